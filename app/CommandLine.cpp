@@ -1,0 +1,59 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+bool ParseCount(const std::string& text, long long& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size() && out >= 0;
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: sidebrawl [options]\n"
+         "  --help              show this text and exit\n"
+         "  --headless          run without a window (also used when there is no display)\n"
+         "  --frames N          run N frames, then exit\n"
+         "  --data-dir DIR      keep saved data in DIR (default: $SIDEBRAWL_DATA_DIR,\n"
+         "                      else $XDG_DATA_HOME/sidebrawl, else ~/.local/share/sidebrawl)\n"
+         "  --screenshot FILE   write the last frame as a PNG (headless too)\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine cl;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        cl.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--frames") {
+      std::string v;
+      if (!value(v)) break;
+      if (!ParseCount(v, cl.frames)) {
+        cl.error = "--frames needs a whole number, got '" + v + "'";
+        break;
+      }
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) break;
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshot)) break;
+    } else {
+      cl.error = "unknown option '" + a + "'";
+      break;
+    }
+  }
+  return cl;
+}
+
+}  // namespace app

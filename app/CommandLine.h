@@ -1,0 +1,21 @@
+#pragma once
+// The options of the sidebrawl executable.
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  long long frames = -1;  // -1: until the game quits
+  std::string dataDir;
+  std::string screenshot;
+  std::string error;  // set when the arguments could not be read
+
+  static CommandLine Parse(const std::vector<std::string>& args);
+  static const char* Usage();
+};
+
+}  // namespace app

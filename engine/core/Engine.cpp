@@ -1,0 +1,299 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+template <class F>
+void Guarded(const Component* c, const char* hook, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& ex) {
+    Debug::LogError(std::string("Exception in ") + hook + " of " + c->GetName() + ": " + ex.what());
+  } catch (...) {
+    Debug::LogError(std::string("Exception in ") + hook + " of " + c->GetName());
+  }
+}
+}  // namespace
+
+Engine::Engine(std::unique_ptr<IClock> clock, std::uint64_t seed)
+    : _clock(clock ? std::move(clock) : std::make_unique<RealClock>()), _routines(_time), _random(seed) {
+  _previous = g_current;
+  MakeCurrent();
+  _scenes = std::make_unique<SceneManager>(*this);
+  _startClock = _lastClock = _clock->Now();
+}
+
+Engine::~Engine() {
+  Engine* before = g_current;
+  MakeCurrent();  // hooks run during teardown reach this engine
+  for (auto& m : _modules) m->OnShutdown();
+  for (auto& obj : _objects)
+    if (obj->transform().parent() == nullptr) Destroy(obj.get());
+  ProcessDestroyQueue();
+  _routines.StopEverything();
+  _objects.clear();
+  _modules.clear();
+  g_current = (before == this) ? _previous : before;
+  if (g_current == this) g_current = nullptr;
+  Debug::SetCurrentLog(g_current ? &g_current->_log : nullptr);
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::MakeCurrent() {
+  g_current = this;
+  Debug::SetCurrentLog(&_log);
+}
+
+void Engine::Post(std::function<void()> work) {
+  std::lock_guard lock(_postMutex);
+  _posted.push_back(std::move(work));
+}
+
+void Engine::RunPosted() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(_postMutex);
+    work.swap(_posted);
+  }
+  for (auto& w : work) {
+    try {
+      w();
+    } catch (const std::exception& ex) {
+      Debug::LogError(std::string("Exception in posted work: ") + ex.what());
+    }
+  }
+}
+
+// ---- objects ---------------------------------------------------------------------------
+
+GameObject* Engine::CreateGameObject(const std::string& name, bool active, Transform* parent) {
+  auto obj = std::make_unique<GameObject>(*this, name);
+  GameObject* raw = obj.get();
+  raw->_scene = _scenes->GetActiveScene().handle;
+  raw->_activeSelf = active;
+  raw->_activeInHierarchy = active;
+  _objects.push_back(std::move(obj));
+  if (parent) {
+    raw->_activeInHierarchy = false;  // computed by the re-parent below
+    raw->_transform._parent = parent;
+    parent->_children.push_back(&raw->_transform);
+    raw->_activeInHierarchy = active && parent->gameObject().activeInHierarchy();
+  }
+  return raw;
+}
+
+void Engine::QueueStart(Component* c) {
+  if (c->_startQueued) return;
+  c->_startQueued = true;
+  _startQueue.push_back(c);
+}
+
+void Engine::MarkPendingSubtree(GameObject* obj) {
+  obj->MarkPendingDestroy();
+  for (auto& c : obj->_components) {
+    c->MarkPendingDestroy();
+    c->StopAllCoroutines();
+  }
+  for (Transform* ch : obj->_transform.children()) MarkPendingSubtree(&ch->gameObject());
+}
+
+void Engine::Destroy(GameObject* obj) {
+  if (!obj || obj->IsPendingDestroy() || !obj->IsAlive()) return;
+  MarkPendingSubtree(obj);
+  _destroyObjects.push_back(obj);
+}
+
+void Engine::Destroy(Component* comp) {
+  if (!comp || comp->IsPendingDestroy() || !comp->IsAlive()) return;
+  comp->MarkPendingDestroy();
+  comp->StopAllCoroutines();
+  _destroyComponents.push_back(comp);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj) return;
+  obj->transform().root().gameObject()._scene = kDontDestroyScene;
+}
+
+void Engine::MoveToActiveScene(GameObject* obj) {
+  if (!obj) return;
+  obj->transform().root().gameObject()._scene = _scenes->GetActiveScene().handle;
+}
+
+void Engine::FinalizeComponent(Component* c) {
+  if (!c->IsAlive()) return;
+  if (c->_live) {
+    c->_live = false;
+    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  c->StopAllCoroutines();
+  if (c->_awoken) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+  c->MarkDead();
+  _hasDead = true;
+}
+
+void Engine::FinalizeObject(GameObject* obj) {
+  if (!obj->IsAlive()) return;
+  auto children = obj->_transform.children();
+  for (Transform* ch : children) FinalizeObject(&ch->gameObject());  // children before the parent
+  for (auto& c : obj->_components) FinalizeComponent(c.get());
+  obj->MarkDead();
+  _hasDead = true;
+}
+
+void Engine::ProcessDestroyQueue() {
+  while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+    auto comps = std::move(_destroyComponents);
+    _destroyComponents.clear();
+    for (Component* c : comps) FinalizeComponent(c);
+    auto objs = std::move(_destroyObjects);
+    _destroyObjects.clear();
+    for (GameObject* o : objs) {
+      if (!o->IsAlive()) continue;
+      Transform* parent = o->_transform.parent();
+      FinalizeObject(o);
+      if (parent && parent->gameObject().IsAlive()) parent->RemoveChild(&o->_transform);
+      o->_transform._parent = nullptr;
+    }
+  }
+  FreeDead();
+}
+
+void Engine::FreeDead() {
+  if (!_hasDead) return;
+  _hasDead = false;
+  std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+  std::erase_if(_startQueue, [](Component* c) { return !c->IsAlive(); });
+  for (auto& obj : _objects) {
+    if (!obj->IsAlive()) continue;
+    std::erase_if(obj->_components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+  }
+  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (auto& o : _objects)
+    if (o->IsAlive() && !o->IsPendingDestroy() && o->activeInHierarchy() && o->name() == name) return o.get();
+  return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  for (auto& o : _objects)
+    if (o->IsAlive() && !o->IsPendingDestroy() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& o : _objects)
+    if (o->IsAlive() && !o->IsPendingDestroy() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+// ---- the frame -------------------------------------------------------------------------
+
+void Engine::RunStartPoint() {
+  // Components queued while Start runs are started at this same point.
+  for (std::size_t i = 0; i < _startQueue.size(); ++i) {
+    Component* c = _startQueue[i];
+    c->_startQueued = false;
+    if (!c->IsAlive() || c->IsPendingDestroy() || c->_started || !c->isActiveAndEnabled()) continue;
+    c->_started = true;
+    Guarded(c, "Start", [c] { c->Start(); });
+  }
+  _startQueue.clear();
+}
+
+template <class F>
+void Engine::ComponentPass(bool Component::*wants, F hook) {
+  const std::size_t n = _components.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (!(c->*wants) || !c->_started || !c->_live || c->IsPendingDestroy() || !c->IsAlive()) continue;
+    if (!c->_gameObject->_activeInHierarchy) continue;
+    hook(c);
+  }
+}
+
+void Engine::RunFixedSteps() {
+  const long long stepUs = std::max<long long>(1, std::llround(_time.fixedDeltaTime * 1e6));
+  _accumulatorUs += std::llround(_time.deltaTime * 1e6);
+  while (_accumulatorUs >= stepUs) {
+    _accumulatorUs -= stepUs;
+    ++_time.fixedStepCount;
+    _time.fixedTime += _time.fixedDeltaTime;
+    _time.inFixedStep = true;
+    RunStartPoint();
+    Trace("FixedUpdate");
+    ComponentPass(&Component::wantsFixedUpdate, [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    for (auto& m : _modules) m->OnFixedStepWatch();
+    Trace("PhysicsStepRoutines");
+    _routines.RunPhysicsStepPass();
+    Trace("PhysicsStep");
+    for (auto& m : _modules) m->OnPhysicsStep();
+    _time.inFixedStep = false;
+  }
+}
+
+void Engine::Frame() {
+  MakeCurrent();
+  // 0: clock
+  double now = _clock->Now();
+  double unscaled = std::clamp(now - _lastClock, 0.0, _time.maximumDeltaTime);
+  _lastClock = now;
+  ++_time.frameCount;
+  _time.unscaledDeltaTime = unscaled;
+  _time.unscaledTime += unscaled;
+  _time.realtimeSinceStartup = now - _startClock;
+  _time.deltaTime = unscaled * _time.timeScale;
+  _time.time += _time.deltaTime;
+
+  Trace("Input");
+  for (auto& m : _modules) m->OnInput();
+  RunPosted();
+
+  Trace("FixedSteps");
+  RunFixedSteps();
+
+  RunStartPoint();
+  Trace("Update");
+  ComponentPass(&Component::wantsUpdate, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+  for (auto& m : _modules) m->OnAfterUpdate();
+
+  Trace("Routines");
+  _routines.RunFramePass();
+
+  Trace("Animators");
+  for (auto& m : _modules) m->OnAnimate();
+
+  RunStartPoint();
+  Trace("LateUpdate");
+  ComponentPass(&Component::wantsLateUpdate, [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+
+  Trace("Tweens");
+  for (auto& m : _modules) m->OnTweens();
+
+  Trace("Draw");
+  for (auto& m : _modules) m->OnDraw();
+
+  Trace("EndOfFrame");
+  _routines.RunEndOfFramePass();
+
+  Trace("DeferredDestruction");
+  ProcessDestroyQueue();
+  _scenes->ProcessPendingLoads();
+
+  Trace("Flush");
+  for (auto& m : _modules) m->OnFlush();
+}
+
+}  // namespace engine

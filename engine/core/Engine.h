@@ -1,0 +1,176 @@
+#pragma once
+// The engine instance: objects, the frame, time, routines, scenes, modules and the log.
+// One engine is current at a time; the static facades (Time, Debug, Random, scene lookup)
+// reach it. Constructing an engine makes it current; destroying it clears that.
+//
+// The frame, in order:
+//   0 clock       read the clock; unscaled delta capped at 1/3 s; scaled = unscaled x scale
+//   1 input       modules' OnInput, then work posted to the main thread (in posting order)
+//   2 start       Start of components created or enabled since the last start point
+//                 (also before each fixed step and before LateUpdate)
+//   3 fixed steps as many fixed steps of scaled time as have accumulated (integer
+//                 microseconds, so the count is exact); each: FixedUpdate, value watches,
+//                 routines waiting for the physics step, the physics step and contacts
+//   4 Update      then per-frame value watches
+//   5 routines    next frame, seconds, real seconds, conditions, async operations
+//   6 animators
+//   7 LateUpdate
+//   8 tweens
+//   9 draw
+//  10 end of frame routines
+//  11 deferred destruction, then a finished scene load swaps scenes
+//  12 flush      saved data written
+// Passes iterate in creation order over a snapshot: what is created during a pass joins
+// the next one; destruction is deferred to phase 11.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  explicit Engine(std::unique_ptr<IClock> clock = std::make_unique<RealClock>(), std::uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+  void MakeCurrent();
+
+  // Runs one frame.
+  void Frame();
+  // Called at each phase boundary with the phase name (tests trace the order).
+  std::function<void(std::string_view)> phaseTrace;
+
+  TimeState& TimeData() { return _time; }
+  const TimeState& TimeData() const { return _time; }
+  IClock& Clock() { return *_clock; }
+  Log& GetLog() { return _log; }
+  RoutineScheduler& Routines() { return _routines; }
+  RandomSource& Random() { return _random; }
+  SceneManager& Scenes() { return *_scenes; }
+
+  // Work from other threads or platform callbacks, run on the main thread in phase 1.
+  void Post(std::function<void()> work);
+
+  // Objects.
+  GameObject* CreateGameObject(const std::string& name, bool active = true, Transform* parent = nullptr);
+  // Deferred; destroying a pending object again does nothing.
+  void Destroy(GameObject* obj);
+  void Destroy(Component* comp);
+  // Marks the object's root to survive scene loads.
+  void DontDestroyOnLoad(GameObject* obj);
+  void MoveToActiveScene(GameObject* obj);
+  const std::vector<std::unique_ptr<GameObject>>& AllObjects() const { return _objects; }
+
+  // Lookups skip objects pending destruction.
+  // First active object with exactly this name.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // First component of type T (or a subclass) on an active object, in creation order.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : _components)
+      if (Usable(c, includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : _components)
+      if (Usable(c, includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  // Exact dynamic type only (a subclass does not match).
+  template <class T>
+  T* FindObjectOfExactType(bool includeInactive = false) const {
+    for (Component* c : _components)
+      if (Usable(c, includeInactive) && typeid(*c) == typeid(T)) return static_cast<T*>(c);
+    return nullptr;
+  }
+
+  // Modules.
+  template <class M>
+  M* AddModule(std::unique_ptr<M> module) {
+    M* raw = module.get();
+    _modules.push_back(std::move(module));
+    return raw;
+  }
+  template <class M>
+  M* GetModule() const {
+    for (auto& m : _modules)
+      if (auto* t = dynamic_cast<M*>(m.get())) return t;
+    return nullptr;
+  }
+
+  void Quit() { _quitRequested = true; }
+  bool QuitRequested() const { return _quitRequested; }
+
+  // Runs the deferred-destruction phase now (tests, shutdown).
+  void ProcessDestroyQueue();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+  static bool Usable(const Component* c, bool includeInactive) {
+    return c && c->IsAlive() && !c->IsPendingDestroy() && (includeInactive || c->gameObject().activeInHierarchy());
+  }
+  void Trace(std::string_view phase) {
+    if (phaseTrace) phaseTrace(phase);
+  }
+  void RunStartPoint();
+  template <class F>
+  void ComponentPass(bool Component::*wants, F hook);
+  void RunFixedSteps();
+  void RunPosted();
+  void FinalizeObject(GameObject* obj);
+  void FinalizeComponent(Component* c);
+  void FreeDead();
+  void MarkPendingSubtree(GameObject* obj);
+
+  // Called by GameObject and Component.
+  void RegisterComponent(Component* c) { _components.push_back(c); }
+  void QueueStart(Component* c);
+
+  std::unique_ptr<IClock> _clock;
+  double _lastClock = 0;
+  double _startClock = 0;
+  long long _accumulatorUs = 0;
+  TimeState _time;
+  Log _log;
+  RoutineScheduler _routines;
+  RandomSource _random;
+  std::unique_ptr<SceneManager> _scenes;
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<Component*> _components;
+  std::vector<Component*> _startQueue;
+  std::vector<GameObject*> _destroyObjects;
+  std::vector<Component*> _destroyComponents;
+  std::vector<std::unique_ptr<EngineModule>> _modules;
+  std::mutex _postMutex;
+  std::vector<std::function<void()>> _posted;
+  bool _hasDead = false;
+  bool _quitRequested = false;
+  Engine* _previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/core/Log.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace engine {
+
+const char* LogTypeName(LogType t) {
+  switch (t) {
+    case LogType::Info: return "info";
+    case LogType::Warning: return "warning";
+    case LogType::Error: return "error";
+  }
+  return "info";
+}
+
+const char* BuildId() {
+#ifdef SIDEBRAWL_BUILD_ID
+  return SIDEBRAWL_BUILD_ID;
+#else
+  return "unknown";
+#endif
+}
+
+void StdStreamSink::Write(const LogMessage& m) {
+  if (m.type == LogType::Info) {
+    std::fputs(m.text.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  } else {
+    std::fflush(stdout);
+    fmt::print(stderr, "[{}] {}\n", LogTypeName(m.type), m.text);
+    std::fflush(stderr);
+  }
+}
+
+FileSink::FileSink(const std::string& path) {
+  _file = std::fopen(path.c_str(), "a");
+  if (_file) fmt::print(_file, "[info] sidebrawl build {}\n", BuildId());
+}
+
+FileSink::~FileSink() {
+  if (_file) std::fclose(_file);
+}
+
+void FileSink::Write(const LogMessage& m) {
+  if (!_file) return;
+  fmt::print(_file, "[{}] {}\n", LogTypeName(m.type), m.text);
+  std::fflush(_file);
+}
+
+int RecorderSink::Count(LogType type, std::string_view part) const {
+  int n = 0;
+  for (auto& m : messages)
+    if (m.type == type && m.text.find(part) != std::string::npos) ++n;
+  return n;
+}
+
+bool RecorderSink::Contains(std::string_view part) const {
+  for (auto& m : messages)
+    if (m.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+void Log::AddSink(std::shared_ptr<ILogSink> sink) {
+  std::lock_guard lock(_mutex);
+  if (sink) _sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
+  std::lock_guard lock(_mutex);
+  std::erase(_sinks, sink);
+}
+
+void Log::ClearSinks() {
+  std::lock_guard lock(_mutex);
+  _sinks.clear();
+}
+
+void Log::Write(LogType type, std::string text) {
+  std::lock_guard lock(_mutex);
+  LogMessage m{type, std::move(text), {}};
+  auto sinks = _sinks;  // a sink may detach itself while writing
+  for (auto& s : sinks) s->Write(m);
+  MessageReceived.Raise(m.text, m.stackTrace, m.type);
+}
+
+}  // namespace engine

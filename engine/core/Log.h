@@ -1,0 +1,88 @@
+#pragma once
+// The engine log: info, warning and error lines, each with an optional context name,
+// written to every attached sink in order and raised on MessageReceived (text, stack
+// trace, type), which the in-game tester console listens to.
+// Sinks: standard error, a file, and a recorder that tests read back.
+// The first line every file sink writes names the build id.
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+enum class LogType { Info = 0, Warning = 1, Error = 2 };
+const char* LogTypeName(LogType t);
+
+struct LogMessage {
+  LogType type = LogType::Info;
+  std::string text;
+  std::string stackTrace;  // empty: we keep no stack traces
+};
+
+class ILogSink {
+ public:
+  virtual ~ILogSink() = default;
+  virtual void Write(const LogMessage& message) = 0;
+};
+
+// "[warning] text" lines on standard error (info goes to standard output so the game
+// flow log and the other lines read in order when a player runs the game).
+class StdStreamSink : public ILogSink {
+ public:
+  void Write(const LogMessage& message) override;
+};
+
+// Appends lines to a file, opening with the build id.
+class FileSink : public ILogSink {
+ public:
+  explicit FileSink(const std::string& path);
+  ~FileSink() override;
+  bool IsOpen() const { return _file != nullptr; }
+  void Write(const LogMessage& message) override;
+
+ private:
+  std::FILE* _file = nullptr;
+};
+
+// Keeps every message in memory for tests.
+class RecorderSink : public ILogSink {
+ public:
+  void Write(const LogMessage& message) override { messages.push_back(message); }
+  // Number of messages of this type whose text contains `part`.
+  int Count(LogType type, std::string_view part = {}) const;
+  bool Contains(std::string_view part) const;
+  bool Contains(LogType type, std::string_view part) const { return Count(type, part) > 0; }
+  void Clear() { messages.clear(); }
+  std::vector<LogMessage> messages;
+};
+
+class Log {
+ public:
+  void AddSink(std::shared_ptr<ILogSink> sink);
+  void RemoveSink(const std::shared_ptr<ILogSink>& sink);
+  void ClearSinks();
+  bool HasSinks() const { return !_sinks.empty() || !MessageReceived.Empty(); }
+
+  void Write(LogType type, std::string text);
+  void Info(std::string text) { Write(LogType::Info, std::move(text)); }
+  void Warning(std::string text) { Write(LogType::Warning, std::move(text)); }
+  void Error(std::string text) { Write(LogType::Error, std::move(text)); }
+
+  // text, stack trace, type
+  Event<const std::string&, const std::string&, LogType> MessageReceived;
+
+ private:
+  std::vector<std::shared_ptr<ILogSink>> _sinks;
+  std::recursive_mutex _mutex;  // worker threads may log; sinks write in one order
+};
+
+// Build id of this binary ("version-gitid").
+const char* BuildId();
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#pragma once
+// A named object of the scene with a layer, a tag, an active flag, a transform and
+// components.
+//
+// Rules:
+// - Active self versus active in hierarchy (self and every parent active). Deactivating a
+//   parent disables the whole subtree for hooks, routines, contacts and queries.
+// - Destroy is deferred to the frame's deferred-destruction phase; see Object.h.
+//   Children are finalised before their parent.
+// - Objects marked to survive scene loads (DontDestroyOnLoad, applied to the root) are
+//   kept when a scene is replaced.
+// - GetComponent<T> matches T and its subclasses; GetExactComponent<T> matches T only.
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+class Engine;
+
+class GameObject : public Object {
+ public:
+  GameObject(Engine& engine, std::string name);
+  ~GameObject() override;
+
+  // Creates an empty active object at the scene root of the active scene.
+  static GameObject* Create(const std::string& name = "GameObject");
+  // Creates it inactive (no Awake until its first activation), optionally under a parent.
+  static GameObject* CreateInactive(const std::string& name, Transform* parent = nullptr);
+
+  const std::string& GetName() const override { return _name; }
+  const std::string& name() const { return _name; }
+  void setName(std::string n) { _name = std::move(n); }
+  int layer() const { return _layer; }
+  void setLayer(int layer) { _layer = (layer < 0 || layer > 31) ? 0 : layer; }
+  const std::string& tag() const { return _tag; }
+  void setTag(std::string t) { _tag = std::move(t); }
+  bool CompareTag(const std::string& t) const { return _tag == t; }
+
+  Transform& transform() { return _transform; }
+  const Transform& transform() const { return _transform; }
+
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const { return _activeInHierarchy; }
+  void SetActive(bool value);
+
+  // Scene this object belongs to (its root's scene); kDontDestroyScene when it survives.
+  int sceneHandle() const;
+
+  template <class T, class... A>
+  T* AddComponent(A&&... args) {
+    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : _components)
+      if (!c->IsPendingDestroy())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetExactComponent() const {
+    for (auto& c : _components)
+      if (!c->IsPendingDestroy() && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : _components)
+      if (!c->IsPendingDestroy())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // This object first, then its children depth first in order.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !_activeInHierarchy) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (Transform* ch : _transform.children())
+      if (T* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  // This object first, then up the parents.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &_transform; t; t = t->parent())
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+  template <class T>
+  T* GetOrAddComponent() {
+    if (T* t = GetComponent<T>()) return t;
+    return AddComponent<T>();
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+  Engine& engine() const { return *_engine; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+  void Attach(std::unique_ptr<Component> c);
+  void OnParentChanged(bool wasActiveInHierarchy);
+  void RefreshActive();  // recompute activeInHierarchy down the subtree, firing hooks
+  // Brings a component into the enabled-and-active state (Awake once, OnEnable, queued Start).
+  static void ActivateComponent(Engine& engine, Component* c);
+  // Takes it out (routines stopped, OnDisable).
+  static void DeactivateComponent(Component* c);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    for (auto& c : _components)
+      if (!c->IsPendingDestroy())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* ch : _transform.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
+  }
+
+  Engine* _engine;
+  std::string _name;
+  std::string _tag = "Untagged";
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = true;
+  int _scene = 0;
+  Transform _transform;
+  std::vector<std::unique_ptr<Component>> _components;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return _gameObject->GetComponent<T>();
+}
+
+}  // namespace engine

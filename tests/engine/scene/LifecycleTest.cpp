@@ -1,0 +1,204 @@
+// Object lifecycle: hook order, deferred creation and destruction, activation, lookups.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "tests/fixtures/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+struct Recorder : Component {
+  Trace* trace = nullptr;
+  std::string id;
+  Recorder(Trace* t, std::string i) : trace(t), id(std::move(i)) {}
+  void Rec(const char* hook) { trace->push_back(id + "." + hook); }
+  void Awake() override { Rec("Awake"); }
+  void OnEnable() override { Rec("OnEnable"); }
+  void Start() override { Rec("Start"); }
+  void Update() override { Rec("Update"); }
+  void LateUpdate() override { Rec("LateUpdate"); }
+  void OnDisable() override { Rec("OnDisable"); }
+  void OnDestroy() override { Rec("OnDestroy"); }
+};
+
+struct LifecycleFixture : ::testing::Test {
+  Trace trace;  // outlives the world: teardown hooks still record
+  TestWorld world;
+  Engine& E() { return world.engine(); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleFixture, HooksRunInOrderAcrossALifetime) {
+  GameObject* o = E().CreateGameObject("a");
+  o->AddComponent<Recorder>(&trace, "a");
+  EXPECT_EQ(trace, (Trace{"a.Awake", "a.OnEnable"}));
+  world.Step();
+  E().Destroy(o);
+  world.Step();
+  EXPECT_EQ(trace, (Trace{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleFixture, ObjectCreatedDuringUpdateJoinsAfterStart) {
+  struct Spawner : Component {
+    Trace* trace;
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      trace->push_back("spawn");
+      Engine::Current()->CreateGameObject("b")->AddComponent<Recorder>(trace, "b");
+      trace->push_back("spawned");
+    }
+  };
+  E().CreateGameObject("s")->AddComponent<Spawner>()->trace = &trace;
+  world.Step();
+  EXPECT_EQ(trace, (Trace{"spawn", "b.Awake", "b.OnEnable", "spawned", "b.Start", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleFixture, DestroyedLaterInThePassIsSkippedAndRefEmptiesAfterTheFrame) {
+  struct Killer : Component {
+    GameObject* victim;
+    Ref<GameObject>* seen;
+    bool resolvedDuringFrame = false;
+    void Update() override {
+      Engine::Current()->Destroy(victim);
+      resolvedDuringFrame = static_cast<bool>(*seen);
+    }
+  };
+  GameObject* k = E().CreateGameObject("k");
+  auto* killer = k->AddComponent<Killer>();
+  GameObject* v = E().CreateGameObject("v");
+  v->AddComponent<Recorder>(&trace, "v");
+  Ref<GameObject> ref(v);
+  killer->victim = v;
+  killer->seen = &ref;
+  trace.clear();
+  world.Step();
+  EXPECT_TRUE(killer->resolvedDuringFrame);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(trace, (Trace{"v.Start", "v.OnDisable", "v.OnDestroy"}));  // no Update, no LateUpdate
+}
+
+TEST_F(LifecycleFixture, InactiveTemplateGetsNoAwakeAndNoOnDestroy) {
+  GameObject* o = E().CreateGameObject("t", false);
+  o->AddComponent<Recorder>(&trace, "t");
+  world.Step();
+  E().Destroy(o);
+  world.Step();
+  EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(LifecycleFixture, DeactivatingAParentDisablesTheSubtreeAndChildrenDieFirst) {
+  GameObject* p = E().CreateGameObject("p");
+  GameObject* c = E().CreateGameObject("c", true, &p->transform());
+  p->AddComponent<Recorder>(&trace, "p");
+  c->AddComponent<Recorder>(&trace, "c");
+  world.Step();
+  trace.clear();
+  p->SetActive(false);
+  EXPECT_FALSE(c->activeInHierarchy());
+  EXPECT_TRUE(c->activeSelf());
+  world.Step();
+  EXPECT_EQ(trace, (Trace{"p.OnDisable", "c.OnDisable"}));
+  trace.clear();
+  p->SetActive(true);
+  E().Destroy(p);
+  world.Step();
+  EXPECT_EQ(trace, (Trace{"p.OnEnable", "c.OnEnable", "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(LifecycleFixture, DisabledComponentSkipsPassesAndStartsOnce) {
+  GameObject* o = E().CreateGameObject("a");
+  auto* r = o->AddComponent<Recorder>(&trace, "a");
+  r->setEnabled(false);
+  world.Step();
+  r->setEnabled(true);
+  world.Step();
+  r->setEnabled(false);
+  r->setEnabled(true);
+  world.Step();
+  int starts = static_cast<int>(std::count(trace.begin(), trace.end(), "a.Start"));
+  int updates = static_cast<int>(std::count(trace.begin(), trace.end(), "a.Update"));
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(updates, 2);
+}
+
+TEST_F(LifecycleFixture, LookupsFindActiveObjectsByTypeNameAndTag) {
+  struct Base : Component {};
+  struct Derived : Base {};
+  GameObject* a = E().CreateGameObject("same");
+  a->AddComponent<Derived>();
+  GameObject* b = E().CreateGameObject("same");
+  b->AddComponent<Base>();
+  b->setTag("Player");
+  GameObject* hidden = E().CreateGameObject("hidden", false);
+  hidden->AddComponent<Base>();
+  EXPECT_EQ(E().FindObjectOfType<Base>()->gameObject().name(), "same");
+  EXPECT_EQ(&E().FindObjectOfType<Base>()->gameObject(), a);  // creation order, subclasses match
+  EXPECT_EQ(&E().FindObjectOfExactType<Base>()->gameObject(), b);  // exact type only
+  EXPECT_EQ(E().FindObjectsOfType<Base>().size(), 2u);
+  EXPECT_EQ(E().FindObjectsOfType<Base>(true).size(), 3u);
+  EXPECT_EQ(E().Find("same"), a);
+  EXPECT_EQ(E().Find("hidden"), nullptr);
+  EXPECT_EQ(E().FindWithTag("Player"), b);
+  E().Destroy(a);
+  EXPECT_EQ(E().Find("same"), b);  // pending objects are not found
+}
+
+TEST_F(LifecycleFixture, SurvivorsKeepTheirRoutinesAcrossASceneLoad) {
+  E().Scenes().Register("Level", 3, [this](const Scene&) {
+    Engine::Current()->CreateGameObject("levelThing")->AddComponent<Recorder>(&trace, "new");
+  });
+  struct Waiter : Component {};
+  GameObject* keep = E().CreateGameObject("keep");
+  E().DontDestroyOnLoad(keep);
+  GameObject* lose = E().CreateGameObject("lose");
+  lose->AddComponent<Recorder>(&trace, "old");
+  int keptResumed = 0, lostResumed = 0;
+  auto body = [](int* r) -> Routine {
+    co_await Seconds(0.1);
+    ++*r;
+  };
+  keep->AddComponent<Waiter>()->StartCoroutine(body(&keptResumed));
+  lose->AddComponent<Waiter>()->StartCoroutine(body(&lostResumed));
+  auto op = E().Scenes().LoadSceneAsync(3);
+  world.Step();
+  EXPECT_TRUE(op->IsDone());
+  world.StepSeconds(0.3);
+  EXPECT_EQ(keptResumed, 1);
+  EXPECT_EQ(lostResumed, 0);
+  EXPECT_NE(E().Find("keep"), nullptr);
+  EXPECT_EQ(E().Find("lose"), nullptr);
+  EXPECT_NE(E().Find("levelThing"), nullptr);
+  EXPECT_EQ(E().Scenes().GetActiveScene().name, "Level");
+  ASSERT_GE(trace.size(), 4u);
+  EXPECT_EQ(trace[0], "old.Awake");
+}
+
+TEST_F(LifecycleFixture, UnknownSceneFailsWithAnError) {
+  auto op = E().Scenes().LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FALSE(op->Succeeded());
+  EXPECT_TRUE(world.log().Contains(LogType::Error, "Nowhere"));
+}
+
+TEST_F(LifecycleFixture, HookExceptionsAreLoggedAndTheFrameGoesOn) {
+  struct Thrower : Component {
+    void Update() override { throw std::runtime_error("bad update"); }
+  };
+  E().CreateGameObject("t")->AddComponent<Thrower>();
+  GameObject* o = E().CreateGameObject("a");
+  o->AddComponent<Recorder>(&trace, "a");
+  world.Step();
+  EXPECT_TRUE(world.log().Contains(LogType::Error, "bad update"));
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "a.Update"), trace.end());
+}
