@@ -33,20 +33,22 @@ RoutineHandle RoutineExtension::WaitEndOfFrameAndStart(RoutineTarget host, Actio
 }
 
 Routine RoutineExtension::StartLerp(float time, std::function<void(float)> func, Action endFunc) {
-  float timer = 0;
+  // The timer is kept in double and a progress within a millionth of the end counts as
+  // the end, so float rounding of frame times never adds an extra frame.
+  double timer = 0;
   float progress = 0;
   bool first = true;
   bool wasPaused = false;
-  // A duration that cannot give a progress (0, negative, NaN) behaves like 0: done at once.
+  // A duration that cannot give a progress (0, negative, no number) is done at once.
   const bool instant = !(time > 0);
   while (progress < 1) {
-    if (!first && !wasPaused) timer += engine::Time::deltaTime();
+    if (!first && !wasPaused) timer += engine::Engine::Current() ? engine::Engine::Current()->TimeData().deltaTime : 0.0;
     first = false;
     wasPaused = IsPaused;
     if (!IsPaused) {
-      float ratio = instant ? 1.0f : timer / time;
-      if (std::isnan(ratio)) ratio = 1.0f;
-      progress = ratio < 1.0f ? ratio : 1.0f;
+      double ratio = instant ? 1.0 : timer / time;
+      if (std::isnan(ratio) || ratio > 1.0 - 1e-6) ratio = 1.0;
+      progress = static_cast<float>(ratio);
       if (func) func(progress);
     }
     co_await engine::NextFrame{};
