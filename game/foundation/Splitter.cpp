@@ -26,7 +26,7 @@ bool ParsePoint(std::string_view text, float& out) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (error != std::errc() || end != text.data() + text.size()) return false;
   if (!std::isfinite(value) || value < 0.0f || value > 1.0f) return false;
-  out = value;
+  out = value + 0.0f;  // -0 reads as 0
   return true;
 }
 
