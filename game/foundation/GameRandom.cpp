@@ -1,10 +1,13 @@
 #include "game/foundation/GameRandom.h"
 
+#include "engine/core/Engine.h"
+
 namespace game {
 
 engine::RandomSource& GameRandom() {
-  static engine::RandomSource source;
-  return source;
+  if (engine::Engine* e = engine::Engine::Current()) return e->Random();
+  static engine::RandomSource fallback;
+  return fallback;
 }
 
 }  // namespace game
