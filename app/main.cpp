@@ -1,13 +1,17 @@
 // sidebrawl: the desktop game and the headless runner.
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace {
 
@@ -22,23 +26,70 @@ class SteppedClock : public engine::IClock {
   double _now = 0;
 };
 
-int RunHeadless(const app::CommandLine& cl) {
-  auto clockOwner = std::make_unique<SteppedClock>();
-  SteppedClock* clock = clockOwner.get();
-  engine::Engine engine(std::move(clockOwner));
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+int Run(const app::CommandLine& cl) {
+  bool headless = cl.headless || !HasDisplay();
+  std::unique_ptr<engine::SdlRenderer> window;
+  if (!headless) {
+    window = engine::SdlRenderer::CreateWindow("sidebrawl", 1280, 720);
+    if (!window) headless = true;
+  }
+
+  SteppedClock* stepped = nullptr;
+  std::unique_ptr<engine::IClock> clock;
+  if (headless) {
+    auto c = std::make_unique<SteppedClock>();
+    stepped = c.get();
+    clock = std::move(c);
+  } else {
+    clock = std::make_unique<engine::RealClock>();
+  }
+  engine::Engine engine(std::move(clock));
   engine.GetLog().AddSink(std::make_shared<engine::StdStreamSink>());
-  engine::Debug::Log(std::string("sidebrawl build ") + engine::BuildId());
+  engine::Debug::Log(std::string("sidebrawl build ") + engine::BuildId() + (headless ? " (headless)" : ""));
+
+  engine::SdlRenderer* renderer = nullptr;
+  if (window) {
+    window->onEvent = [&engine](const engine::PlatformEvent& e) {
+      if (e.kind == engine::PlatformEvent::Kind::Quit) engine.Quit();
+    };
+    renderer = engine.AddModule(std::move(window));
+  } else if (!cl.screenshot.empty()) {
+    if (auto off = engine::SdlRenderer::CreateOffscreen(960, 540)) renderer = engine.AddModule(std::move(off));
+  }
+
   engine.Scenes().Register("Empty", 0, nullptr);
   engine.Scenes().LoadSceneNow("Empty");
-  const long long frames = cl.frames >= 0 ? cl.frames : 600;
+
+  const long long frames = cl.frames >= 0 ? cl.frames : (headless ? 600 : -1);
   const double dt = 1.0 / engine.TimeData().targetFrameRate;
   long long ran = 0;
-  for (; ran < frames && !engine.QuitRequested(); ++ran) {
-    clock->Step(dt);
+  auto next = std::chrono::steady_clock::now();
+  while ((frames < 0 || ran < frames) && !engine.QuitRequested()) {
+    if (stepped) stepped->Step(dt);
     engine.Frame();
+    ++ran;
+    if (!stepped) {
+      next += std::chrono::microseconds(static_cast<long long>(dt * 1e6));
+      std::this_thread::sleep_until(next);
+    }
   }
-  engine::Debug::Log("headless: ran " + std::to_string(ran) + " frames");
-  return 0;
+  int rc = 0;
+  if (!cl.screenshot.empty()) {
+    if (renderer && renderer->SaveScreenshot(cl.screenshot)) {
+      engine::Debug::Log("screenshot: " + cl.screenshot);
+    } else {
+      engine::Debug::LogError("screenshot: could not write " + cl.screenshot);
+      rc = 1;
+    }
+  }
+  engine::Debug::Log("ran " + std::to_string(ran) + " frames");
+  return rc;
 }
 
 }  // namespace
@@ -54,5 +105,5 @@ int main(int argc, char** argv) {
     std::fputs(app::CommandLine::Usage(), stdout);
     return 0;
   }
-  return RunHeadless(cl);
+  return Run(cl);
 }
