@@ -11,6 +11,8 @@
 #include "app/CommandLine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/PrefsModule.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -52,6 +54,9 @@ int Run(const app::CommandLine& cl) {
   engine::Engine engine(std::move(clock));
   engine.GetLog().AddSink(std::make_shared<engine::StdStreamSink>());
   engine::Debug::Log(std::string("sidebrawl build ") + engine::BuildId() + (headless ? " (headless)" : ""));
+
+  const std::string dataDir = engine::ResolveDataDirectory(cl.dataDir);
+  engine::PrefsModule::OpenDirectory(engine, dataDir);
 
   engine::SdlRenderer* renderer = nullptr;
   if (window) {
