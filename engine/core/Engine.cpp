@@ -34,7 +34,7 @@ Engine::Engine(std::unique_ptr<IClock> clock, std::uint64_t seed)
 Engine::~Engine() {
   Engine* before = g_current;
   MakeCurrent();  // hooks run during teardown reach this engine
-  for (auto& m : _modules) m->OnShutdown();
+  ForEachModule(&EngineModule::OnShutdown);
   for (auto& obj : _objects)
     if (obj->transform().parent() == nullptr) Destroy(obj.get());
   ProcessDestroyQueue();
@@ -47,6 +47,13 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return g_current; }
+
+// Modules may be added from inside a hook (a layer added on first use): index the list
+// afresh each time, and let a module added now take part from the next hook on.
+void Engine::ForEachModule(void (EngineModule::*hook)()) {
+  const std::size_t n = _modules.size();
+  for (std::size_t i = 0; i < n && i < _modules.size(); ++i) (_modules[i].get()->*hook)();
+}
 
 void Engine::MakeCurrent() {
   g_current = this;
@@ -235,11 +242,11 @@ void Engine::RunFixedSteps() {
     RunStartPoint();
     Trace("FixedUpdate");
     ComponentPass(&Component::wantsFixedUpdate, [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
-    for (auto& m : _modules) m->OnFixedStepWatch();
+    ForEachModule(&EngineModule::OnFixedStepWatch);
     Trace("PhysicsStepRoutines");
     _routines.RunPhysicsStepPass();
     Trace("PhysicsStep");
-    for (auto& m : _modules) m->OnPhysicsStep();
+    ForEachModule(&EngineModule::OnPhysicsStep);
     _time.inFixedStep = false;
   }
 }
@@ -258,7 +265,7 @@ void Engine::Frame() {
   _time.time += _time.deltaTime;
 
   Trace("Input");
-  for (auto& m : _modules) m->OnInput();
+  ForEachModule(&EngineModule::OnInput);
   RunPosted();
 
   Trace("FixedSteps");
@@ -267,23 +274,23 @@ void Engine::Frame() {
   RunStartPoint();
   Trace("Update");
   ComponentPass(&Component::wantsUpdate, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
-  for (auto& m : _modules) m->OnAfterUpdate();
+  ForEachModule(&EngineModule::OnAfterUpdate);
 
   Trace("Routines");
   _routines.RunFramePass();
 
   Trace("Animators");
-  for (auto& m : _modules) m->OnAnimate();
+  ForEachModule(&EngineModule::OnAnimate);
 
   RunStartPoint();
   Trace("LateUpdate");
   ComponentPass(&Component::wantsLateUpdate, [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 
   Trace("Tweens");
-  for (auto& m : _modules) m->OnTweens();
+  ForEachModule(&EngineModule::OnTweens);
 
   Trace("Draw");
-  for (auto& m : _modules) m->OnDraw();
+  ForEachModule(&EngineModule::OnDraw);
 
   Trace("EndOfFrame");
   _routines.RunEndOfFramePass();
@@ -293,7 +300,7 @@ void Engine::Frame() {
   _scenes->ProcessPendingLoads();
 
   Trace("Flush");
-  for (auto& m : _modules) m->OnFlush();
+  ForEachModule(&EngineModule::OnFlush);
 }
 
 }  // namespace engine

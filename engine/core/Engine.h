@@ -137,6 +137,7 @@ class Engine {
   void Trace(std::string_view phase) {
     if (phaseTrace) phaseTrace(phase);
   }
+  void ForEachModule(void (EngineModule::*hook)());
   void RunStartPoint();
   template <class F>
   void ComponentPass(bool Component::*wants, F hook);

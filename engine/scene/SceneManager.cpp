@@ -78,7 +78,7 @@ void SceneManager::ProcessPendingLoads() {
 
 void SceneManager::Swap(const Entry& entry, LoadSceneMode mode) {
   if (mode == LoadSceneMode::Single) {
-    for (auto& m : _engine._modules) m->OnSceneUnloading();
+    _engine.ForEachModule(&EngineModule::OnSceneUnloading);
     for (auto& obj : _engine._objects) {
       GameObject* g = obj.get();
       if (g->transform().parent() == nullptr && g->IsAlive() && g->sceneHandle() != kDontDestroyScene)
