@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PrefsModule.h"
+#include "engine/render/SdlAudioBackend.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -57,6 +60,11 @@ int Run(const app::CommandLine& cl) {
 
   const std::string dataDir = engine::ResolveDataDirectory(cl.dataDir);
   engine::PrefsModule::OpenDirectory(engine, dataDir);
+
+  // Sound: the device in a window, the recording backend headless.
+  engine::AudioModule& audio = engine::AudioModule::Of(engine);
+  if (!headless) audio.SetBackend(engine::SdlAudioBackend::OpenOrSilent());
+  audio.Clips().LoadFile(engine::ClipLibrary::DefaultPath());
 
   engine::SdlRenderer* renderer = nullptr;
   if (window) {
