@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PrefsModule.h"
+#include "engine/reactive/ReactiveModule.h"
 #include "engine/render/SdlAudioBackend.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -60,6 +61,7 @@ int Run(const app::CommandLine& cl) {
 
   const std::string dataDir = engine::ResolveDataDirectory(cl.dataDir);
   engine::PrefsModule::OpenDirectory(engine, dataDir);
+  engine::ReactiveModule::Install(engine);
 
   // Sound: the device in a window, the recording backend headless.
   engine::AudioModule& audio = engine::AudioModule::Of(engine);

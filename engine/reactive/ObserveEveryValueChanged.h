@@ -1,0 +1,44 @@
+#pragma once
+// Watches a value by polling it:
+//
+//   ObserveEveryValueChanged([unit] { return unit->Health(); }, [bar](const int& hp) { bar->Show(hp); },
+//                            FrameKind::FixedUpdate).AddTo(bar);
+//
+// Rules:
+// - The first value is delivered at once, inside this call.
+// - Then the getter is read once per frame (after the components' Update) or once per
+//   physics step (after FixedUpdate), by the ReactiveModule of the current engine; a read
+//   that differs from the one seen at the previous check is delivered. So several changes
+//   between two checks give one delivery of the last value, and a change undone before the
+//   check gives none.
+// - A watch made during a check is first checked at the next one.
+// - Tied to an owner with AddTo, the getter and handler are never called after the owner
+//   is destroyed.
+// - Without a ReactiveModule on the current engine, the first value is still delivered, the
+//   watch is not polled, and an error says so.
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/reactive/Subscription.h"
+#include "engine/reactive/ValueWatch.h"
+
+namespace engine {
+
+namespace detail {
+// Delivers the first value and hands the watch to the current engine's ReactiveModule.
+void StartWatch(const std::shared_ptr<ValueWatchBase>& watch, FrameKind kind);
+}  // namespace detail
+
+template <class Getter, class Handler>
+Subscription ObserveEveryValueChanged(Getter getter, Handler handler, FrameKind kind = FrameKind::Update) {
+  using T = std::decay_t<std::invoke_result_t<Getter&>>;
+  auto watch = std::make_shared<detail::ValueWatch<T>>(std::function<T()>(std::move(getter)),
+                                                       std::function<void(const T&)>(std::move(handler)));
+  detail::StartWatch(watch, kind);
+  return Subscription(watch);
+}
+
+}  // namespace engine

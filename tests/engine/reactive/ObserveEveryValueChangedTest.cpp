@@ -1,0 +1,130 @@
+// Polled value watches (per frame and per physics step) and subscriptions tied to an
+// owner's destruction, through the ReactiveModule.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/reactive/ObserveEveryValueChanged.h"
+#include "engine/reactive/ReactiveModule.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "tests/fixtures/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+struct Ticker : Component {
+  int* value = nullptr;
+  bool fixed = false;
+  void Update() override {
+    if (!fixed) ++*value;
+  }
+  void FixedUpdate() override {
+    if (fixed) ++*value;
+  }
+};
+
+struct WatchFixture : ::testing::Test {
+  int value = 1;
+  std::vector<int> seen;
+  TestWorld world;
+  WatchFixture() { ReactiveModule::Install(world.engine()); }
+  Subscription Watch(FrameKind kind = FrameKind::Update, std::vector<int>* into = nullptr) {
+    std::vector<int>* out = into ? into : &seen;
+    return ObserveEveryValueChanged([this] { return value; }, [out](const int& v) { out->push_back(v); }, kind);
+  }
+};
+
+}  // namespace
+
+TEST_F(WatchFixture, DeliversTheFirstValueAtOnceThenWhatEachCheckFindsChanged) {
+  struct Case {
+    const char* name;
+    std::vector<int> setsBeforeTheCheck;
+    std::vector<int> delivered;
+  };
+  const Case cases[] = {
+      {"1 -> 2 -> 1 within one frame", {2, 1}, {}},
+      {"1 -> 2 -> 3 within one frame", {2, 3}, {3}},
+      {"unchanged", {}, {}},
+  };
+  for (const Case& k : cases) {
+    value = 1;
+    seen.clear();
+    Subscription s = Watch();
+    EXPECT_EQ(seen, std::vector<int>{1}) << k.name << ": the first value arrives inside the call";
+    seen.clear();
+    for (int v : k.setsBeforeTheCheck) value = v;
+    world.Step();
+    EXPECT_EQ(seen, k.delivered) << k.name;
+    s.Dispose();
+  }
+  world.Step();
+  EXPECT_EQ(ReactiveModule::Of(&world.engine())->WatchCount(FrameKind::Update), 0u);
+}
+
+TEST_F(WatchFixture, FrameWatchesRunAfterUpdateAndStepWatchesAfterEachFixedUpdate) {
+  value = 0;
+  std::vector<int> perStep;
+  GameObject* obj = world.engine().CreateGameObject("ticker");
+  auto* ticker = obj->AddComponent<Ticker>();
+  ticker->value = &value;
+  Watch(FrameKind::Update);
+  world.Step();
+  world.Step();
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2})) << "a change in Update is seen in the same frame";
+
+  ticker->fixed = true;
+  seen.clear();
+  Watch(FrameKind::FixedUpdate, &perStep);
+  world.Step(0.1);  // five physics steps of 0.02 s
+  EXPECT_EQ(perStep, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(seen, std::vector<int>{7}) << "the frame watch sees only the last of the five";
+}
+
+TEST_F(WatchFixture, NothingReachesAnOwnerOnceItIsDestroyed) {
+  int getterCalls = 0;
+  std::vector<int> propertySeen;
+  auto token = std::make_shared<int>(0);  // captured by the property handler
+  ReactiveProperty<int> amount(0);
+  GameObject* obj = world.engine().CreateGameObject("bar");
+  auto* bar = obj->AddComponent<Component>();
+
+  ObserveEveryValueChanged([this, &getterCalls] { ++getterCalls; return value; },
+                           [this](const int& v) { seen.push_back(v); }, FrameKind::FixedUpdate)
+      .AddTo(bar);
+  amount.SubscribeChanges([&propertySeen, token](const int& v) { propertySeen.push_back(v); }).AddTo(bar);
+  auto* module = ReactiveModule::Of(&world.engine());
+  EXPECT_EQ(module->TrackedCount(), 2u);  // the watch and the property subscription
+
+  world.engine().Destroy(obj);
+  world.Step(0.02);
+  EXPECT_EQ(token.use_count(), 2) << "swept in the next tick, not before";
+  world.Step(0.02);
+  EXPECT_EQ(token.use_count(), 1);
+  EXPECT_EQ(module->TrackedCount(), 0u);
+  EXPECT_EQ(amount.SubscriberCount(), 0u);
+
+  const int callsAfterDeath = getterCalls;
+  value = 9;
+  amount = 9;
+  world.StepFrames(3, 0.02);
+  EXPECT_EQ(getterCalls, callsAfterDeath) << "the getter of a dead owner is not read";
+  EXPECT_EQ(seen, std::vector<int>{1});
+  EXPECT_TRUE(propertySeen.empty());
+  EXPECT_EQ(module->WatchCount(FrameKind::FixedUpdate), 0u);
+}
+
+TEST(ObserveEveryValueChangedTest, WithoutTheModuleTheFirstValueStillArrivesAndAnErrorSaysWhy) {
+  Engine bare(std::make_unique<ManualClock>());  // no modules installed
+  auto rec = std::make_shared<RecorderSink>();
+  bare.GetLog().AddSink(rec);
+  std::vector<int> seen;
+  ObserveEveryValueChanged([] { return 4; }, [&seen](const int& v) { seen.push_back(v); });
+  EXPECT_EQ(seen, std::vector<int>{4});
+  EXPECT_TRUE(rec->Contains(LogType::Error, "no ReactiveModule"));
+}
