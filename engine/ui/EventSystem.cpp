@@ -1,0 +1,314 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+namespace {
+
+bool Gated(EventTriggerType type) {
+  switch (type) {
+    case EventTriggerType::PointerDown:
+    case EventTriggerType::PointerClick:
+    case EventTriggerType::InitializePotentialDrag:
+    case EventTriggerType::BeginDrag:
+    case EventTriggerType::Drag:
+    case EventTriggerType::Scroll:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The handler interface of `type` on `c`, called with `data`; false when `c` has none.
+bool Call(Component* c, EventTriggerType type, PointerEventData* data) {
+  switch (type) {
+#define SIDEBRAWL_UI_CASE(kind, iface, method)                 \
+  case EventTriggerType::kind:                                 \
+    if (auto* h = dynamic_cast<iface*>(c)) {                   \
+      if (!h->AcceptsEvent(type)) return false;                \
+      if (data) h->method(*data);                              \
+      return true;                                             \
+    }                                                          \
+    return false;
+    SIDEBRAWL_UI_CASE(PointerEnter, IPointerEnterHandler, OnPointerEnter)
+    SIDEBRAWL_UI_CASE(PointerExit, IPointerExitHandler, OnPointerExit)
+    SIDEBRAWL_UI_CASE(PointerDown, IPointerDownHandler, OnPointerDown)
+    SIDEBRAWL_UI_CASE(PointerUp, IPointerUpHandler, OnPointerUp)
+    SIDEBRAWL_UI_CASE(PointerClick, IPointerClickHandler, OnPointerClick)
+    SIDEBRAWL_UI_CASE(InitializePotentialDrag, IInitializePotentialDragHandler, OnInitializePotentialDrag)
+    SIDEBRAWL_UI_CASE(BeginDrag, IBeginDragHandler, OnBeginDrag)
+    SIDEBRAWL_UI_CASE(Drag, IDragHandler, OnDrag)
+    SIDEBRAWL_UI_CASE(EndDrag, IEndDragHandler, OnEndDrag)
+    SIDEBRAWL_UI_CASE(Scroll, IScrollHandler, OnScroll)
+#undef SIDEBRAWL_UI_CASE
+  }
+  return false;
+}
+
+bool Usable(const GameObject* g) { return g && g->IsAlive() && !g->IsPendingDestroy() && g->activeInHierarchy(); }
+
+// Whether some enabled component of `g` takes `type` (the interactable gate only when asked).
+bool Takes(const GameObject& g, EventTriggerType type, bool gate) {
+  if (gate && Gated(type) && !CanvasGroup::IsInteractable(g)) return false;
+  for (auto& c : g.components())
+    if (c->isActiveAndEnabled() && Call(c.get(), type, nullptr)) return true;
+  return false;
+}
+
+bool HasAny(const GameObject* g, std::initializer_list<EventTriggerType> types) {
+  if (!Usable(g)) return false;
+  for (EventTriggerType t : types)
+    if (Takes(*g, t, false)) return true;
+  return false;
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+  Engine* e = Engine::Current();
+  return e ? e->GetModule<EventSystem>() : nullptr;
+}
+
+EventSystem& EventSystem::Install(Engine& engine) {
+  if (auto* es = engine.GetModule<EventSystem>()) return *es;
+  return *engine.AddModule(std::make_unique<EventSystem>());
+}
+
+GameObject* EventSystem::GetEventHandler(GameObject* start, EventTriggerType type) {
+  for (GameObject* g = start; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
+    if (Usable(g) && Takes(*g, type, true)) return g;
+  return nullptr;
+}
+
+bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEventData& data) {
+  if (!Usable(target)) return false;
+  if (Gated(type) && !CanvasGroup::IsInteractable(*target)) return false;
+  std::vector<Ref<Component>> snapshot;
+  for (auto& c : target->components()) snapshot.emplace_back(c.get());
+  bool any = false;
+  for (auto& ref : snapshot) {
+    Component* c = ref.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    try {
+      any = Call(c, type, &data) || any;
+    } catch (const std::exception& ex) {
+      Debug::LogError(std::string("Exception in a UI event handler of ") + target->name() + ": " + ex.what());
+    } catch (...) {
+      Debug::LogError("Exception in a UI event handler of " + target->name());
+    }
+  }
+  return any;
+}
+
+GameObject* EventSystem::ExecuteHierarchy(GameObject* start, EventTriggerType type, PointerEventData& data) {
+  GameObject* handler = GetEventHandler(start, type);
+  if (handler) Execute(handler, type, data);
+  return handler;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+  std::vector<RaycastResult> out;
+  std::vector<Graphic*> graphics = Canvas::GraphicsInDrawOrder();
+  for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
+    Graphic* g = graphics[static_cast<std::size_t>(i)];
+    if (!g->raycastTarget || !CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
+    Canvas* c = g->canvas();
+    const Camera* cam = c ? c->eventCamera() : nullptr;
+    if (!g->Raycast(screenPoint, cam)) continue;
+    RaycastResult r;
+    r.gameObject = &g->gameObject();
+    r.graphic = g;
+    r.eventCamera = cam;
+    r.drawIndex = i;
+    r.screenPosition = screenPoint;
+    out.push_back(r);
+  }
+  return out;
+}
+
+const PointerEventData* EventSystem::pointerData(int pointerId) const {
+  auto it = _pointers.find(pointerId);
+  return it != _pointers.end() ? it->second.get() : nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+  const PointerEventData* d = pointerData(pointerId);
+  return d && d->pointerEnter.IsUsable();
+}
+
+PointerEventData& EventSystem::Data(int pointerId) {
+  auto& slot = _pointers[pointerId];
+  if (!slot) {
+    slot = std::make_unique<PointerEventData>();
+    slot->pointerId = pointerId;
+  }
+  return *slot;
+}
+
+void EventSystem::OnInput() {
+  std::vector<PointerEvent> events = _input.BeginFrame();
+  Canvas::ForceUpdateCanvases();
+  for (const PointerEvent& e : events) Process(e);
+  for (auto& [id, d] : _pointers) {
+    Validate(*d);
+    UpdateHover(*d);
+  }
+}
+
+void EventSystem::Process(const PointerEvent& e) {
+  if (e.kind != PointerEvent::Kind::Down && !_pointers.count(e.pointerId) && e.pointerId != InputState::kMouse) return;
+  PointerEventData& d = Data(e.pointerId);
+  Validate(d);
+  switch (e.kind) {
+    case PointerEvent::Kind::Down:
+      if (d.pressed) Release(d);
+      MoveTo(d, e.position);
+      Press(d);
+      break;
+    case PointerEvent::Kind::Move:
+      MoveTo(d, e.position);
+      break;
+    case PointerEvent::Kind::Up:
+      MoveTo(d, e.position);
+      if (d.pressed) Release(d);
+      if (e.pointerId != InputState::kMouse) {
+        ExitAll(d);
+        _pointers.erase(e.pointerId);
+      }
+      break;
+    case PointerEvent::Kind::Scroll:
+      d.scrollDelta = e.scrollDelta;
+      UpdateHover(d);
+      ExecuteHierarchy(d.pointerCurrentRaycast.gameObject.Get(), EventTriggerType::Scroll, d);
+      d.scrollDelta = Vector2::zero();
+      break;
+  }
+}
+
+void EventSystem::MoveTo(PointerEventData& d, Vector2 position) {
+  d.delta = position - d.position;
+  d.position = position;
+  UpdateHover(d);
+  if (d.pressed) Drag(d);
+}
+
+void EventSystem::UpdateHover(PointerEventData& d) {
+  std::vector<RaycastResult> hits = RaycastAll(d.position);
+  d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  GameObject* target = d.pointerCurrentRaycast.gameObject.Get();
+
+  std::vector<GameObject*> chain;
+  for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent()) chain.push_back(&t->gameObject());
+
+  std::vector<GameObject*> stillHovered;
+  std::vector<Ref<GameObject>> old = std::move(d.hovered);
+  d.hovered.clear();
+  for (auto& h : old) {
+    GameObject* g = h.Get();
+    if (!Usable(g)) continue;
+    if (std::find(chain.begin(), chain.end(), g) != chain.end())
+      stillHovered.push_back(g);
+    else
+      Execute(g, EventTriggerType::PointerExit, d);
+  }
+  d.pointerEnter = target;
+  for (GameObject* g : chain) d.hovered.emplace_back(g);
+  for (GameObject* g : chain)
+    if (std::find(stillHovered.begin(), stillHovered.end(), g) == stillHovered.end())
+      Execute(g, EventTriggerType::PointerEnter, d);
+}
+
+void EventSystem::ExitAll(PointerEventData& d) {
+  std::vector<Ref<GameObject>> old = std::move(d.hovered);
+  d.hovered.clear();
+  d.pointerEnter.Reset();
+  for (auto& h : old)
+    if (GameObject* g = h.Get(); Usable(g)) Execute(g, EventTriggerType::PointerExit, d);
+}
+
+void EventSystem::Validate(PointerEventData& d) {
+  using T = EventTriggerType;
+  if (d.pointerPress && !HasAny(d.pointerPress.Get(), {T::PointerDown, T::PointerUp, T::PointerClick}))
+    d.pointerPress.Reset();
+  if (d.pointerClick && !HasAny(d.pointerClick.Get(), {T::PointerClick})) {
+    d.pointerClick.Reset();
+    d.eligibleForClick = false;
+  }
+  if (d.pointerDrag && !HasAny(d.pointerDrag.Get(), {T::BeginDrag, T::Drag, T::EndDrag})) {
+    d.pointerDrag.Reset();
+    d.dragging = false;
+  }
+}
+
+void EventSystem::Press(PointerEventData& d) {
+  d.pressed = true;
+  d.eligibleForClick = true;
+  d.dragging = false;
+  d.useDragThreshold = true;
+  d.delta = Vector2::zero();
+  d.pressPosition = d.position;
+  d.pointerPressRaycast = d.pointerCurrentRaycast;
+  GameObject* hit = d.pointerCurrentRaycast.gameObject.Get();
+  d.rawPointerPress = hit;
+  d.pointerClick = GetEventHandler(hit, EventTriggerType::PointerClick);
+  GameObject* press = ExecuteHierarchy(hit, EventTriggerType::PointerDown, d);
+  d.pointerPress = press ? press : d.pointerClick.Get();
+  Validate(d);
+  d.pointerDrag = GetEventHandler(hit, EventTriggerType::Drag);
+  if (d.pointerDrag) Execute(d.pointerDrag.Get(), EventTriggerType::InitializePotentialDrag, d);
+}
+
+void EventSystem::Release(PointerEventData& d) {
+  Validate(d);
+  if (GameObject* p = d.pointerPress.Get()) Execute(p, EventTriggerType::PointerUp, d);
+  Validate(d);
+  GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
+  GameObject* clickNow = GetEventHandler(over, EventTriggerType::PointerClick);
+  if (d.eligibleForClick && d.pointerClick && d.pointerClick.Get() == clickNow)
+    Execute(clickNow, EventTriggerType::PointerClick, d);
+  Validate(d);
+  if (d.dragging && d.pointerDrag) Execute(d.pointerDrag.Get(), EventTriggerType::EndDrag, d);
+  d.pressed = false;
+  d.dragging = false;
+  d.eligibleForClick = false;
+  d.pointerPress.Reset();
+  d.rawPointerPress.Reset();
+  d.pointerClick.Reset();
+  d.pointerDrag.Reset();
+}
+
+void EventSystem::Drag(PointerEventData& d) {
+  Validate(d);
+  GameObject* target = d.pointerDrag.Get();
+  if (!target) return;
+  if (!d.dragging) {
+    if (!CanvasGroup::IsInteractable(*target)) return;
+    Vector2 moved = d.position - d.pressPosition;
+    float threshold = d.useDragThreshold ? static_cast<float>(_dragThreshold) : 0.0f;
+    if (moved == Vector2::zero() || moved.SqrMagnitude() < threshold * threshold) return;
+    d.dragging = true;
+    Execute(target, EventTriggerType::BeginDrag, d);
+    if (d.pointerPress.Get() != target) {
+      if (GameObject* p = d.pointerPress.Get()) Execute(p, EventTriggerType::PointerUp, d);
+      d.pointerPress.Reset();
+    }
+    if (d.pointerClick.Get() != target) {
+      d.pointerClick.Reset();
+      d.eligibleForClick = false;
+    }
+    Validate(d);
+    if (!d.pointerDrag) return;
+  }
+  if (d.delta != Vector2::zero()) Execute(d.pointerDrag.Get(), EventTriggerType::Drag, d);
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+// The rectangle of a UI node: anchors, pivot, anchored position and size delta, laid out
+// inside the rectangle of the parent's RectTransform. It sits beside the object's Transform
+// and keeps the Transform's local position in step with the layout, so the UI lives in the
+// ordinary object tree (activation, hooks, destruction, routines) and world conversions
+// go through the Transform (rotation and scale included).
+//
+// Units are canvas units (reference pixels); y grows upward, as on the screen.
+// Rules:
+// - Size: parentSize * (anchorMax - anchorMin) + sizeDelta, per axis. rect() is that size
+//   placed around the pivot: (-pivot * size, size), in the node's own local space.
+// - Position: the Transform's local x, y = the parent rect point at
+//   anchorMin + (anchorMax - anchorMin) * pivot, plus anchoredPosition. Local z is left
+//   as it is.
+// - Without a RectTransform parent the node is a root: its size is sizeDelta and its
+//   Transform is left alone (a Canvas places its own root, see Canvas.h).
+// - Writes to the Transform's local position from outside (tweens, setPosition,
+//   Transform::SetParent keeping the world position) are adopted: the next read or
+//   refresh turns the written position into anchoredPosition under the current parent, so
+//   a widget moved through its Transform stays where it was put. A re-parent that keeps
+//   the local position keeps anchoredPosition instead.
+// - Setters refresh this node at once, and its descendants when the size changes.
+//   Reading a world position refreshes the chain of ancestors first.
+// - Anchors and pivot are not clamped; a negative size is kept (a renderer draws nothing).
+
+#include <array>
+#include <string>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+
+  RectTransform() {
+    wantsFixedUpdate = false;
+    wantsUpdate = false;
+    wantsLateUpdate = false;
+  }
+
+  // Creates an active object with a RectTransform under `parent` (nullptr: a root).
+  static RectTransform* Create(const std::string& name, RectTransform* parent = nullptr, bool active = true);
+
+  Vector2 anchorMin() const { return _anchorMin; }
+  Vector2 anchorMax() const { return _anchorMax; }
+  Vector2 pivot() const { return _pivot; }
+  Vector2 anchoredPosition() const;
+  Vector2 sizeDelta() const { return _sizeDelta; }
+  void setAnchorMin(Vector2 v);
+  void setAnchorMax(Vector2 v);
+  void setPivot(Vector2 v);
+  void setAnchoredPosition(Vector2 v);
+  void setSizeDelta(Vector2 v);
+  // Both anchors at once (one refresh).
+  void SetAnchors(Vector2 min, Vector2 max);
+
+  // Lower-left and upper-right corners relative to the anchors.
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void setOffsetMin(Vector2 v);
+  void setOffsetMax(Vector2 v);
+
+  // Anchors 0..1, no offsets: fills the parent.
+  void StretchToParent();
+  // Makes the size along one axis `size`, keeping the anchors.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+  // The rectangle in the node's local space, around the pivot.
+  Rect rect() const;
+  Vector2 size() const { return rect().size(); }
+  RectTransform* parentRect() const;
+  // Local position in the parent's space that the layout gives (x, y only).
+  Vector2 LayoutLocalPosition() const;
+
+  // Corners in order: bottom-left, top-left, top-right, bottom-right.
+  std::array<Vector3, 4> GetLocalCorners() const;
+  std::array<Vector3, 4> GetWorldCorners();
+  // World position of the pivot (after refreshing the ancestors).
+  Vector3 position();
+  void setPosition(const Vector3& world);
+
+  // Nearest Canvas on this object or above, and the outermost one.
+  Canvas* canvas() const;
+  Canvas* rootCanvas() const;
+  // Axis-aligned bounds on the screen in pixels (bottom-left origin), through the root
+  // canvas's event camera.
+  Rect screenRect();
+  // Axis-aligned bounds in the root canvas's units, origin at its lower-left corner.
+  Rect canvasRect();
+
+  // Writes the layout position into the Transform (after adopting outside writes).
+  void Refresh();
+  // This node and every RectTransform below it.
+  void RefreshSubtree();
+  // The root canvas placement, then every ancestor from the top, then this node.
+  void RefreshChain();
+
+ private:
+  Vector2 AnchorReference() const;
+  void Adopt() const;
+  void Changed(bool sizeChanged);
+
+  Vector2 _anchorMin{0.5f, 0.5f};
+  Vector2 _anchorMax{0.5f, 0.5f};
+  Vector2 _pivot{0.5f, 0.5f};
+  mutable Vector2 _anchoredPosition{0.0f, 0.0f};
+  Vector2 _sizeDelta{100.0f, 100.0f};
+  mutable Vector3 _written{0.0f, 0.0f, 0.0f};
+  mutable bool _hasWritten = false;
+  friend class Canvas;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/ui/RectTransformUtility.h"
+
+#include <cmath>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, const Vector3& world) {
+  if (!cam) return Vector2(world.x, world.y);
+  Vector3 s = cam->WorldToScreenPoint(world);
+  return Vector2(s.x, s.y);
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform& rect, Vector2 screenPoint,
+                                                              const Camera* cam, Vector3& worldPoint) {
+  rect.RefreshChain();
+  const Transform& t = rect.transform();
+  Vector3 planePoint = t.position();
+  Vector3 normal = t.rotation() * Vector3::forward();
+  Vector3 origin, direction;
+  if (cam) {
+    origin = cam->transform().position();
+    direction = (cam->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, 1.0f)) - origin).Normalized();
+  } else {
+    origin = Vector3(screenPoint.x, screenPoint.y, 0.0f);
+    direction = Vector3::forward();
+  }
+  float denom = Vector3::Dot(direction, normal);
+  if (std::fabs(denom) < 1e-8f) return false;
+  float distance = Vector3::Dot(planePoint - origin, normal) / denom;
+  if (cam && distance < 0.0f) return false;
+  worldPoint = origin + direction * distance;
+  return true;
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint,
+                                                              const Camera* cam, Vector2& localPoint) {
+  Vector3 world;
+  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, cam, world)) return false;
+  Vector3 local = rect.transform().InverseTransformPoint(world);
+  localPoint = Vector2(local.x, local.y);
+  return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, Vector2 screenPoint, const Camera* cam) {
+  Vector2 local;
+  if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local)) return false;
+  return rect.rect().Contains(local);
+}
+
+}  // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/fixtures/UiDriver.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+using testing_support::UiDriver;
+
+namespace {
+
+// Records every pointer event it receives as "name:event:pointer".
+class Probe : public Component,
+              public IPointerEnterHandler,
+              public IPointerExitHandler,
+              public IPointerDownHandler,
+              public IPointerUpHandler,
+              public IPointerClickHandler {
+ public:
+  explicit Probe(std::vector<std::string>* log) : _log(log) {}
+  void OnPointerEnter(PointerEventData& d) override { Note("enter", d); }
+  void OnPointerExit(PointerEventData& d) override { Note("exit", d); }
+  void OnPointerDown(PointerEventData& d) override { Note("down", d); }
+  void OnPointerUp(PointerEventData& d) override { Note("up", d); }
+  void OnPointerClick(PointerEventData& d) override { Note("click", d); }
+
+ protected:
+  void Note(const char* what, PointerEventData& d) {
+    _log->push_back(GetName() + ":" + what + ":" + std::to_string(d.pointerId));
+  }
+
+ private:
+  std::vector<std::string>* _log;
+};
+
+// A probe that can also be dragged.
+class DragProbe : public Probe, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+ public:
+  using Probe::Probe;
+  void OnBeginDrag(PointerEventData& d) override { Note("begin", d); }
+  void OnDrag(PointerEventData&) override {}
+  void OnEndDrag(PointerEventData& d) override { Note("end", d); }
+};
+
+using Log = std::vector<std::string>;
+
+class EventSystemTest : public ::testing::Test {
+ protected:
+  Log log;
+  int clicks = 0;
+  int backClicks = 0;
+  TestWorld world;
+  UiDriver ui{world};
+  RectTransform* canvas = ui.MakeCanvas();
+
+  // Canvas units are screen pixels at the default 1920 x 1080; the centre is (960, 540).
+  static Vector2 Screen(Vector2 fromCentre) { return Vector2(960, 540) + fromCentre; }
+
+  RectTransform* MakeImage(const std::string& name, RectTransform* parent, Vector2 pos, Vector2 size) {
+    RectTransform* rt = ui.MakeNode(name, parent, pos, size);
+    rt->gameObject().AddComponent<Image>();
+    return rt;
+  }
+  Button* MakeButton(const std::string& name, RectTransform* parent, Vector2 pos = {0, 0}, Vector2 size = {200, 100}) {
+    return MakeImage(name, parent, pos, size)->gameObject().AddComponent<Button>();
+  }
+  Probe* MakeProbe(const std::string& name, RectTransform* parent, Vector2 pos = {0, 0}, Vector2 size = {200, 100}) {
+    return MakeImage(name, parent, pos, size)->gameObject().AddComponent<Probe>(&log);
+  }
+  Log Take() {
+    Log out;
+    out.swap(log);
+    return out;
+  }
+};
+
+TEST_F(EventSystemTest, ClickByNameOrPathRaisesOnClickOnce) {
+  RectTransform* panel = ui.MakeNode("Panel", canvas, {0, 0}, {600, 400});
+  MakeButton("Play", panel)->onClick.Add([this] { ++clicks; });
+
+  EXPECT_TRUE(ui.Click("Play"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(ui.Click("Canvas/Panel/Play"));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_NONFATAL_FAILURE(ui.Click("Panel/Nothing"), "no widget named \"Panel/Nothing\"");
+}
+
+TEST_F(EventSystemTest, JoystickAndButtonHeldByTwoPointersAtOnce) {
+  RectTransform* stickRect = MakeImage("Stick", canvas, {-600, -300}, {300, 300});
+  auto* stick = stickRect->gameObject().AddComponent<Joystick>();
+  MakeProbe("Skill", canvas, {600, -300});
+
+  ASSERT_TRUE(ui.Press("Stick", 1));
+  ui.MoveTo(1, Screen({-600 + 75, -300}));
+  EXPECT_TRUE(Vector2::Approximately(stick->direction(), {0.5f, 0.0f}));
+
+  ASSERT_TRUE(ui.Press("Skill", 2));
+  ui.Release(2);
+  EXPECT_EQ(Take(), (Log{"Skill:enter:2", "Skill:down:2", "Skill:up:2", "Skill:click:2", "Skill:exit:2"}));
+  EXPECT_TRUE(stick->isHeld());
+  EXPECT_TRUE(Vector2::Approximately(stick->direction(), {0.5f, 0.0f}));
+
+  ui.Release(1);
+  EXPECT_FALSE(stick->isHeld());
+  EXPECT_EQ(stick->direction(), Vector2::zero());
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EventSystemTest, EnterAndExitPairPerObjectDeepestFirst) {
+  MakeProbe("Panel", canvas, {0, 0}, {800, 200});
+  RectTransform* panel = ui.Find("Panel")->GetComponent<RectTransform>();
+  MakeProbe("A", panel, {-200, 0});
+  MakeProbe("B", panel, {200, 0});
+  const int mouse = InputState::kMouse;
+
+  ui.MoveTo(mouse, Screen({0, 400}));
+  EXPECT_TRUE(Take().empty());
+  ui.MoveTo(mouse, Screen({-200, 0}));
+  EXPECT_EQ(Take(), (Log{"A:enter:-1", "Panel:enter:-1"}));
+  ui.MoveTo(mouse, Screen({200, 0}));
+  EXPECT_EQ(Take(), (Log{"A:exit:-1", "B:enter:-1"}));
+  ui.MoveTo(mouse, Screen({0, 400}));
+  EXPECT_EQ(Take(), (Log{"B:exit:-1", "Panel:exit:-1"}));
+}
+
+TEST_F(EventSystemTest, DragBeginsOnlyPastTheThreshold) {
+  MakeImage("Area", canvas, {0, 0}, {600, 600})->gameObject().AddComponent<DragProbe>(&log);
+  struct Case {
+    int threshold;
+    float distance;
+    bool drags;
+  };
+  for (Case c : {Case{10, 9, false}, Case{10, 10, true}, Case{30, 20, false}, Case{30, 30, true}, Case{0, 1, true}}) {
+    SCOPED_TRACE("threshold " + std::to_string(c.threshold) + ", distance " + std::to_string(c.distance));
+    ui.events().setPixelDragThreshold(c.threshold);
+    ui.Press("Area");
+    ui.MoveTo(0, Screen({c.distance, 0}));
+    ui.Release(0);
+    Log got = Take();
+    bool began = std::find(got.begin(), got.end(), "Area:begin:0") != got.end();
+    bool ended = std::find(got.begin(), got.end(), "Area:end:0") != got.end();
+    EXPECT_EQ(began, c.drags);
+    EXPECT_EQ(ended, c.drags);
+  }
+}
+
+TEST_F(EventSystemTest, ReleasedElsewhereGivesNoClickButTheUpStillArrives) {
+  MakeProbe("Ok", canvas)->gameObject().AddComponent<Button>()->onClick.Add([this] { ++clicks; });
+
+  ui.Press("Ok");
+  ui.MoveTo(0, Screen({500, 300}));
+  ui.Release(0);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(Take(), (Log{"Ok:enter:0", "Ok:down:0", "Ok:exit:0", "Ok:up:0"}));
+
+  // Leaving and coming back before the release still clicks.
+  ui.Press("Ok");
+  ui.MoveTo(0, Screen({500, 300}));
+  ui.MoveTo(0, Screen({0, 0}));
+  ui.Release(0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, CanvasGroupInteractableAndBlocksRaycasts) {
+  MakeButton("Back", canvas)->onClick.Add([this] { ++backClicks; });
+  RectTransform* panel = ui.MakeNode("Panel", canvas, {0, 0}, {400, 400});
+  auto* group = panel->gameObject().AddComponent<CanvasGroup>();
+  Button* front = MakeButton("Front", panel);
+  front->onClick.Add([this] { ++clicks; });
+
+  group->interactable = false;
+  ui.Click("Front");
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(backClicks, 0) << "the non-interactable panel still covers what is behind it";
+  EXPECT_EQ(front->currentSelectionState(), Selectable::SelectionState::Disabled);
+
+  group->blocksRaycasts = false;
+  ui.Click("Front");
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(backClicks, 1) << "pointers pass through a group that does not block raycasts";
+
+  group->interactable = true;
+  group->blocksRaycasts = true;
+  ui.Click("Front");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(backClicks, 1);
+}
+
+TEST_F(EventSystemTest, TopmostGetsThePointerAcrossSiblingsAndCanvases) {
+  RectTransform* popupCanvas = ui.MakeCanvas("Popups", 5);
+  RectTransform* hud = ui.MakeCanvas("Hud", 0);
+  int popupClicks = 0;
+  MakeButton("Popup", popupCanvas)->onClick.Add([&popupClicks] { ++popupClicks; });
+  MakeButton("Under", hud)->onClick.Add([this] { ++backClicks; });
+  MakeButton("Over", hud)->onClick.Add([this] { ++clicks; });
+
+  std::vector<RaycastResult> hits = ui.events().RaycastAll(Screen({0, 0}));
+  std::vector<std::string> names;
+  for (auto& h : hits) names.push_back(h.gameObject->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Popup", "Over", "Under"}));
+
+  ui.Click("Over");
+  EXPECT_EQ(popupClicks, 1);
+  ui.Find("Popups")->SetActive(false);
+  ui.Click("Over");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(backClicks, 0);
+}
+
+TEST_F(EventSystemTest, EventsBubbleToTheNearestHandler) {
+  Button* button = MakeButton("Buy", canvas);
+  button->onClick.Add([this] { ++clicks; });
+  RectTransform* icon = MakeImage("Icon", button->gameObject().GetComponent<RectTransform>(), {0, 0}, {80, 80});
+  int downs = 0;
+  icon->gameObject().AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+                                                              [&downs](PointerEventData&) { ++downs; });
+
+  ui.Click("Icon");
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(clicks, 1) << "the trigger takes only pointer-down; the click goes on up to the button";
+}
+
+TEST_F(EventSystemTest, DeactivatedWidgetLosesItsPointer) {
+  Probe* hold = MakeProbe("Hold", canvas);
+  ui.Press("Hold");
+  hold->gameObject().SetActive(false);
+  world.Step();
+  hold->gameObject().SetActive(true);
+  ui.Release(0);
+  // No up: it goes to nobody. Deactivation dropped the hover without an exit, so the
+  // finger's last frame enters it afresh and exits with the finger.
+  EXPECT_EQ(Take(), (Log{"Hold:enter:0", "Hold:down:0", "Hold:enter:0", "Hold:exit:0"}));
+
+  ui.Click("Hold");
+  EXPECT_EQ(Take(), (Log{"Hold:enter:0", "Hold:down:0", "Hold:up:0", "Hold:click:0", "Hold:exit:0"}));
+}
+
+TEST_F(EventSystemTest, MaskClipsPointers) {
+  RectTransform* view = MakeImage("View", canvas, {0, 0}, {200, 200});
+  view->gameObject().AddComponent<Mask>();
+  MakeImage("Inside", view, {0, 0}, {100, 100});
+  MakeImage("Outside", view, {200, 0}, {100, 100});
+
+  auto top = [&](Vector2 p) {
+    auto hits = ui.events().RaycastAll(Screen(p));
+    return hits.empty() ? std::string("-") : hits.front().gameObject->name();
+  };
+  EXPECT_EQ(top({0, 0}), "Inside");
+  EXPECT_EQ(top({200, 0}), "-");
+  EXPECT_EQ(top({90, 90}), "View");
+}
+
+TEST_F(EventSystemTest, DraggingAScrollListCancelsTheClickOfTheRowUnderTheFinger) {
+  RectTransform* list = MakeImage("List", canvas, {0, 0}, {400, 300});
+  list->gameObject().AddComponent<Mask>();
+  RectTransform* content = ui.MakeNode("Content", list, {0, 0}, {400, 900});
+  auto* scroll = list->gameObject().AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  scroll->inertia = false;
+  scroll->movementType = ScrollRect::MovementType::Unrestricted;
+  Button* row = MakeButton("Row", content, {0, 50}, {400, 100});
+  row->onClick.Add([this] { ++clicks; });
+  int rowDowns = 0;
+  RectTransform* note = MakeImage("Note", content, {0, -50}, {400, 100});
+  note->gameObject().AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+                                                              [&rowDowns](PointerEventData&) { ++rowDowns; });
+
+  Vector2 start;
+  ASSERT_TRUE(ui.CenterOf("Row", start));
+  ui.Press("Row");
+  ui.MoveTo(0, start + Vector2(0, 50));
+  EXPECT_NE(row->currentSelectionState(), Selectable::SelectionState::Pressed) << "the row let go when the drag began";
+  ui.MoveTo(0, start + Vector2(0, 100));
+  ui.Release(0);
+  EXPECT_EQ(clicks, 0);
+  // The content follows the finger from where the drag began (the first move, 50 px up).
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 50.0f);
+
+  ui.Drag("Note", {0, 0}, {0, -60});
+  EXPECT_EQ(rowDowns, 1);
+  // Five moves of 12 px down; the drag begins with the first.
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 2.0f) << "a pointer-down trigger does not swallow the drag";
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "tests/fixtures/UiDriver.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+using testing_support::UiDriver;
+
+namespace {
+
+// The screen size is process-wide; every test that changes it puts it back.
+struct ScreenSize {
+  ScreenSize(int w, int h) { Screen::SetSize(w, h); }
+  ~ScreenSize() { Screen::SetSize(1920, 1080); }
+};
+
+bool Near(Rect a, Rect b, float eps = 1e-3f) {
+  return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps && std::fabs(a.width - b.width) < eps &&
+         std::fabs(a.height - b.height) < eps;
+}
+
+class RectTransformTest : public ::testing::Test {
+ protected:
+  TestWorld world;
+  UiDriver ui{world};
+};
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveRectAndPosition) {
+  RectTransform* parent = ui.MakeNode("Parent", ui.MakeCanvas(), {0, 0}, {400, 200});
+  struct Case {
+    const char* what;
+    Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+    Rect rect;
+    Vector2 localPosition;
+  };
+  const Case cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {-50, -25, 100, 50}, {10, 20}},
+      {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}, {0, 0}},
+      {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {60, 30}, {0, -30, 60, 30}, {-195, 95}},
+      {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 40}, {-200, 0, 400, 40}, {0, -90}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RectTransform* rt = ui.MakeNode(c.what, parent);
+    rt->SetAnchors(c.anchorMin, c.anchorMax);
+    rt->setPivot(c.pivot);
+    rt->setSizeDelta(c.sizeDelta);
+    rt->setAnchoredPosition(c.anchored);
+    EXPECT_TRUE(Near(rt->rect(), c.rect));
+    Vector3 local = rt->transform().localPosition();
+    EXPECT_TRUE(Vector2::Approximately(Vector2(local.x, local.y), c.localPosition, 1e-3f));
+  }
+}
+
+TEST_F(RectTransformTest, ChildrenFollowAParentResize) {
+  RectTransform* parent = ui.MakeNode("Parent", ui.MakeCanvas(), {0, 0}, {400, 200});
+  RectTransform* corner = ui.MakeNode("Corner", parent, {0, 0}, {20, 20});
+  corner->SetAnchors({1, 1}, {1, 1});
+  EXPECT_EQ(Vector2(corner->transform().localPosition()), Vector2(200, 100));
+  parent->setSizeDelta({600, 300});
+  EXPECT_EQ(Vector2(corner->transform().localPosition()), Vector2(300, 150));
+}
+
+TEST_F(RectTransformTest, WritesThroughTheTransformAreKept) {
+  RectTransform* parent = ui.MakeNode("Parent", ui.MakeCanvas(), {0, 0}, {400, 200});
+  RectTransform* knob = ui.MakeNode("Knob", parent, {0, 0}, {20, 20});
+  knob->SetAnchors({0, 0.5f}, {0, 0.5f});
+  // A tween or game code moves the Transform directly.
+  knob->transform().setLocalPosition(knob->transform().localPosition() + Vector3(30, 5, 0));
+  EXPECT_EQ(knob->anchoredPosition(), Vector2(30, 5));
+  parent->setSizeDelta({800, 200});
+  EXPECT_EQ(Vector2(knob->transform().localPosition()), Vector2(-370, 5)) << "offset from the anchor kept";
+  knob->setPosition(Vector3(1000, 600, 0));
+  Canvas::ForceUpdateCanvases();
+  EXPECT_TRUE(Vector3::Approximately(knob->position(), Vector3(1000, 600, 0), 1e-3f));
+
+  // Moving it under another parent while keeping its place on the screen.
+  RectTransform* other = ui.MakeNode("Other", parent->parentRect(), {-300, -200}, {100, 100});
+  knob->transform().SetParent(&other->transform(), true);
+  Canvas::ForceUpdateCanvases();
+  EXPECT_TRUE(Vector3::Approximately(knob->position(), Vector3(1000, 600, 0), 1e-3f));
+  EXPECT_TRUE(Vector2::Approximately(knob->anchoredPosition(), Vector2(1000 - 660 + 50, 600 - 340), 1e-3f));
+}
+
+TEST_F(RectTransformTest, CanvasScalesTheReferenceResolutionToTheScreen) {
+  struct Case {
+    int w, h;
+    float scale;
+  };
+  for (Case c : {Case{1920, 1080, 1.0f}, Case{960, 540, 0.5f}, Case{3840, 1080, std::sqrt(2.0f)},
+                 Case{1280, 1280, std::sqrt(1280.0f / 1920.0f * 1280.0f / 1080.0f)}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    ScreenSize size(c.w, c.h);
+    RectTransform* canvasRect = ui.MakeCanvas("Canvas" + std::to_string(c.w) + "x" + std::to_string(c.h));
+    auto* canvas = canvasRect->gameObject().GetComponent<Canvas>();
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+    RectTransform* box = ui.MakeNode("Box", canvasRect, {0, 0}, {200, 100});
+    box->SetAnchors({1, 1}, {1, 1});
+    box->setPivot({1, 1});
+    // Pinned to the top-right corner of the screen whatever its size, scaled by the factor.
+    EXPECT_TRUE(Near(box->screenRect(), Rect(c.w - 200 * c.scale, c.h - 100 * c.scale, 200 * c.scale, 100 * c.scale),
+                     1e-2f));
+    EXPECT_TRUE(Near(box->canvasRect(), Rect(c.w / c.scale - 200, c.h / c.scale - 100, 200, 100), 1e-2f));
+    canvasRect->gameObject().SetActive(false);
+  }
+}
+
+TEST_F(RectTransformTest, ScreenPointsConvertThroughACamera) {
+  GameObject* camObj = world.engine().CreateGameObject("Camera");
+  camObj->setTag("MainCamera");
+  auto* cam = camObj->AddComponent<Camera>();
+  camObj->transform().setPosition(Vector3(3, 2, -10));
+
+  RectTransform* root = ui.MakeCanvas("CameraCanvas");
+  auto* canvas = root->gameObject().GetComponent<Canvas>();
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = cam;
+  canvas->planeDistance = 5;
+  RectTransform* box = ui.MakeNode("Box", root, {300, -200}, {100, 100});
+
+  // The canvas fills the camera's view, so canvas units still land on the same pixels.
+  EXPECT_TRUE(Near(box->screenRect(), Rect(960 + 300 - 50, 540 - 200 - 50, 100, 100), 1e-2f));
+  Vector2 local;
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*box, Vector2(960 + 300 + 20, 540 - 200 - 10),
+                                                                       cam, local));
+  EXPECT_TRUE(Vector2::Approximately(local, Vector2(20, -10), 1e-2f));
+  EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*box, Vector2(1260, 340), cam));
+  EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*box, Vector2(1200, 340), cam));
+
+  // World -> screen through the camera, then into an overlay rectangle (no camera).
+  Vector3 world(3, 2, 0);
+  Vector2 screen = RectTransformUtility::WorldToScreenPoint(Camera::main(), world);
+  EXPECT_TRUE(Vector2::Approximately(screen, Vector2(960, 540), 1e-2f));
+  RectTransform* overlay = ui.MakeCanvas("Overlay");
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*overlay, screen + Vector2(10, 0), nullptr, local));
+  EXPECT_TRUE(Vector2::Approximately(local, Vector2(10, 0), 1e-3f));
+}
+
+}  // namespace
