@@ -18,6 +18,11 @@
 #include "engine/reactive/ReactiveModule.h"
 #include "engine/render/SdlAudioBackend.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/SpriteStyles.h"
+#include "engine/ui/UiDrawSource.h"
 
 namespace {
 
@@ -68,14 +73,36 @@ int Run(const app::CommandLine& cl) {
   if (!headless) audio.SetBackend(engine::SdlAudioBackend::OpenOrSilent());
   audio.Clips().LoadFile(engine::ClipLibrary::DefaultPath());
 
+  // Input first in the frame: the window's events feed the UI's pointers and keys, then
+  // the event system dispatches them.
   engine::SdlRenderer* renderer = nullptr;
   if (window) {
-    window->onEvent = [&engine](const engine::PlatformEvent& e) {
-      if (e.kind == engine::PlatformEvent::Kind::Quit) engine.Quit();
-    };
     renderer = engine.AddModule(std::move(window));
   } else if (!cl.screenshot.empty()) {
     if (auto off = engine::SdlRenderer::CreateOffscreen(960, 540)) renderer = engine.AddModule(std::move(off));
+  }
+  engine::EventSystem& events = engine::EventSystem::Install(engine);
+  engine::TweenManager::Of(engine);
+  engine::SpriteStyles sprites;
+  sprites.LoadFile(engine::SpriteStyles::DefaultPath());
+  engine::UiDrawSource uiDraw(&sprites);
+  if (renderer) {
+    engine::Screen::SetSize(renderer->Width(), renderer->Height());
+    renderer->AddSource(&uiDraw);
+    renderer->onEvent = [&engine, &events, renderer](const engine::PlatformEvent& e) {
+      using K = engine::PlatformEvent::Kind;
+      const engine::Vector2 p(e.x, static_cast<float>(renderer->Height()) - e.y);  // UI y grows upward
+      const int id = e.pointerId == 0 ? engine::InputState::kMouse : e.pointerId;
+      switch (e.kind) {
+        case K::Quit: engine.Quit(); break;
+        case K::PointerDown: events.input().PointerDown(id, p); break;
+        case K::PointerMove: events.input().PointerMove(id, p); break;
+        case K::PointerUp: events.input().PointerUp(id, p); break;
+        case K::KeyDown: events.input().KeyDown(e.key); break;
+        case K::KeyUp: events.input().KeyUp(e.key); break;
+        case K::Resized: engine::Screen::SetSize(e.width, e.height); break;
+      }
+    };
   }
 
   engine.Scenes().Register("Empty", 0, nullptr);

@@ -38,6 +38,7 @@ class DrawList {
   void Clear() { _commands.clear(); }
   const std::vector<DrawCommand>& Commands() const { return _commands; }
   std::size_t Size() const { return _commands.size(); }
+  DrawCommand& At(std::size_t i) { return _commands[i]; }
 
   DrawCommand& FillRect(const Rect& r, const Color& c);
   DrawCommand& OutlineRect(const Rect& r, const Color& c, float thickness = 1);
