@@ -1,0 +1,85 @@
+// The physics step with N upright capsule bodies on a long strip: a floor box under the
+// whole strip and a wall at each end. Reports seconds per body per step
+// ("time_per_body", e.g. "150n" = 150 ns), which stays about flat as N grows when the
+// broad phase is linear.
+//
+// - BM_PhysicsStep: bodies spread over x in [0, 10 N], walking to and fro on the floor.
+// - BM_PhysicsStepCrowded: the same bodies packed 0.9 m apart, so neighbouring capsules
+//   keep pushing each other.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+using engine::Vector3;
+
+struct Strip {
+  std::unique_ptr<engine::Engine> engine;
+  engine::PhysicsWorld* world = nullptr;
+  std::vector<engine::Rigidbody*> bodies;
+};
+
+void StaticBox(engine::Engine& e, const Vector3& center, const Vector3& size) {
+  engine::GameObject* o = e.CreateGameObject("static");
+  o->transform().setPosition(center);
+  o->AddComponent<engine::BoxCollider>(Vector3::zero(), size);
+}
+
+Strip MakeStrip(int n, float spacing) {
+  Strip s;
+  s.engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
+  engine::Engine& e = *s.engine;
+  s.world = &engine::PhysicsWorld::Of(e);
+  const float length = spacing * static_cast<float>(n);
+  StaticBox(e, {length * 0.5f, -0.5f, 0.0f}, {length + 4.0f, 1.0f, 4.0f});  // floor, top at y = 0
+  StaticBox(e, {-1.5f, 3.0f, 0.0f}, {1.0f, 6.0f, 4.0f});                  // walls
+  StaticBox(e, {length + 1.5f, 3.0f, 0.0f}, {1.0f, 6.0f, 4.0f});
+  for (int i = 0; i < n; ++i) {
+    engine::GameObject* o = e.CreateGameObject("unit");
+    o->transform().setPosition({spacing * (static_cast<float>(i) + 0.5f), 1.0f, 0.0f});
+    auto* rb = o->AddComponent<engine::Rigidbody>();
+    rb->constraints = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionZ;
+    o->AddComponent<engine::CapsuleCollider>(Vector3::zero(), 0.5f, 2.0f);
+    s.bodies.push_back(rb);
+  }
+  return s;
+}
+
+void Run(benchmark::State& state, float spacing) {
+  const int n = static_cast<int>(state.range(0));
+  Strip strip = MakeStrip(n, spacing);
+  for (int i = 0; i < 10; ++i) strip.world->Step(0.02f);  // settle on the floor
+  long long steps = 0;
+  for (auto _ : state) {
+    // Locomotion writes the velocity every step. Neighbours walk opposite ways and turn
+    // every second, so the strip keeps its shape however long the run.
+    const bool turn = (steps / 50) % 2 == 1;
+    for (std::size_t i = 0; i < strip.bodies.size(); ++i)
+      strip.bodies[i]->velocity.x = ((i % 2 == 0) != turn) ? 3.0f : -3.0f;
+    strip.world->Step(0.02f);
+    ++steps;
+  }
+  state.counters["time_per_body"] =
+      benchmark::Counter(static_cast<double>(steps) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["contacts"] = static_cast<double>(strip.world->CollisionPairCount());
+  state.SetItemsProcessed(steps * n);
+}
+
+void BM_PhysicsStep(benchmark::State& state) { Run(state, 10.0f); }
+void BM_PhysicsStepCrowded(benchmark::State& state) { Run(state, 0.9f); }
+
+BENCHMARK(BM_PhysicsStep)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepCrowded)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

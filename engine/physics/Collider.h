@@ -1,0 +1,58 @@
+#pragma once
+// Base of the box, sphere and capsule colliders.
+//
+// - A collider takes part in contacts and queries while it is enabled, its object is active
+//   in the hierarchy and neither is being destroyed. It registers with the engine's
+//   physics world in OnEnable and leaves it in OnDisable.
+// - Its layer is its own object's layer, read at each step and each query.
+// - Local sizes are scaled by the transform's world scale (lossyScale); the shape turns
+//   with the world rotation, any rotation. A non-uniform scale under a turned parent (a
+//   skew) is approximated by scaling along the collider's own axes. See WorldShape.h for
+//   the approximated contact cases.
+// - attachedRigidbody: the nearest enabled Rigidbody on this object or up its parents; a
+//   collider without one is static.
+// - isTrigger: reports overlaps (OnTriggerEnter/Exit) instead of pushing.
+
+#include <cstdint>
+
+#include "engine/physics/Bounds.h"
+#include "engine/physics/WorldShape.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  Collider();
+  ~Collider() override;
+
+  bool isTrigger = false;
+
+  int layer() const;
+  // World bounds at the current pose.
+  Bounds bounds() const;
+  Rigidbody* attachedRigidbody() const;
+
+  // The shape at the current pose, in world space.
+  virtual WorldShape ComputeWorldShape() const = 0;
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ protected:
+  // Capsules of two moving bodies push each other apart.
+  explicit Collider(bool capsule);
+
+ private:
+  friend class PhysicsWorld;
+  PhysicsWorld* _world = nullptr;
+  int _stepIndex = -1;
+  Rigidbody* _cachedBody = nullptr;
+  std::uint64_t _cachedEpoch = 0;  // 0: nothing cached
+  bool _capsule = false;
+};
+
+}  // namespace engine

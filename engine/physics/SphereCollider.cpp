@@ -1,0 +1,16 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+WorldShape SphereCollider::ComputeWorldShape() const {
+  const Transform& t = transform();
+  Vector3 s = t.lossyScale();
+  float scale = Mathf::Max(std::fabs(s.x), Mathf::Max(std::fabs(s.y), std::fabs(s.z)));
+  return WorldShape::Sphere(t.TransformPoint(center), radius * scale);
+}
+
+}  // namespace engine
