@@ -1,0 +1,49 @@
+#pragma once
+// The engine module that runs the animation phase (frame phase 6): it advances every enabled
+// Animator of an active object by the frame's scaled time, in creation order, firing their
+// events; then, for each animator that ran, it calls OnAnimatorIK(0) on the started, enabled
+// components of that animator's object (the IK pass hook), again in creation order.
+//
+// - Animators join on Awake (an object created inactive joins when first activated) and
+//   leave when destroyed. One that joins during the pass runs from the next frame.
+// - In a frame without scaled time (time scale 0) no animator runs and every
+//   deltaPosition() reads zero.
+// - Cost: O(animators + their event keys crossed) per frame.
+//
+// Install it when the engine is set up: AnimatorModule::Of(engine). The first animator adds
+// it otherwise, which must not happen from inside another module's hook (the engine is
+// walking its module list then).
+
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Animator;
+class Engine;
+
+class AnimatorModule final : public EngineModule {
+ public:
+  // The engine's module, added when it has none.
+  static AnimatorModule& Of(Engine& engine);
+
+  // Animators taking part, live ones only.
+  int AnimatorCount() const;
+
+  void OnAnimate() override;
+  void OnShutdown() override;
+
+ private:
+  friend class Animator;
+  explicit AnimatorModule(Engine& engine) : _engine(&engine) {}
+  void Join(Animator* animator);
+
+  Engine* _engine;
+  std::vector<Ref<Animator>> _animators;  // by instance id, so in creation order
+  std::vector<Ref<Animator>> _joining;
+  bool _running = false;
+};
+
+}  // namespace engine
