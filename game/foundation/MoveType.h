@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// How UIScalableObject moves between its scales.
+enum class MoveType { Linear = 0, Curve = 1 };
+
+}  // namespace game
