@@ -11,6 +11,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/KeyBindings.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawSource.h"
@@ -63,6 +64,19 @@ TEST_F(StartScreenFixture, TheSoundButtonPlaysAndTheLanguageButtonSwitches) {
   EXPECT_EQ(LanguageController::SavedLanguage(), static_cast<int>(engine::SystemLanguage::Russian));
   ASSERT_TRUE(ui.Click("LanguageButton"));
   EXPECT_EQ(LabelOf("SoundButton"), "Sound");
+}
+
+TEST_F(StartScreenFixture, KeysPressTheBoundButtonsLikeAFinger) {
+  auto& keys = engine::KeyBindings::Install(world.engine());
+  ASSERT_GE(keys.LoadFile(engine::KeyBindings::DefaultPath()), 2);
+  ui.input().KeyDown("S");
+  world.StepFrames(2);
+  ui.input().KeyUp("S");
+  world.StepFrames(3);
+  EXPECT_EQ(engine::AudioModule::Of(world.engine()).Recorder()->CountOf("click"), 1);
+  ui.input().KeyDown("Q");  // not bound: nothing
+  world.StepFrames(2);
+  EXPECT_EQ(engine::AudioModule::Of(world.engine()).Recorder()->CountOf("click"), 1);
 }
 
 TEST_F(StartScreenFixture, HeadlessScreenshotShowsTheTextsAndButtons) {
