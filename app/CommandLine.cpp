@@ -16,6 +16,9 @@ const char* CommandLine::Usage() {
          "  --help              show this text and exit\n"
          "  --headless          run without a window (also used when there is no display)\n"
          "  --frames N          run N frames, then exit\n"
+         "  --autoplay          a scripted player plays, prints a summary line and exits:\n"
+         "                      0 once the levels are played, 1 if the frame limit comes first\n"
+         "  --levels N          levels the scripted player plays (default 1, at least 1)\n"
          "  --data-dir DIR      keep saved data in DIR (default: $SIDEBRAWL_DATA_DIR,\n"
          "                      else $XDG_DATA_HOME/sidebrawl, else ~/.local/share/sidebrawl)\n"
          "  --screenshot FILE   write the last frame as a PNG (headless too)\n";
@@ -42,6 +45,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (!value(v)) break;
       if (!ParseCount(v, cl.frames)) {
         cl.error = "--frames needs a whole number, got '" + v + "'";
+        break;
+      }
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
+    } else if (a == "--levels") {
+      std::string v;
+      if (!value(v)) break;
+      if (!ParseCount(v, cl.levels) || cl.levels < 1) {
+        cl.error = "--levels needs a whole number of at least 1, got '" + v + "'";
         break;
       }
     } else if (a == "--data-dir") {

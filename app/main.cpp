@@ -23,6 +23,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/UiDrawSource.h"
+#include "game/shell/GameContext.h"
+#include "game/shell/GameStateMachine.h"
+#include "game/shell/Scenes.h"
+#include "game/shell/ScriptedPlayer.h"
 
 namespace {
 
@@ -36,6 +40,22 @@ class SteppedClock : public engine::IClock {
  private:
   double _now = 0;
 };
+
+// Headless runs write every log line to standard output, so the game flow log and the
+// warnings and errors between its lines read in order.
+class StdoutSink : public engine::ILogSink {
+ public:
+  void Write(const engine::LogMessage& m) override {
+    if (m.type == engine::LogType::Info)
+      std::printf("%s\n", m.text.c_str());
+    else
+      std::printf("[%s] %s\n", engine::LogTypeName(m.type), m.text.c_str());
+    std::fflush(stdout);
+  }
+};
+
+// A scripted run that never reaches its levels stops here (10 minutes of game at 60 fps).
+constexpr long long kAutoplayFrameLimit = 60LL * 60 * 10;
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -61,7 +81,10 @@ int Run(const app::CommandLine& cl) {
     clock = std::make_unique<engine::RealClock>();
   }
   engine::Engine engine(std::move(clock));
-  engine.GetLog().AddSink(std::make_shared<engine::StdStreamSink>());
+  if (headless)
+    engine.GetLog().AddSink(std::make_shared<StdoutSink>());
+  else
+    engine.GetLog().AddSink(std::make_shared<engine::StdStreamSink>());
   engine::Debug::Log(std::string("sidebrawl build ") + engine::BuildId() + (headless ? " (headless)" : ""));
 
   const std::string dataDir = engine::ResolveDataDirectory(cl.dataDir);
@@ -105,10 +128,26 @@ int Run(const app::CommandLine& cl) {
     };
   }
 
-  engine.Scenes().Register("Empty", 0, nullptr);
-  engine.Scenes().LoadSceneNow("Empty");
+  // The game: its scenes, its services, and the flow, which starts in Start.
+  game::GameContextSettings settings;
+  settings.dataDirectory = dataDir;
+  game::GameContext context(engine, settings);
+  game::RegisterScenes(engine, context);
+  context.Start();
 
-  const long long frames = cl.frames >= 0 ? cl.frames : (headless ? 600 : -1);
+  game::ScriptedPlayer* player = nullptr;
+  if (cl.autoplay) {
+    game::GameStateMachine* flow = context.Container() ? context.Container()->Resolve<game::GameStateMachine>() : nullptr;
+    if (!flow) {
+      engine::Debug::LogError("autoplay: the game flow did not start");
+      return 1;
+    }
+    player = engine.CreateGameObject("ScriptedPlayer")->AddComponent<game::ScriptedPlayer>();
+    player->Init(*flow, static_cast<int>(cl.levels));
+  }
+
+  long long frames = cl.frames >= 0 ? cl.frames : (headless ? 600 : -1);
+  if (cl.autoplay && cl.frames < 0) frames = kAutoplayFrameLimit;
   const double dt = 1.0 / engine.TimeData().targetFrameRate;
   long long ran = 0;
   auto next = std::chrono::steady_clock::now();
@@ -131,6 +170,14 @@ int Run(const app::CommandLine& cl) {
     }
   }
   engine::Debug::Log("ran " + std::to_string(ran) + " frames");
+  if (player) {
+    engine::Debug::Log(player->Summary());
+    if (!player->Finished()) {
+      engine::Debug::LogError("autoplay: stopped after " + std::to_string(ran) + " frames with " +
+                              std::to_string(player->Levels()) + " of " + std::to_string(cl.levels) + " levels played");
+      rc = 1;
+    }
+  }
   return rc;
 }
 

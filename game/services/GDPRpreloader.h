@@ -1,10 +1,10 @@
 #pragma once
-// The consent step of the preloader scene. Least form, without the country look-up: when
-// the player has accepted before (the plain bool "GDPR"), the outcome is NotNeeded at once;
+// The consent step of the preloader scene. Least form, without the country look-up: when the
+// player has accepted before (the plain bool "GDPR"), the outcome is NotNeeded at once;
 // otherwise the consent canvas (`gdprCanvas`) is shown and the outcome is Accepted when the
-// player accepts (the `acept` button: GDPRAcepted, which saves "GDPR"). Consent is asked when the country is
-// unknown, so the step never lets a player through without it. The step loads no scene:
-// the game flow waits for the outcome (OutcomeGiven).
+// player presses `acept` (GDPRAcepted, which saves "GDPR"). With the country unknown the
+// consent is always asked, so no player gets through without it. The step loads no scene:
+// the game flow waits for its outcome (OutcomeGiven).
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"

@@ -1,0 +1,23 @@
+#pragma once
+// Least form of level generation: every level is an empty level in the configured scene.
+
+#include "game/levels/ILevelsGenerator.h"
+#include "game/levels/LevelsGeneratorConfig.h"
+
+namespace game {
+
+class LevelsGenerator : public ILevelsGenerator {
+ public:
+  explicit LevelsGenerator(const LevelsGeneratorConfig& config) : _config(&config) {}
+
+  Level Generate(int levelNumber) override {
+    Level level;
+    level.Scene = _config->levelScene;
+    return level;
+  }
+
+ private:
+  const LevelsGeneratorConfig* _config;
+};
+
+}  // namespace game

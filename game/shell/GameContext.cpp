@@ -1,0 +1,78 @@
+#include "game/shell/GameContext.h"
+
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Debug.h"
+#include "engine/platform/FileAnalyticsSink.h"
+#include "engine/platform/RecordingAnalyticsSink.h"
+#include "engine/platform/RemoteConfigLocal.h"
+#include "engine/platform/SessionInfo.h"
+#include "game/shell/GlobalInstaller.h"
+#include "game/shell/ServicesInstaller.h"
+
+namespace game {
+
+GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
+    : _engine(&engine), _settings(std::move(settings)), _projectContainer(std::make_unique<engine::DiContainer>()) {
+  if (!_settings.contentFolder.empty()) _configData.LoadContent(_settings.contentFolder);
+  if (_settings.loadSounds)
+    _sounds = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(), engine::AudioModule::Of(engine).Clips());
+
+  _analyticsSink = _settings.analyticsSink;
+  if (!_analyticsSink) {
+    if (!_settings.dataDirectory.empty())
+      _ownSink = std::make_unique<engine::FileAnalyticsSink>(_settings.dataDirectory);
+    else
+      _ownSink = std::make_unique<engine::RecordingAnalyticsSink>();
+    _analyticsSink = _ownSink.get();
+  }
+  _remoteConfig = _settings.remoteConfig;
+  if (!_remoteConfig) {
+    if (!_settings.dataDirectory.empty())
+      _ownRemoteConfig = std::make_unique<engine::RemoteConfigLocal>(
+          engine::RemoteConfigLocal::ResolveSourcePath(_settings.dataDirectory));
+    else
+      _ownRemoteConfig = std::make_unique<engine::RemoteConfigLocal>(engine::RemoteConfigLocal::Values{});
+    _remoteConfig = _ownRemoteConfig.get();
+  }
+  _fpsMonitor = _settings.fpsMonitor ? _settings.fpsMonitor : &engine::FramePumpFpsMonitor::Install(engine);
+}
+
+GameContext::~GameContext() {
+  _entryContainer.reset();
+  _projectContainer.reset();
+  if (engine::GameObject* obj = _contextObject.Get()) obj->engine().Destroy(obj);
+}
+
+void GameContext::Start() {
+  if (_started) {
+    engine::Debug::LogWarning("GameContext: already started");
+    return;
+  }
+  _started = true;
+
+  engine::GameObject* obj = _engine->CreateGameObject("ProjectContext");
+  _engine->DontDestroyOnLoad(obj);
+  _contextObject = obj;
+  _globalInstaller = obj->AddComponent<GlobalInstaller>();
+  _globalInstaller->completeDemo = _settings.completeDemo;
+  _globalInstaller->configData = &_configData;
+  _servicesInstaller = obj->AddComponent<ServicesInstaller>();
+  _servicesInstaller->configData = &_configData;
+  _servicesInstaller->BuildLoadRemoteData = _settings.BuildLoadRemoteData;
+  _servicesInstaller->isTestAds = _settings.isTestAds;
+  _servicesInstaller->analyticsSdk = _analyticsSink;
+  _servicesInstaller->fpsMonitor = _fpsMonitor;
+  _servicesInstaller->remoteConfigPlatform = _remoteConfig;
+  _servicesInstaller->adsProvider = _settings.adsProvider;
+  _servicesInstaller->dependencyTimeoutSeconds = _settings.dependencyTimeoutSeconds;
+  if (!_settings.dataDirectory.empty()) _servicesInstaller->session = engine::SessionInfo::RecordStart(_settings.dataDirectory);
+
+  _projectContainer->Install({_globalInstaller, _servicesInstaller});
+  _projectContainer->InitializeAll();
+
+  _entryContainer = _projectContainer->CreateSubContainer();
+  _entryContainer->Install(_entryPointInstaller);
+  _entryContainer->InitializeAll();
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// The game's wiring for one run: the configuration, the platform pieces the services run
+// on, the project-wide container (GlobalInstaller, ServicesInstaller on a persistent
+// "ProjectContext" object) and, under it, the entry-point container (EntryPointInstaller).
+//
+//   GameContext context(engine, settings);
+//   RegisterScenes(engine, context);
+//   context.Start();   // installs, starts the services; Game.Initialize enters BootstrapState
+//
+// Platform pieces not given in the settings are made here: the analytics SDK writes
+// analytics.jsonl in the data directory (kept in memory without one), the remote
+// configuration reads remote-config.json there (none without one), and the frame-rate
+// monitor is the engine's. Destroy the context before the engine.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/di/DiContainer.h"
+#include "engine/platform/AnalyticsSink.h"
+#include "engine/platform/FpsMonitor.h"
+#include "engine/platform/RemoteConfig.h"
+#include "game/foundation/ConfigData.h"
+#include "game/foundation/SoundsDatabase.h"
+#include "game/services/IAdsProvider.h"
+#include "game/shell/EntryPointInstaller.h"
+
+namespace game {
+
+class GlobalInstaller;
+class ServicesInstaller;
+
+struct GameContextSettings {
+  std::string dataDirectory;  // empty: no files are written
+  std::string contentFolder = ConfigData::DefaultContentFolder();  // empty: the built-in defaults
+  bool loadSounds = true;     // the sound and music content files
+  bool completeDemo = true;
+  bool BuildLoadRemoteData = false;
+  bool isTestAds = false;
+  double dependencyTimeoutSeconds = 10;
+  engine::IAnalyticsSink* analyticsSink = nullptr;
+  engine::RemoteConfig* remoteConfig = nullptr;
+  const engine::IFpsMonitor* fpsMonitor = nullptr;
+  IAdsProvider* adsProvider = nullptr;
+};
+
+class GameContext {
+ public:
+  GameContext(engine::Engine& engine, GameContextSettings settings);
+  ~GameContext();
+  GameContext(const GameContext&) = delete;
+  GameContext& operator=(const GameContext&) = delete;
+
+  // Fills both containers and starts them; the flow begins. Runs once.
+  void Start();
+
+  engine::DiContainer& ProjectContainer() { return *_projectContainer; }
+  // The entry-point container (null before Start).
+  engine::DiContainer* Container() { return _entryContainer.get(); }
+  ConfigData& Config() { return _configData; }
+  const GameContextSettings& Settings() const { return _settings; }
+  engine::IAnalyticsSink& AnalyticsSink() { return *_analyticsSink; }
+  const SoundsDatabase& Sounds() const { return _sounds; }
+
+ private:
+  engine::Engine* _engine;
+  GameContextSettings _settings;
+  ConfigData _configData;
+  SoundsDatabase _sounds;
+  std::unique_ptr<engine::IAnalyticsSink> _ownSink;
+  std::unique_ptr<engine::RemoteConfig> _ownRemoteConfig;
+  engine::IAnalyticsSink* _analyticsSink = nullptr;
+  engine::RemoteConfig* _remoteConfig = nullptr;
+  const engine::IFpsMonitor* _fpsMonitor = nullptr;
+  engine::Ref<engine::GameObject> _contextObject;
+  GlobalInstaller* _globalInstaller = nullptr;
+  ServicesInstaller* _servicesInstaller = nullptr;
+  EntryPointInstaller _entryPointInstaller;
+  std::unique_ptr<engine::DiContainer> _projectContainer;
+  std::unique_ptr<engine::DiContainer> _entryContainer;
+  bool _started = false;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "game/shell/GamePreparedState.h"
+
+#include "game/foundation/MainThemesSettings.h"
+#include "game/foundation/MusicManager.h"
+#include "game/levels/GameFactory.h"
+#include "game/levels/IAvailableUnits.h"
+#include "game/levels/INewEnemiesResearcher.h"
+#include "game/meta/IMetaGames.h"
+#include "game/services/Analytics.h"
+#include "game/services/IRateGameService.h"
+#include "game/shell/FlowScreens.h"
+#include "game/shell/GameLoopState.h"
+#include "game/shell/GameStateMachine.h"
+#include "game/skills/SkillsService.h"
+#include "game/ui/CashScreen.h"
+#include "game/ui/DailyBonusScreen.h"
+#include "game/ui/LevelPackProgressScreen.h"
+#include "game/ui/LevelPanelScreen.h"
+#include "game/ui/MainScreen.h"
+#include "game/units/PlayerController.h"
+#include "game/units/UnitFactory.h"
+#include "game/units/UnitPreset.h"
+
+namespace game {
+
+GamePreparedState::GamePreparedState(GameStateMachine& stateMachine, IRateGameService& rateGameService,
+                                     INewEnemiesResearcher& newEnemiesResearcher, IAvailableUnits& availableUnits,
+                                     SkillsService& skillsService, IMetaGames& metaGames, UnitFactory& unitFactory)
+    : AbstractGameState(stateMachine),
+      _rateGameService(&rateGameService),
+      _newEnemiesResearcher(&newEnemiesResearcher),
+      _availableUnits(&availableUnits),
+      _skillsService(&skillsService),
+      _metaGames(&metaGames),
+      _unitFactory(&unitFactory),
+      _musicManager(MusicManager::Instance()) {}
+
+void GamePreparedState::Enter(std::shared_ptr<GameFactory> gameFactory) {
+  _gameFactory = std::move(gameFactory);
+  Analytics::Funnel(InternalStats::LobbyLoaded);
+  _levelUpToken =
+      _skillsService->SkillLevelUp.Add(WhileActive<SkillName, int>([this](SkillName s, int l) { SkillLevelUp(s, l); }));
+  if (DailyBonusScreen* bonus = UI::GetScreen<DailyBonusScreen>()) {
+    bonus->TryShow(WhileActive<>([this] { ShowLobby(); }));
+  } else {
+    ShowLobby();
+  }
+}
+
+void GamePreparedState::ShowLobby() {
+  _rateGameService->TryShowRate();
+  if (MainScreen* main = UI::GetScreen<MainScreen>())
+    main->startGameBtn.RegisterAction(WhileActive<>([this] { StartPressed(); }));
+  FlowScreens::Show<LevelPackProgressScreen>();
+  FlowScreens::Show<CashScreen>();
+  FlowScreens::Show<MainScreen>();
+}
+
+void GamePreparedState::StartPressed() {
+  if (_startPressed) return;
+  _startPressed = true;
+  const int level = _gameFactory->currentLevelService->LevelNumber();
+  _metaGames->TryShow(level, MetaType::TrySkill, WhileActive<>([this] { StartLevel(); }));
+}
+
+void GamePreparedState::StartLevel() {
+  if (_levelStarted) return;
+  _levelStarted = true;
+  Analytics::Funnel(InternalStats::Play);
+  _gameFactory->StartLevel();
+  if (PlayerController* hero = _gameFactory->player.Get()) hero->gameObject().SetActive(true);
+  const MainThemesSettings& music = stateMachine.ConfigOrDefault<MainThemesSettings>();
+  if (MusicManager* musicManager = _musicManager.Get()) musicManager->SetVolume(music.BattleVolume, music.SwitchVolumeDuration);
+  Analytics::FpsTrack("StartLevel");
+  stateMachine.Enter<GameLoopState>(_gameFactory);
+}
+
+void GamePreparedState::SkillLevelUp(SkillName skill, int level) {
+  _newEnemiesResearcher->SkillExplored(skill, level);
+  if (PlayerController* hero = _gameFactory->player.Get())
+    _unitFactory->InitUnitSkillsManagers(hero, stateMachine.ConfigOrDefault<UnitPreset>());
+  if (_availableUnits->HasNew()) _gameFactory->RegenerateLevel();
+}
+
+void GamePreparedState::Exit() {
+  _skillsService->SkillLevelUp.Remove(_levelUpToken);
+  if (MainScreen* main = UI::GetScreen<MainScreen>()) main->startGameBtn.UnregisterAction();
+  FlowScreens::Hide<LevelPackProgressScreen>();
+  FlowScreens::Hide<LevelPanelScreen>();
+  FlowScreens::Hide<CashScreen>();
+  FlowScreens::Hide<MainScreen>();
+}
+
+}  // namespace game

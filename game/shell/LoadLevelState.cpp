@@ -1,0 +1,31 @@
+#include "game/shell/LoadLevelState.h"
+
+#include "game/foundation/MainThemesSettings.h"
+#include "game/foundation/MusicManager.h"
+#include "game/foundation/SoundsManager.h"
+#include "game/levels/ICurrentLevelService.h"
+#include "game/shell/BuildGameState.h"
+#include "game/shell/GameStateMachine.h"
+#include "game/shell/SceneLoader.h"
+
+namespace game {
+
+LoadLevelState::LoadLevelState(GameStateMachine& stateMachine, SceneLoader& sceneLoader,
+                               ICurrentLevelService& currentLevelService)
+    : AbstractGameState(stateMachine),
+      _sceneLoader(&sceneLoader),
+      _currentLevelService(&currentLevelService),
+      _soundsManager(SoundsManager::Instance()) {}
+
+void LoadLevelState::Enter() {
+  if (SoundsManager* sounds = _soundsManager.Get()) sounds->StopAll();
+  const MainThemesSettings& music = stateMachine.ConfigOrDefault<MainThemesSettings>();
+  if (MusicManager* musicManager = MusicManager::Instance()) {
+    musicManager->Play(music.MainTheme);
+    musicManager->SetVolume(music.LobbyVolume, MusicFadeDuration);
+  }
+  _sceneLoader->Load(_currentLevelService->Current().Scene.Scene,
+                     WhileActive<>([this] { stateMachine.Enter<BuildGameState>(); }), false);
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "game/shell/Scenes.h"
+
+#include <memory>
+
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/MusicItem.h"
+#include "game/foundation/MusicManager.h"
+#include "game/foundation/SoundsManager.h"
+#include "game/foundation/UI.h"
+#include "game/levels/LevelStageSpawnPosition.h"
+#include "game/levels/PlayerSpawnPoint.h"
+#include "game/services/ADS.h"
+#include "game/services/GDPRCanvas.h"
+#include "game/services/GDPRpreloader.h"
+#include "game/services/NotificationManager.h"
+#include "game/shell/GameContext.h"
+#include "game/shell/GameController.h"
+#include "game/shell/MainMenuInstaller.h"
+#include "game/shell/SceneContext.h"
+#include "game/ui/UiRootBuilder.h"
+#include "game/units/CameraFollow.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The consent step and its canvas (hidden until the step shows it).
+void BuildConsent(engine::Engine& engine) {
+  engine::RectTransform* canvas = engine::RectTransform::Create("GDPRCanvas", nullptr, false);
+  canvas->gameObject().AddComponent<engine::Canvas>()->sortingOrder = 10;
+  canvas->gameObject().AddComponent<engine::CanvasScaler>();
+  canvas->gameObject().AddComponent<GDPRCanvas>();
+  engine::RectTransform* text = engine::RectTransform::Create("Terms", canvas);
+  text->setSizeDelta(Vector2(1400, 300));
+  text->setAnchoredPosition(Vector2(0, 150));
+  auto* label = text->gameObject().AddComponent<engine::Text>();
+  label->setText("Please accept the terms of use and the privacy policy to play.");
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  engine::RectTransform* accept = engine::RectTransform::Create("AcceptButton", canvas);
+  accept->setSizeDelta(Vector2(420, 120));
+  accept->setAnchoredPosition(Vector2(0, -200));
+  accept->gameObject().AddComponent<engine::Image>()->color = engine::Color(0.2f, 0.6f, 0.3f, 1.0f);
+  auto* button = accept->gameObject().AddComponent<engine::Button>();
+  engine::RectTransform* acceptText = engine::RectTransform::Create("Label", accept);
+  acceptText->setAnchorMin(Vector2(0, 0));
+  acceptText->setAnchorMax(Vector2(1, 1));
+  acceptText->setSizeDelta(Vector2(0, 0));
+  auto* acceptLabel = acceptText->gameObject().AddComponent<engine::Text>();
+  acceptLabel->setText("Accept");
+  acceptLabel->alignment = engine::TextAnchor::MiddleCenter;
+
+  engine::GameObject* step = engine.CreateGameObject("GDPRpreloader", false);
+  auto* preloader = step->AddComponent<GDPRpreloader>();
+  preloader->gdprCanvas = &canvas->gameObject();
+  preloader->acept.btn = button;
+  step->SetActive(true);
+}
+
+// The managers that live for the whole run, made on the preloader's first load.
+void BuildPersistent(engine::Engine& engine, GameContext& context) {
+  if (UI::Instance()) return;
+  UiRootBuilder::Build(ADS::Service);
+
+  engine::GameObject* sounds = engine.CreateGameObject("SoundsManager", false);
+  sounds->AddComponent<SoundsManager>(&context.Sounds());
+  sounds->SetActive(true);
+
+  engine::GameObject* music = engine.CreateGameObject("MusicManager", false);
+  auto* manager = music->AddComponent<MusicManager>();
+  manager->Sources.emplace_back(music->AddComponent<engine::AudioSource>());
+  if (context.Settings().loadSounds)
+    manager->MusicItems = MusicItem::LoadFile(MusicItem::DefaultPath(), engine::AudioModule::Of(engine).Clips());
+  music->SetActive(true);
+
+  engine::GameObject* notifications = engine.CreateGameObject("NotificationManager");
+  notifications->AddComponent<NotificationManager>();
+  engine.DontDestroyOnLoad(notifications);
+}
+
+engine::GameObject* Wall(engine::Engine& engine, const char* name, float z) {
+  engine::GameObject* wall = engine.CreateGameObject(name);
+  wall->transform().setPosition(Vector3(0, 0, z));
+  wall->AddComponent<engine::BoxCollider>(Vector3(0, 0, 0), Vector3(60, 6, 1));
+  return wall;
+}
+
+// A level scene: the walls of a strip 6 deep, the spawn markers, the battle camera.
+void BuildLevelLayout(engine::Engine& engine) {
+  Wall(engine, "Collider1", 3.5f);
+  Wall(engine, "Collider2", -3.5f);
+  engine.CreateGameObject("PlayerSpawnPoint")->AddComponent<PlayerSpawnPoint>();
+  engine.CreateGameObject("LevelStageSpawnPosition")->AddComponent<LevelStageSpawnPosition>();
+  engine::GameObject* camera = engine.CreateGameObject("BattleCamera");
+  camera->transform().setPosition(Vector3(0, 3, -12));
+  camera->AddComponent<engine::Camera>();
+  camera->AddComponent<CameraFollow>();
+}
+
+}  // namespace
+
+void RegisterScenes(engine::Engine& engine, GameContext& context) {
+  engine::SceneManager& scenes = engine.Scenes();
+  engine::Engine* e = &engine;
+  GameContext* c = &context;
+  scenes.Register("Preloader", 0, [e, c](const engine::Scene&) {
+    BuildPersistent(*e, *c);
+    BuildConsent(*e);
+  });
+  scenes.Register("Game", 1, [e, c](const engine::Scene&) {
+    e->CreateGameObject("GameController")->AddComponent<GameController>();
+    // The hub UI's installer; the hub screens join the scene with the hub.
+    e->CreateGameObject("SceneContext")
+        ->AddComponent<SceneContext>()
+        ->Install(c->ProjectContainer(), std::make_unique<MainMenuInstaller>());
+  });
+  scenes.Register("Demo", 2, [e](const engine::Scene&) { e->CreateGameObject("Demo"); });
+  scenes.Register("Arena", 3, [e](const engine::Scene&) { BuildLevelLayout(*e); });
+  scenes.Register("DemoLevel", 4, [e](const engine::Scene&) { BuildLevelLayout(*e); });
+}
+
+}  // namespace game

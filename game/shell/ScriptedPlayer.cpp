@@ -1,0 +1,103 @@
+#include "game/shell/ScriptedPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/foundation/ConfigData.h"
+#include "game/foundation/UI.h"
+#include "game/meta/GameResourcesList.h"
+#include "game/meta/IntResourcesService.h"
+#include "game/meta/ResourcesStatistic.h"
+#include "game/services/GDPRpreloader.h"
+#include "game/shell/GameStateMachine.h"
+#include "game/ui/MainScreen.h"
+#include "game/ui/ReviveScreen.h"
+#include "game/units/PlayerController.h"
+
+namespace game {
+
+namespace {
+
+// Presses a wrapped button as a click would; false when there is nothing to press.
+bool Press(ButtonAndAction& button) {
+  engine::Button* b = button.btn.Get();
+  if (!b || !b->gameObject().activeInHierarchy() || !b->IsInteractable()) return false;
+  b->onClick.Raise();
+  return true;
+}
+
+}  // namespace
+
+void ScriptedPlayer::Awake() { gameObject().engine().DontDestroyOnLoad(&gameObject()); }
+
+void ScriptedPlayer::Init(GameStateMachine& stateMachine, int levels) {
+  _stateMachine = &stateMachine;
+  _targetLevels = std::max(1, levels);
+  _stateToken = stateMachine.StateEntered.Add([this](const std::string& state) { StateEntered(state); }, GetAliveFlag());
+  _enemyDeathToken = EnemyManager::EnemyDeath.Add([this](AbstractUnit*) { ++_kills; }, GetAliveFlag());
+  _hitsAtStart = ResourcesStatistic::GetResource(CollectedResource::MakeHits);
+}
+
+int ScriptedPlayer::Hits() const {
+  return std::max(0, ResourcesStatistic::GetResource(CollectedResource::MakeHits) - _hitsAtStart);
+}
+
+std::string ScriptedPlayer::Summary() const {
+  return engine::Format("autoplay: levels={0} won={1} lost={2} hits={3} kills={4} deaths={5}", Levels(), _won, _lost,
+                        Hits(), _kills, _deaths);
+}
+
+void ScriptedPlayer::StateEntered(const std::string& state) {
+  _inLobby = state == "GamePreparedState";
+  if (_inLobby) _startPressed = false;
+  if (state == "GameCompleteState") ++_won;
+  if (state == "ContinueGameState") ++_lost;
+  if (_inLobby && Levels() >= _targetLevels && !_finished) {
+    _finished = true;
+    gameObject().engine().Quit();
+  }
+}
+
+void ScriptedPlayer::Update() {
+  if (!_stateMachine || _finished) return;
+  engine::Engine& engine = gameObject().engine();
+
+  if (GDPRpreloader* consent = engine.FindObjectOfType<GDPRpreloader>())
+    if (consent->Outcome() == ConsentOutcome::Pending) Press(consent->acept);
+
+  WatchHero();
+
+  if (_inLobby && !_startPressed) PressStart();
+
+  if (ReviveScreen* revive = UI::GetScreen<ReviveScreen>())
+    if (revive->IsShow()) Press(revive->againBtn);
+}
+
+void ScriptedPlayer::PressStart() {
+  MainScreen* main = UI::GetScreen<MainScreen>();
+  if (!main || !main->IsShow() || !main->startGameBtn.action) return;
+  IntResourcesService* store = ConfigData::Resources;
+  const int level = store ? store->Amount(GameResourcesList::level) : 0;
+  engine::Debug::Log(engine::Format("autoplay: starting level {0}", level));
+  _startPressed = Press(main->startGameBtn);
+}
+
+void ScriptedPlayer::WatchHero() {
+  PlayerController* hero = gameObject().engine().FindObjectOfType<PlayerController>(true);
+  if (hero == _hero.Get()) return;
+  if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
+  _hero = hero;
+  if (hero) _heroDeathToken = hero->OnUnitDeath.Add([this](AbstractUnit*) { ++_deaths; }, GetAliveFlag());
+}
+
+// The flow's subscription ends with this component (its owner flag); the flow may be gone.
+void ScriptedPlayer::OnDestroy() {
+  EnemyManager::EnemyDeath.Remove(_enemyDeathToken);
+  if (PlayerController* hero = _hero.Get()) hero->OnUnitDeath.Remove(_heroDeathToken);
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// The cases meta game after a level; the game flow only hides it. Least form: shows and hides.
+
+#include "game/foundation/CachedTransitionScreen.h"
+
+namespace game {
+
+class CasesScreen : public CachedTransitionScreen {};
+
+}  // namespace game

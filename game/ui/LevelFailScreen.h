@@ -1,0 +1,10 @@
+#pragma once
+// The older level-fail screen; the game flow only hides it. Least form: shows and hides.
+
+#include "game/foundation/CachedTransitionScreen.h"
+
+namespace game {
+
+class LevelFailScreen : public CachedTransitionScreen {};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// The loading overlay shown around the first scene loads. Least form: shows and hides.
+
+#include "game/foundation/CachedTransitionScreen.h"
+
+namespace game {
+
+class LoadingScreen : public CachedTransitionScreen {};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// The fight's progress bar. Least form: keeps the values; SetProgress sends the frame-rate
+// sample "HalfLevel" the first time the value reaches 0.5 from below (once per level:
+// SetCurrentLevel empties the bar and re-arms it).
+
+#include "game/foundation/CachedTransitionScreen.h"
+
+namespace game {
+
+class ProgressScreen : public CachedTransitionScreen {
+ public:
+  void SetProgress(float value, int totalStages, int stage);
+  void SetCurrentLevel(int level);
+
+  float Value() const { return _value; }
+  int TotalStages() const { return _totalStages; }
+  int Stage() const { return _stage; }
+  int CurrentLevel() const { return _currentLevel; }
+
+ private:
+  float _value = 0;
+  int _totalStages = 0;
+  int _stage = 0;
+  int _currentLevel = 0;
+  bool _halfSent = false;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "game/units/HealthSystem.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/math/Mathf.h"
+#include "engine/reactive/ObserveEveryValueChanged.h"
+#include "game/meta/IntResourceStorage.h"
+#include "game/meta/IntResourcesService.h"
+#include "game/meta/UnitResourcesList.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/AbstractUnitAnimator.h"
+#include "game/units/UnitStatsManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kNoLimit = 2147483648.0f;  // 2^31
+}
+
+HealthSystem::HealthSystem() {
+  wantsFixedUpdate = false;
+  wantsUpdate = false;
+  wantsLateUpdate = false;
+}
+
+HealthSystem::~HealthSystem() { _watch.Dispose(); }
+
+UnitStatsManager* HealthSystem::StatsManager() {
+  if (!_statsManager) _statsManager = gameObject().GetComponent<UnitStatsManager>();
+  return _statsManager.Get();
+}
+
+IResourceStorage<int>& HealthSystem::Storage() {
+  if (UnitStatsManager* s = StatsManager())
+    if (s->Resources) return s->Resources->ResourceStorage();
+  if (!_ownStore) _ownStore = std::make_unique<IntResourceStorage>("", false);
+  return *_ownStore;
+}
+
+IResourceOperations<int>& HealthSystem::Operations() {
+  if (UnitStatsManager* s = StatsManager())
+    if (s->Resources) return s->Resources->ResourceOperations();
+  if (!_ownStore) _ownStore = std::make_unique<IntResourceStorage>("", false);
+  return *_ownStore;
+}
+
+void HealthSystem::Init(float maxHP) {
+  const int points = engine::Mathf::TruncToInt(maxHP);
+  Operations().Set(UnitResourcesList::health, points);
+  Operations().SetLimit(UnitResourcesList::health, points);
+  _watch.Dispose();
+  auto amount = Storage().GetResourceAmount(UnitResourcesList::health);
+  engine::Ref<HealthSystem> self(this);
+  _watch = engine::ObserveEveryValueChanged([amount] { return amount->Value(); },
+                                            [self](const int&) {
+                                              if (HealthSystem* h = self.Get()) h->SendHealthUpdateEvent();
+                                            })
+               .AddTo(this);
+}
+
+float HealthSystem::CurrentHp() {
+  return static_cast<float>(Storage().GetResourceAmount(UnitResourcesList::health)->Value());
+}
+
+float HealthSystem::MaxHp() {
+  std::optional<int> limit = Storage().GetResourceLimit(UnitResourcesList::health)->Value();
+  return limit ? static_cast<float>(*limit) : kNoLimit;
+}
+
+float HealthSystem::Noramalized() {
+  const float limit = MaxHp();
+  if (limit <= 0) return 0;
+  return CurrentHp() / limit;
+}
+
+void HealthSystem::SubstractHealth(float damage) {
+  if (invulnerable) return;
+  Operations().Spend(UnitResourcesList::health, engine::Mathf::TruncToInt(damage));
+}
+
+void HealthSystem::AddHealth(float amount) {
+  Operations().Receive(UnitResourcesList::health, engine::Mathf::TruncToInt(amount));
+}
+
+void HealthSystem::AddHealth(float amount, RestoreHealthMethod method) {
+  if (AbstractUnit* unit = Unit())
+    if (AbstractUnitAnimator* animator = unit->UnitAnimator()) animator->ShowRestoreHealthEffect(method);
+  AddHealth(amount);
+}
+
+void HealthSystem::SetCurrentHp(float hp) {
+  Operations().Set(UnitResourcesList::health, engine::Mathf::TruncToInt(hp));
+}
+
+void HealthSystem::SendHealthUpdateEvent() {
+  if (onHealthChanged.Empty()) return;
+  onHealthChanged.Raise(Noramalized(), Unit());
+}
+
+void HealthSystem::OnDestroy() { _watch.Dispose(); }
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/units/StatsUtility.h"
+
+namespace game {
+
+Stats StatsUtility::GetUnitStats() {
+  Stats s;
+  for (const std::string* name :
+       {&EVASION_CHANCE, &DEFENCE_CHANCE, &KNOCK_DOWN_DURATION, &GROUND_HIT_DURATION, &KNOCK_DOWN_STANDUP_DURATION,
+        &ATTACK_POWER_SCALER, &ATTACK_POWER_MINIMAL, &BASE_DAMAGE, &BASE_ARMOR, &EXPERIENCE_FOR_KILL,
+        &EXPERIENCE_FOR_KILL_BONUS, &SOFT_FOR_KILL, &SOFT_FOR_KILL_BONUS, &VAMPIRISM_CHANCE, &VAMPIRISM_VALUE,
+        &CRIT_VALUE, &CRIT_CHANCE, &ATTACK_POWER_HEALTH_BONUS_SCALER, &ATTACK_POWER_COMBO_BONUS_SCALER,
+        &AIR_LAUNCH_BONUS_ATTACK, &KNOCK_OFF_THROW_SKILL, &INVULNERABLE})
+    s.stats.emplace_back(*name, 0.0f);
+  return s;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The tunable values of a unit's object template, from content/units/<name>.json: its key
+// (the unit's store and saved rank and level hang off it), its animator preset, its body, its
+// foot and wall probes, and the combat, locomotion and per-level values.
+//
+// Load(name): reads content/units/<name>.json all or nothing; a missing or bad file logs an
+// error naming the file and the JSON path, and the defaults below are used.
+
+#include <string>
+
+#include "engine/json/FieldTable.h"
+#include "engine/math/Vector3.h"
+#include "game/units/LevelPumpingModel.h"
+#include "game/units/MovementStats.h"
+#include "game/units/UnitStats.h"
+
+namespace game {
+
+struct UnitTemplateSettings {
+  std::string SecretUniqueKey;
+  std::string animator;             // a preset of content/animators
+  float capsuleRadius = 0.3f;
+  float capsuleHeight = 1.8f;
+  engine::Vector3 skinSize;
+  float groundSphereRadius = 0.4f;
+  float groundSphereTopOffset = 0.2f;
+  int idleStyle = 0;
+  int idleSpecial = 0;
+  int moveStyle = 0;
+  MovementStats movement;
+  UnitStats stats;
+  LevelPumpingModel changableStats;
+
+  static UnitTemplateSettings Load(const std::string& name);
+  static std::string ContentPath(const std::string& name);
+
+  static const engine::FieldTable<UnitTemplateSettings>& JsonFields();
+};
+
+}  // namespace game

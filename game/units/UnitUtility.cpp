@@ -1,0 +1,137 @@
+#include "game/units/UnitUtility.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Vector3.h"
+#include "game/foundation/VectorUtility.h"
+#include "game/units/AbstractMovement.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/UnitStatsManager.h"
+
+namespace game {
+
+namespace {
+
+DIRECTION Facing(AbstractUnit* unit) {
+  AbstractMovement* m = unit ? unit->Movement() : nullptr;
+  return m ? m->currentDirection : DIRECTION::Right;
+}
+
+bool IsDead(AbstractUnit* unit) {
+  UnitStatsManager* s = unit->StatsManager();
+  return s && !s->IsAlive();
+}
+
+void TurnTo(AbstractUnit* unit, AbstractUnit* enemy) {
+  if (AbstractMovement* m = unit->Movement()) m->SetDirection(UnitUtility::DirToTarget(unit, enemy));
+}
+
+}  // namespace
+
+DIRECTION UnitUtility::DirToTarget(const engine::Transform& from, const engine::Transform& to) {
+  return from.position().x > to.position().x ? DIRECTION::Right : DIRECTION::Left;
+}
+
+DIRECTION UnitUtility::DirToTarget(AbstractUnit* unit, AbstractUnit* target) {
+  return DirToTarget(unit->transform(), target->transform());
+}
+
+bool UnitUtility::IsFacingToTarget(AbstractUnit* unit, const engine::Transform& object) {
+  if (!unit) return false;
+  const float ux = unit->transform().position().x;
+  const float ox = object.position().x;
+  const DIRECTION facing = Facing(unit);
+  return (ox > ux && facing == DIRECTION::Left) || (ox < ux && facing == DIRECTION::Right);
+}
+
+float UnitUtility::DistanceToUnit(AbstractUnit* unit, AbstractUnit* target) {
+  return engine::Vector3::Distance(unit->transform().position(), target->transform().position()) -
+         unit->CapsuleScaledRadius() - target->CapsuleScaledRadius();
+}
+
+AbstractUnit* UnitUtility::ClosestEnemy(AbstractUnit* unit, const std::vector<AbstractUnit*>& activeEnemies) {
+  if (!unit || unit->unitType != UnitType::Player) return nullptr;
+  AbstractUnit* closest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (AbstractUnit* enemy : activeEnemies) {
+    if (!enemy) continue;
+    const float d = DistanceToUnit(unit, enemy);
+    if (d <= best) {
+      best = d;
+      closest = enemy;
+    }
+  }
+  return closest;
+}
+
+int UnitUtility::RandomDirection() {
+  engine::Engine* e = engine::Engine::Current();
+  return e ? e->Random().Sign() : 1;
+}
+
+bool UnitUtility::IsEnemyInCorrectRange(AbstractUnit* unit, AbstractUnit* enemy, engine::Vector2 range, bool forward) {
+  if (!unit || !enemy) return false;
+  const float d = DirectionValue(Facing(unit));
+  const float s = forward ? 1.0f : -1.0f;
+  const float x = unit->transform().position().x;
+  return VectorUtility::IsBetween(engine::Vector2(x + range.x * d * s, x + range.y * d * s),
+                                  enemy->transform().position().x);
+}
+
+bool UnitUtility::HasTargetsNearUnit(AbstractUnit* unit, engine::Vector2 range, const std::vector<AbstractUnit*>& targets) {
+  for (AbstractUnit* t : targets)
+    if (t && IsFacingToTarget(unit, t->transform()) && IsEnemyInCorrectRange(unit, t, range, true)) return true;
+  return false;
+}
+
+bool UnitUtility::TurnToClosestEnemyInRange(AbstractUnit* unit, engine::Vector2 range, bool lookAtFront,
+                                            const std::vector<AbstractUnit*>& around) {
+  if (!unit) return false;
+  for (AbstractUnit* enemy : around) {
+    if (!enemy || IsDead(enemy)) continue;
+    if (lookAtFront) {
+      if (!IsFacingToTarget(unit, enemy->transform())) continue;
+      if (!IsEnemyInCorrectRange(unit, enemy, range, true)) continue;
+    } else if (!IsEnemyInCorrectRange(unit, enemy, range, false)) {
+      continue;
+    }
+    TurnTo(unit, enemy);
+    return true;
+  }
+  return false;
+}
+
+bool UnitUtility::TurnToClosestEnemyInRange(AbstractUnit* unit, engine::Vector2 range, bool lookAtFront) {
+  IUnitCombat* combat = unit ? unit->Combat() : nullptr;
+  return combat && TurnToClosestEnemyInRange(unit, range, lookAtFront, combat->EnemyAround());
+}
+
+void UnitUtility::TurnToNearEnemy(AbstractUnit* unit, engine::Vector2 range, const std::vector<AbstractUnit*>& around,
+                                  const std::vector<AbstractUnit*>& lastTargets) {
+  if (!unit || around.empty()) return;
+  if (HasTargetsNearUnit(unit, range, lastTargets)) return;
+  if (TurnToClosestEnemyInRange(unit, range, true, around)) return;
+  if (TurnToClosestEnemyInRange(unit, range, false, around)) return;
+  AbstractUnit* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  const float x = unit->transform().position().x;
+  for (AbstractUnit* enemy : around) {
+    if (!enemy) continue;
+    const float dx = std::fabs(enemy->transform().position().x - x);
+    if (dx < best) {
+      best = dx;
+      nearest = enemy;
+    }
+  }
+  if (nearest) TurnTo(unit, nearest);
+}
+
+void UnitUtility::TurnToNearEnemy(AbstractUnit* unit, engine::Vector2 range) {
+  IUnitCombat* combat = unit ? unit->Combat() : nullptr;
+  if (!combat) return;
+  TurnToNearEnemy(unit, range, combat->EnemyAround(), combat->LastAttackTargets());
+}
+
+}  // namespace game

@@ -1,0 +1,463 @@
+// The game flow end to end, headless: the real installers, scenes and states, with the
+// substitutes of the platform, driven through the UI as a player would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "engine/json/Json.h"
+#include "engine/platform/FileAnalyticsSink.h"
+#include "engine/platform/FpsMonitor.h"
+#include "engine/platform/RecordingAnalyticsSink.h"
+#include "engine/platform/RemoteConfigLocal.h"
+#include "game/foundation/ConfigData.h"
+#include "game/foundation/DailyVisit.h"
+#include "game/foundation/MusicManager.h"
+#include "game/foundation/UI.h"
+#include "game/meta/GameResourcesList.h"
+#include "game/meta/IntResourcesService.h"
+#include "game/meta/ResourceServiceType.h"
+#include "game/meta/ResourcesStatistic.h"
+#include "game/meta/UnitResourcesList.h"
+#include "game/services/IAdsService.h"
+#include "game/shell/GameContext.h"
+#include "game/shell/GameStateMachine.h"
+#include "game/shell/IGameBordersService.h"
+#include "game/shell/Scenes.h"
+#include "game/shell/ScriptedPlayer.h"
+#include "game/ui/BackToLobbyScreen.h"
+#include "game/ui/FadeScreen.h"
+#include "game/ui/ReviveScreen.h"
+#include "game/units/PlayerController.h"
+#include "tests/fixtures/TestWorld.h"
+#include "tests/fixtures/UiDriver.h"
+
+namespace {
+
+using game::GameContext;
+using game::GameContextSettings;
+using game::GameStateMachine;
+using Lines = std::vector<std::string>;
+
+// An ads network whose interstitial reports ready but whose show is refused.
+class RefusingAdsProvider : public game::IAdsProvider {
+ public:
+  bool IsInitialized() const override { return _initialized; }
+  void Initialize(std::function<void(bool)> callback) override {
+    _initialized = true;
+    if (callback) callback(true);
+  }
+  engine::Event<bool>& RewardedLoadState() override { return _rewarded; }
+  engine::Event<bool>& InterstitialLoadState() override { return _interstitial; }
+  void SetAdsEnable(bool) override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void CacheInterstitial(std::function<void(bool)> resultCallback) override {
+    if (resultCallback) resultCallback(true);
+  }
+  bool IsInterstitialReady() override { return true; }
+  bool ShowInterstitial(std::function<void()>, std::function<void()>) override {
+    ++refusedShows;
+    return false;
+  }
+  void CacheRewarded(std::function<void(bool)> resultCallback) override {
+    if (resultCallback) resultCallback(false);
+  }
+  bool IsRewardedReady() override { return false; }
+  bool ShowRewardedVideo(std::function<void()>, std::function<void(bool)>, std::function<void()>) override {
+    return false;
+  }
+  int refusedShows = 0;
+
+ private:
+  bool _initialized = false;
+  engine::Event<bool> _rewarded;
+  engine::Event<bool> _interstitial;
+};
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  GameFlowTest() { game::DailyVisit::Reset(); }
+
+  // Builds and starts the game; `adjust` changes the settings first.
+  void StartGame(const std::function<void(GameContextSettings&)>& adjust = {}) {
+    GameContextSettings settings;
+    settings.loadSounds = false;
+    settings.analyticsSink = &analytics;
+    settings.fpsMonitor = &fps;
+    if (adjust) adjust(settings);
+    context = std::make_unique<GameContext>(world.engine(), settings);
+    game::RegisterScenes(world.engine(), *context);
+    if (beforeStart) beforeStart();
+    context->Start();
+    ui = std::make_unique<testing_support::UiDriver>(world);
+  }
+  GameStateMachine& Flow() { return *context->Container()->Resolve<GameStateMachine>(); }
+  game::IntResourcesService& Store(game::ResourceServiceType id) {
+    return *context->ProjectContainer().Resolve<game::IntResourcesService>(id);
+  }
+  int Level() { return Store(game::ResourceServiceType::Resources).Amount(game::GameResourcesList::level); }
+
+  // Steps frames until `done` holds (at most `maxFrames`).
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      world.Step();
+    }
+    return done();
+  }
+  bool StepUntilState(const std::string& state, int maxFrames = 2000) {
+    return StepUntil([&] { return Flow().ActiveStateName() == state; }, maxFrames);
+  }
+  // Accepts the consent and waits for the lobby.
+  void ReachLobby() {
+    ASSERT_TRUE(StepUntil([&] { return ui->Find("AcceptButton") && ui->Find("AcceptButton")->activeInHierarchy(); }));
+    ASSERT_TRUE(ui->Click("AcceptButton"));
+    ASSERT_TRUE(StepUntilState("GamePreparedState"));
+  }
+  // The lines of the flow and of its own messages, in order.
+  Lines FlowLines() {
+    static const char* const kinds[] = {"Game: ", "Services initialize", "Analytics initialize result is",
+                                        "Remote config initialize result is", "Again"};
+    Lines out;
+    for (const auto& m : world.log().messages)
+      for (const char* k : kinds)
+        if (m.text.rfind(k, 0) == 0) {
+          out.push_back(m.text);
+          break;
+        }
+    return out;
+  }
+  // Errors and warnings of the run, leaving out the records the configuration does not hold
+  // yet (those areas are not built).
+  Lines Problems() {
+    Lines out;
+    for (const auto& m : world.log().messages)
+      if (m.type != engine::LogType::Info && m.text.find("Configuration has no record") == std::string::npos &&
+          m.text.find("the configuration has no") == std::string::npos)
+        out.push_back(m.text);
+    return out;
+  }
+  int Entries(const std::string& state) {
+    const std::string line = "Game: Enter to state: " + state;
+    return static_cast<int>(std::count_if(world.log().messages.begin(), world.log().messages.end(),
+                                          [&](const engine::LogMessage& m) { return m.text == line; }));
+  }
+
+  engine::RecordingAnalyticsSink analytics;
+  engine::FixedFpsMonitor fps{58, 41, 61};
+  std::function<void()> beforeStart;
+  testing_support::TestWorld world;
+  std::unique_ptr<GameContext> context;
+  std::unique_ptr<testing_support::UiDriver> ui;
+};
+
+TEST_F(GameFlowTest, RunsFromBootstrapThroughAWonLevelToTheNextBuildInOrder) {
+  StartGame();
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntil([&] { return Entries("BuildGameState") == 2; }));
+
+  Lines lines = FlowLines();
+  const auto second = std::find(lines.begin(), lines.end(), "Game: Enter to state: BuildGameState");
+  ASSERT_NE(second, lines.end());
+  lines.erase(std::find(second + 1, lines.end(), "Game: Enter to state: BuildGameState") + 1, lines.end());
+  EXPECT_EQ(lines, (Lines{
+                       "Game: Enter to state: BootstrapState",
+                       "Game: Exit from state: BootstrapState",
+                       "Game: Enter to state: ServicesInitializeState",
+                       "Services initialize",
+                       "Analytics initialize result is True",
+                       "Remote config initialize result is True",
+                       "Game: Exit from state: ServicesInitializeState",
+                       "Game: Enter to state: GDPRState",
+                       "Game: Exit from state: GDPRState",
+                       "Game: Enter to state: PreloadedState",
+                       "Game: Exit from state: PreloadedState",
+                       "Game: Enter to state: LoadLevelState",
+                       "Game: Exit from state: LoadLevelState",
+                       "Game: Enter to state: BuildGameState",
+                       "Game: Exit from state: BuildGameState",
+                       "Game: Enter to state: GamePreparedState",
+                       "Game: Exit from state: GamePreparedState",
+                       "Game: Enter to state: GameLoopState",
+                       "Game: Exit from state: GameLoopState",
+                       "Game: Enter to state: GameCompleteState",
+                       "Game: Exit from state: GameCompleteState",
+                       "Game: Enter to state: MetaAfterLevelState",
+                       "Game: Exit from state: MetaAfterLevelState",
+                       "Game: Enter to state: RequestNextLevelState",
+                       "Game: Exit from state: RequestNextLevelState",
+                       "Game: Enter to state: BuildGameState",
+                   }));
+  EXPECT_EQ(Level(), 2);
+  EXPECT_EQ(Store(game::ResourceServiceType::Resources).Amount(game::GameResourcesList::levelInSession), 1);
+  ASSERT_TRUE(StepUntilState("GamePreparedState"));
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+TEST_F(GameFlowTest, TheEmptyLevelCompletesOnTheFrameAfterItsStart) {
+  StartGame();
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  EXPECT_EQ(Flow().ActiveStateName(), "GameLoopState");
+  world.Step();
+  EXPECT_EQ(Flow().ActiveStateName(), "GameCompleteState");
+}
+
+TEST_F(GameFlowTest, WithRemoteConfigurationUnavailableTheFlowStillReachesTheLobby) {
+  engine::RemoteConfigLocal remote(engine::RemoteConfigLocal::Values{});
+  remote.ScriptDependencyCheck(engine::RemoteDependencyScript::Status(engine::RemoteDependencyStatus::UnavailableOther));
+  StartGame([&](GameContextSettings& s) {
+    s.BuildLoadRemoteData = true;
+    s.remoteConfig = &remote;
+  });
+  ReachLobby();
+  const Lines lines = FlowLines();
+  const auto result = std::find(lines.begin(), lines.end(), "Remote config initialize result is False");
+  ASSERT_NE(result, lines.end());
+  EXPECT_EQ(*(result + 1), "Game: Exit from state: ServicesInitializeState");
+  EXPECT_EQ(*(result + 2), "Game: Enter to state: GDPRState");
+}
+
+TEST_F(GameFlowTest, TheAnalyticsFileHoldsTheFlowsEventsWithTheirDefaultsInOrder) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sidebrawl-flow-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  {
+    engine::FileAnalyticsSink file(dir.string());
+    StartGame([&](GameContextSettings& s) { s.analyticsSink = &file; });
+    ReachLobby();
+    ASSERT_TRUE(ui->Click("StartGameButton"));
+    ASSERT_TRUE(StepUntil([&] { return Entries("GamePreparedState") == 2; }));
+    context.reset();
+  }
+  std::ifstream in(dir / engine::FileAnalyticsSink::FileName);
+  std::vector<std::string> events;
+  std::string line;
+  while (std::getline(in, line)) {
+    engine::Json json = engine::Json::parse(line);
+    if (json["ch"] != "main") continue;
+    std::string text = json["event"].get<std::string>();
+    const engine::Json& params = json["params"];
+    if (params.contains("Action")) text += " " + params["Action"].get<std::string>();
+    if (params.contains("Screen")) text += " " + params["Screen"].get<std::string>();
+    // The defaults follow the event's own parameters, in the provider's order.
+    std::vector<std::string> names;
+    for (auto it = params.begin(); it != params.end(); ++it) names.push_back(it.key());
+    ASSERT_GE(names.size(), 4u) << line;
+    EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
+              (std::vector<std::string>{"session_count", "session_isFirst", "config_version", "CurrentLevel"}))
+        << line;
+    events.push_back(text);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "StartFunnel 1_1_LobbyLoaded",
+                        "StartFunnel 1_1_Play",
+                        "FPSTrack StartLevel",
+                        "FPSTrack CompleteLevel",
+                        "StartFunnel 2_1_NextButton",
+                        "AdWatched AfterLevel",
+                        "StartFunnel 2_2_NextButton",
+                        "StartFunnel 2_2_LobbyLoaded",
+                    }));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameFlowTest, ALostLevelGivesUpOnceAndRebuildsTheSameLevel) {
+  StartGame();
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  game::PlayerController* hero = world.engine().FindObjectOfType<game::PlayerController>();
+  ASSERT_NE(hero, nullptr);
+  hero->Death();
+  EXPECT_EQ(Flow().ActiveStateName(), "ContinueGameState");
+  ASSERT_TRUE(StepUntil([&] { return game::UI::GetScreen<game::ReviveScreen>()->IsShow(); }));
+  // Both presses land before the flow has moved on: the give-up runs once.
+  game::ReviveScreen* revive = game::UI::GetScreen<game::ReviveScreen>();
+  revive->Again();
+  revive->Again();
+  EXPECT_EQ(Entries("RequestNextLevelState"), 1);
+  EXPECT_EQ(world.log().Count(engine::LogType::Info, "Again ads"), 1);
+  EXPECT_EQ(analytics.Count("AdWatched"), 1u);
+  ASSERT_TRUE(StepUntilState("GamePreparedState"));
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Entries("GameCompleteState"), 0);
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+TEST_F(GameFlowTest, ARevivePressedTwiceAsksForOneAdAndReturnsToTheFight) {
+  StartGame();
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  world.engine().FindObjectOfType<game::PlayerController>()->Death();
+  ASSERT_TRUE(StepUntil([&] { return game::UI::GetScreen<game::ReviveScreen>()->IsShow(); }));
+  game::ReviveScreen* revive = game::UI::GetScreen<game::ReviveScreen>();
+  revive->Revive();
+  revive->Revive();
+  EXPECT_EQ(analytics.Count("StartReviveAds"), 1u);
+  EXPECT_EQ(Entries("GameLoopState"), 2);
+  ASSERT_TRUE(analytics.Last("AdWatched"));
+  EXPECT_EQ(analytics.Last("AdWatched")->params.Find("Screen") ? engine::AnalyticsValueText(*analytics.Last("AdWatched")->params.Find("Screen")) : "",
+            "Revive");
+  EXPECT_FALSE(world.engine().FindObjectOfType<game::PlayerController>()->IsDead());
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+TEST_F(GameFlowTest, AnInterstitialRefusedAfterAWonLevelLoadsTheNextLevelAtOnce) {
+  RefusingAdsProvider ads;
+  StartGame([&](GameContextSettings& s) { s.adsProvider = &ads; });
+  ReachLobby();
+  context->ProjectContainer().Resolve<game::IAdsService>()->IsInterstitialReady();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntilState("RequestNextLevelState"));
+  EXPECT_EQ(ads.refusedShows, 1);
+  EXPECT_EQ(analytics.Count("AdWatched"), 0u);
+  const auto funnel = analytics.Events("StartFunnel");
+  ASSERT_EQ(funnel.size(), 4u);  // LobbyLoaded, Play, and NextButton twice
+  EXPECT_EQ(engine::AnalyticsValueText(*funnel[3].params.Find("Action")), "2_2_NextButton");
+  EXPECT_TRUE(game::MusicManager::Instance()->enabled());
+  EXPECT_TRUE(StepUntilState("GamePreparedState"));
+  context.reset();
+}
+
+TEST_F(GameFlowTest, AnInterstitialRefusedAfterItsTestLetsTheFlowGoOnWithTheMusicBack) {
+  RefusingAdsProvider ads;
+  StartGame([&](GameContextSettings& s) { s.adsProvider = &ads; });
+  ReachLobby();
+  // Asking once loads the placement, so the next test finds the ad ready.
+  context->ProjectContainer().Resolve<game::IAdsService>()->IsInterstitialReady();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  world.engine().FindObjectOfType<game::PlayerController>()->Death();
+  ASSERT_TRUE(StepUntil([&] { return game::UI::GetScreen<game::ReviveScreen>()->IsShow(); }));
+  game::UI::GetScreen<game::ReviveScreen>()->Again();
+  EXPECT_EQ(ads.refusedShows, 1);
+  EXPECT_EQ(Flow().ActiveStateName(), "RequestNextLevelState");
+  EXPECT_EQ(world.log().Count(engine::LogType::Info, "Again"), 2);  // "Again ads", then "Again"
+  ASSERT_NE(game::MusicManager::Instance(), nullptr);
+  EXPECT_TRUE(game::MusicManager::Instance()->enabled());
+  EXPECT_TRUE(StepUntilState("GamePreparedState"));
+  context.reset();  // before the provider goes
+}
+
+TEST_F(GameFlowTest, StartPressedTwiceStartsTheLevelOnce) {
+  StartGame();
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ui->Click("StartGameButton");
+  EXPECT_EQ(Entries("GameLoopState"), 1);
+  EXPECT_EQ(analytics.Count("StartFunnel"), 2u);  // LobbyLoaded, Play
+}
+
+TEST_F(GameFlowTest, TheCollectedCashStatisticAddsOnlyRisesAfterTheFirstLook) {
+  StartGame();
+  ReachLobby();
+  game::IntResourcesService& store = Store(game::ResourceServiceType::Resources);
+  const auto collected = [] { return game::ResourcesStatistic::GetResource(game::CollectedResource::CollectCash); };
+  EXPECT_EQ(collected(), 0);
+  store.ResourceOperations().Receive(game::GameResourcesList::softCoins, 40);
+  world.Step();
+  EXPECT_EQ(collected(), 40);
+  store.ResourceOperations().Spend(game::GameResourcesList::softCoins, 10);
+  world.Step();
+  EXPECT_EQ(collected(), 40);
+  store.ResourceOperations().Receive(game::GameResourcesList::softCoins, 5);
+  world.Step();
+  EXPECT_EQ(collected(), 45);
+}
+
+TEST_F(GameFlowTest, EveryStartResetsTheHerosRankAndLevelAndKeepsTheFunnelCounts) {
+  {
+    game::IntResourcesService stats("_STATS_V1", {}, false);
+    stats.ResourceOperations().Set(game::UnitResourcesList::unitRank, 4);
+    stats.ResourceOperations().Set(game::UnitResourcesList::unitLevel, 9);
+    game::IntResourcesService inner("INNER_STATS_V1", {}, false);
+    inner.ResourceOperations().Set(game::ResourceId("Play"), 7);
+    world.StepFrames(2);
+  }
+  StartGame();
+  game::IntResourcesService& stats = Store(game::ResourceServiceType::Stats);
+  EXPECT_EQ(stats.Amount(game::UnitResourcesList::unitRank), 1);
+  EXPECT_EQ(stats.Amount(game::UnitResourcesList::unitLevel), 1);
+  EXPECT_EQ(Store(game::ResourceServiceType::InternalStats).Amount(game::ResourceId("Play")), 7);
+}
+
+TEST_F(GameFlowTest, ALevelSceneWithoutWallsUsesTheFallbackStripAndReportsOnce) {
+  beforeStart = [&] {
+    world.engine().Scenes().Register("Arena", 3, [](const engine::Scene&) {
+      engine::Engine::Current()->CreateGameObject("Empty arena");
+    });
+  };
+  StartGame();
+  ReachLobby();
+  const engine::Vector2 strip = context->Container()->Resolve<game::IGameBordersService>()->VerticalAxis();
+  EXPECT_FLOAT_EQ(strip.x, -3.7f);
+  EXPECT_FLOAT_EQ(strip.y, 2.8f);
+  const auto errors = analytics.Of(engine::RecordingAnalyticsSink::Channel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].name, "BuildGameState");
+  EXPECT_EQ(errors[0].message, "Border colliders: c1 = null, c2 = null. _gameBorders is GameBordersService");
+}
+
+TEST_F(GameFlowTest, TheScriptedPlayerPlaysTheLevelsAndCountsThem) {
+  StartGame();
+  auto* player = world.engine().CreateGameObject("ScriptedPlayer")->AddComponent<game::ScriptedPlayer>();
+  player->Init(Flow(), 2);
+  ASSERT_TRUE(StepUntil([&] { return player->Finished(); }, 4000));
+  EXPECT_TRUE(world.engine().QuitRequested());
+  EXPECT_EQ(player->Summary(), "autoplay: levels=2 won=2 lost=0 hits=0 kills=0 deaths=0");
+  EXPECT_EQ(Level(), 3);
+  EXPECT_TRUE(world.log().Contains(engine::LogType::Info, "autoplay: starting level 2"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, WhileTheDemoIsNotCompleteTheFlowEndsInTheBuiltDemo) {
+  StartGame([](GameContextSettings& s) { s.completeDemo = false; });
+  ASSERT_TRUE(StepUntil([&] { return ui->Find("AcceptButton") && ui->Find("AcceptButton")->activeInHierarchy(); }));
+  ASSERT_TRUE(ui->Click("AcceptButton"));
+  ASSERT_TRUE(StepUntilState("BuildDemoState"));
+  world.StepFrames(30);
+  EXPECT_EQ(Flow().ActiveStateName(), "BuildDemoState");
+  EXPECT_EQ(Entries("LoadLevelState"), 0);
+  EXPECT_EQ(Entries("LoadDemoLevelState"), 1);
+  const engine::Vector2 range = context->Container()->Resolve<game::IGameBordersService>()->HorizontalAxis();
+  const auto& demo = context->Config().demoSettings;
+  EXPECT_FLOAT_EQ(range.x, demo.levelRange.x);
+  EXPECT_FLOAT_EQ(range.y, demo.levelRange.y);
+  EXPECT_NE(world.engine().FindObjectOfType<game::PlayerController>(true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, TheLobbyButtonRebuildsTheSameLevelEvenWithoutAFadeScreen) {
+  StartGame();
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  world.engine().Destroy(&game::UI::GetScreen<game::FadeScreen>()->gameObject());
+  world.Step();  // the fade goes; the empty level completes only on this frame's routines
+  ASSERT_EQ(game::UI::GetScreen<game::FadeScreen>(), nullptr);
+  ASSERT_EQ(Flow().ActiveStateName(), "GameCompleteState");
+  // The next attempt leaves the fight through the pause popup's lobby button.
+  ASSERT_TRUE(StepUntilState("GamePreparedState"));
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  game::UI::GetScreen<game::BackToLobbyScreen>()->toLobbyBtn.btn->onClick.Raise();
+  EXPECT_EQ(Flow().ActiveStateName(), "RequestNextLevelState");
+  EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "RequestNextLevelState: the UI has no fade screen"));
+  ASSERT_TRUE(StepUntilState("GamePreparedState"));
+  EXPECT_EQ(Level(), 2);  // the won level's advance only
+}
+
+}  // namespace
