@@ -8,7 +8,8 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target sidebrawl
 args=("$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " ${args[*]-} " != *" --headless "* ]]; then
-  echo "play: no display found, running headless"
+  echo "play: no display found, running headless with the scripted player"
   args=(--headless "${args[@]}")
+  if [ ${#args[@]} -eq 1 ]; then args+=(--autoplay --levels 3); fi
 fi
 exec ./build/release/sidebrawl "${args[@]}"
