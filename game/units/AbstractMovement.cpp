@@ -298,7 +298,17 @@ void AbstractMovement::SetDirection(DIRECTION dir) {
 }
 
 void AbstractMovement::StartLook(Vector3 dir) {
-  if (isActiveAndEnabled()) StartCoroutine(LookRoutine(this, dir));
+  if (!isActiveAndEnabled()) return;
+  // A request that changes nothing (the same facing, body and model already turned) needs no
+  // routine; walking asks for the facing every frame.
+  const DIRECTION facing = dir.z < 0 ? DIRECTION::Right : DIRECTION::Left;
+  AbstractUnitAnimator* animator = Animator();
+  if (facing == currentDirection && animator &&
+      engine::Quaternion::Approximately(transform().rotation(), engine::Quaternion::LookRotation(dir), 1e-6f) &&
+      engine::Quaternion::Approximately(animator->transform().rotation(),
+                                        engine::Quaternion::Euler(0, dir.z > 0 ? 90.0f : -90.0f, 0), 1e-6f))
+    return;
+  StartCoroutine(LookRoutine(this, dir));
 }
 
 void AbstractMovement::LookAtTarget(engine::Transform* target, bool ignoreState) {

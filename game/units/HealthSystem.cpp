@@ -50,7 +50,11 @@ void HealthSystem::Init(float maxHP) {
   Operations().Set(UnitResourcesList::health, points);
   Operations().SetLimit(UnitResourcesList::health, points);
   _watch.Dispose();
-  auto amount = Storage().GetResourceAmount(UnitResourcesList::health);
+  IResourceStorage<int>& storage = Storage();
+  _amountStore = &storage;
+  _amount = storage.GetResourceAmount(UnitResourcesList::health);
+  _limit = storage.GetResourceLimit(UnitResourcesList::health);
+  auto amount = _amount;
   engine::Ref<HealthSystem> self(this);
   _watch = engine::ObserveEveryValueChanged([amount] { return amount->Value(); },
                                             [self](const int&) {
@@ -59,12 +63,16 @@ void HealthSystem::Init(float maxHP) {
                .AddTo(this);
 }
 
+bool HealthSystem::Cached() { return _amount && _limit && _amountStore == &Storage(); }
+
 float HealthSystem::CurrentHp() {
+  if (Cached()) return static_cast<float>(_amount->Value());
   return static_cast<float>(Storage().GetResourceAmount(UnitResourcesList::health)->Value());
 }
 
 float HealthSystem::MaxHp() {
-  std::optional<int> limit = Storage().GetResourceLimit(UnitResourcesList::health)->Value();
+  const std::optional<int> limit =
+      Cached() ? _limit->Value() : Storage().GetResourceLimit(UnitResourcesList::health)->Value();
   return limit ? static_cast<float>(*limit) : kNoLimit;
 }
 

@@ -18,6 +18,7 @@
 //   serves the hero and all enemies; raised only when someone listens.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -67,10 +68,16 @@ class HealthSystem : public UnitComponent {
  private:
   IResourceStorage<int>& Storage();
   IResourceOperations<int>& Operations();
+  // The cached handles when they still belong to the current store.
+  bool Cached();
 
   engine::Ref<UnitStatsManager> _statsManager;
   std::unique_ptr<IntResourceStorage> _ownStore;  // only without a stats manager
   engine::Subscription _watch;
+  // The store's "health" value and limit, kept from Init (read every physics step).
+  std::shared_ptr<const engine::ReadOnlyReactiveProperty<int>> _amount;
+  std::shared_ptr<const engine::ReadOnlyReactiveProperty<std::optional<int>>> _limit;
+  const void* _amountStore = nullptr;  // the store they belong to
 };
 
 }  // namespace game

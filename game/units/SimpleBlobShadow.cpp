@@ -19,13 +19,13 @@ void SimpleBlobShadow::Update() {
   engine::RaycastHit hit;
   MeshRenderer* mesh = Shadow();
   if (engine::Physics::Raycast(from, engine::Vector3::down(), hit, rayDist, GroundLayerMask)) {
-    if (mesh) mesh->setEnabled(true);
+    if (mesh && !mesh->enabled()) mesh->setEnabled(true);
     engine::Vector3 p = hit.point + engine::Vector3::up() * offset;
     if (p.y < offset) p.y = offset;
     transform().setPosition(p);
     const float s = BlobShadowSize + (from.y - hit.point.y) / DistanceScale;
     transform().setLocalScale(engine::Vector3(s, s, s));
-  } else if (mesh) {
+  } else if (mesh && mesh->enabled()) {
     mesh->setEnabled(false);
   }
   engine::Vector3 p = transform().position();
