@@ -1,3 +1,4 @@
+#include "engine/text/AsciiCase.h"
 #include "engine/tween/Ease.h"
 
 #include <array>
@@ -111,12 +112,6 @@ constexpr std::array<std::string_view, 31> kNames = {
 };
 static_assert(static_cast<std::size_t>(Ease::InOutBounce) + 1 == kNames.size(), "one name per ease");
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -133,7 +128,7 @@ std::string_view EaseName(Ease ease) {
 
 bool TryParseEase(std::string_view name, Ease& out) {
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (SameIgnoringCase(name, kNames[i])) {
+    if (engine::EqualsIgnoreAsciiCase(name, kNames[i])) {
       out = static_cast<Ease>(i);
       return true;
     }

@@ -1,3 +1,4 @@
+#include "engine/text/AsciiCase.h"
 #include "game/foundation/MusicManager.h"
 
 #include "engine/core/Debug.h"
@@ -9,21 +10,6 @@
 #include "game/services/ADS.h"
 
 namespace game {
-
-namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 MusicManager::MusicManager() {
   wantsFixedUpdate = false;
@@ -76,7 +62,7 @@ engine::AudioSource* MusicManager::CurrentSource() {
 void MusicManager::Play(const std::string& theme) {
   engine::AudioSource* source = CurrentSource();
   for (const MusicItem& item : MusicItems) {
-    if (!SameIgnoringCase(item.name, theme)) continue;
+    if (!engine::EqualsIgnoreAsciiCase(item.name, theme)) continue;
     if (item.clip && source) {
       source->setClip(item.clip);
       source->Play();

@@ -1,3 +1,4 @@
+#include "engine/text/AsciiCase.h"
 #include "game/foundation/SoundsManager.h"
 
 #include "engine/audio/AudioSource.h"
@@ -8,21 +9,6 @@
 #include "game/foundation/SoundController.h"
 
 namespace game {
-
-namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 SoundsManager::SoundsManager(const SoundsDatabase* database, Template soundControllerTemplate)
     : SoundControllerTemplate(std::move(soundControllerTemplate)), _database(database) {
@@ -59,7 +45,7 @@ void SoundsManager::Awake() {
 
 ISoundController& SoundsManager::GetSound(const std::string& key) {
   for (const auto& ref : _sounds)
-    if (AbstractSoundController* player = ref.Get(); player && SameIgnoringCase(player->SoundKey(), key)) return *player;
+    if (AbstractSoundController* player = ref.Get(); player && engine::EqualsIgnoreAsciiCase(player->SoundKey(), key)) return *player;
   _emptySound = EmptySound(key);
   return _emptySound;
 }
