@@ -38,6 +38,9 @@ const std::vector<ConfigData::Field>& ConfigData::Fields() {
       MakeField("demoSettings", &ConfigData::demoSettings, false),
       MakeField("SceneIcons", &ConfigData::SceneIcons, false),
       MakeField("MusicSettings", &ConfigData::MusicSettings, false),
+      MakeField("playerPower", &ConfigData::playerPower, false),
+      MakeField("reactionSettings", &ConfigData::reactionSettings, false),
+      MakeField("FocusMultiplicationConfig", &ConfigData::FocusMultiplicationConfig, false),
   };
   return fields;
 }

@@ -14,6 +14,9 @@
 //   demoSettings        DemoLevelSettings
 //   SceneIcons          IconsDictionary
 //   MusicSettings       MainThemesSettings
+//   playerPower         AttackPowerSettings
+//   reactionSettings    UnitReactionSettings
+//   FocusMultiplicationConfig  FocusMultiplicationConfig
 // Record types of other areas join this list as they are built.
 //
 // Content: each field is read from `<folder>/<field name>.json` (comments allowed) with its
@@ -30,6 +33,9 @@
 #include <vector>
 
 #include "engine/json/FieldTable.h"
+#include "game/combat/AttackPowerSettings.h"
+#include "game/combat/FocusMultiplicationConfig.h"
+#include "game/combat/UnitReactionSettings.h"
 #include "game/foundation/ConfigEntry.h"
 #include "game/foundation/DemoLevelSettings.h"
 #include "game/foundation/GameLoadSettings.h"
@@ -77,6 +83,9 @@ class ConfigData {
   DemoLevelSettings demoSettings;
   IconsDictionary SceneIcons;
   MainThemesSettings MusicSettings;
+  AttackPowerSettings playerPower;
+  UnitReactionSettings reactionSettings;
+  game::FocusMultiplicationConfig FocusMultiplicationConfig;
 
   // Set when the configuration service is constructed (ConfigProviderService).
   static inline IConfigProviderService* providerService = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/CombatManager.h"
 #include "game/shell/IGameBordersService.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnitAnimator.h"
@@ -51,6 +52,15 @@ SimpleBlobShadow* AbstractUnit::Shadow() {
 }
 
 IUnitCombat* AbstractUnit::Combat() { return gameObject().GetComponent<IUnitCombat>(); }
+
+void AbstractUnit::TakeHit(const std::shared_ptr<DamageObject>& receivedDamage) {
+  if (auto* hub = dynamic_cast<CombatManager*>(Combat())) hub->TakeHit(receivedDamage);
+}
+
+std::vector<AbstractUnit*> AbstractUnit::CheckForHit(const DamageObject& dmg) {
+  if (auto* hub = dynamic_cast<CombatManager*>(Combat())) return hub->CheckForHit(dmg);
+  return {};
+}
 
 float AbstractUnit::CapsuleScaledRadius() const {
   const engine::CapsuleCollider* capsule = _capsule.Get();

@@ -52,6 +52,7 @@ class DiContainer;
 namespace game {
 
 class AbstractMovement;
+struct DamageObject;
 class AbstractUnitAnimator;
 class IGameBordersService;
 class SimpleBlobShadow;
@@ -126,6 +127,10 @@ class AbstractUnit : public engine::Component, public IRoutineRunner, public eng
 
   // Scale (1, 1, 1) + skinSize; the locomotion takes the movement values.
   AbstractUnit* InitializePreset(const engine::Vector3& skinSize, const MovementStats& movement);
+  // A hit reaches the unit: its combat hub runs a copy through the handler chain.
+  void TakeHit(const std::shared_ptr<DamageObject>& receivedDamage);
+  // The hub's hit check in front of the unit; the units hit (none without a hub).
+  std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg);
   // Runs the command through the unit's invoker.
   void Execute(std::shared_ptr<ICommand> command);
   UnitCommandInvoker* CommandInvoker() { return _commandInvoker.get(); }

@@ -35,12 +35,15 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "game/combat/ReactionType.h"
+#include "game/skills/SkillType.h"
 #include "game/units/AnimatorTriggerInfo.h"
 #include "game/units/AvatarElementContainer.h"
 #include "game/units/HumanBodyBones.h"
 #include "game/units/IdleAnimationsPreset.h"
 #include "game/units/IkBoneData.h"
 #include "game/units/MeshRenderer.h"
+#include "game/units/ZoomSettings.h"
 #include "game/units/RestoreHealthMethod.h"
 #include "game/units/SlowMotionSettings.h"
 #include "game/units/UnitAnimatorPreset.h"
@@ -50,6 +53,7 @@ namespace game {
 
 class AbstractUnit;
 class EffectsPoolsManger;
+class IUnitReactionManager;
 struct EffectPreset;
 
 class AbstractUnitAnimator : public engine::Component, public engine::IConstructable {
@@ -156,6 +160,12 @@ class AbstractUnitAnimator : public engine::Component, public engine::IConstruct
   engine::EventToken RegisterAnimatorEvent(EventHandler handler, engine::AliveFlag owner = nullptr);
   void UnregisterAnimatorEvent(engine::EventToken token) { animationEvent.Remove(token); }
   void AddForce(float force);
+  // Every change of a reaction's state counts as an action (it ends a special idle). The
+  // subscription lives as long as this animator.
+  void ListenReactions(IUnitReactionManager* manager);
+  void UnitReactionStateSetted(ReactionType type, SkillStatus status) { HandleAction("reaction"); }
+  // A camera zoom request of a hit (the battle camera's zoom answers it on the main camera).
+  void Zoom(const ZoomSettings& settings);
   virtual void Ready() {}
   virtual void PlaySFX(const std::string& name) {}
   virtual void Check4Hit() {}

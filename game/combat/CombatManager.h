@@ -1,0 +1,120 @@
+#pragma once
+// The unit component that holds everything a unit fights with: its skill managers and skill
+// task manager, its counter attacks, its damage sender and handler chains, its reaction
+// manager and the memory of its last hit and last attack.
+//
+// - CheckForHit(dmg): copies the description with this unit as the attacker, finds the units
+//   in the hit box in front of the unit (an axis-aligned box on the unit's hit layers; each
+//   unit once, in the order found), sends the copy to them through the sender chain, and
+//   hands the copy to the props (non-unit IDamagable objects) in the box after that. Returns
+//   the units hit.
+// - TakeHit(dmg): a new copy runs through the handler chain.
+// - TryInterrupt(priority): true without running skills, else true at the first running
+//   skill that accepts the priority (that call interrupts it), false when all refuse.
+// - StartReaction(type, dmg): interrupts every running reaction, then starts that one.
+// - Build(...) replaces the managers and makes a new reaction manager; the unit animator's
+//   reaction listener moves to the new manager.
+// - Every physics step while the unit is active, the passive skills tick.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "game/combat/DamageObject.h"
+#include "game/combat/IUnitReactionManager.h"
+#include "game/combat/ReactionType.h"
+#include "game/combat/UnitDamageHandler.h"
+#include "game/combat/UnitDamageSender.h"
+#include "game/units/IUnitCombat.h"
+#include "game/units/UnitComponent.h"
+
+namespace game {
+
+class AbstractUnit;
+class DamageViewUtility;
+class IActiveSkillsManager;
+class IPassiveSkillsManager;
+class ISkillTaskManager;
+class ICounterAttacksManager;
+struct UnitReactionSettings;
+
+struct LastHitData {
+  DamageObjectPtr dmg;
+  int deathId = 0;
+  float time = 0;
+};
+
+struct LastAttackData {
+  DamageObjectPtr dmg;
+  std::vector<engine::Ref<AbstractUnit>> targets;
+};
+
+class CombatManager : public UnitComponent, public IUnitCombat {
+ public:
+  CombatManager();
+  ~CombatManager() override;
+
+  bool tryInterruptPreparedSkills = true;
+  LastHitData LastHit;
+  LastAttackData LastAttack;
+
+  // Managers (shared: the unit factory and the skills keep them too).
+  IActiveSkillsManager* ActiveSkills() const { return _activeSkills.get(); }
+  IPassiveSkillsManager* PassiveSkills() const { return _passiveSkills.get(); }
+  ISkillTaskManager* SkillTaskManager() const { return _skillTasks.get(); }
+  ICounterAttacksManager* CounterAttacks() const { return _counterAttacks.get(); }
+  IUnitReactionManager* ReactionManager() const { return _reactionManager.get(); }
+  UnitDamageHandler* DamageHandler() const { return _damageHandler.get(); }
+  UnitDamageSender* DamageSender() const { return _damageSender.get(); }
+  void SetDamageHandler(std::unique_ptr<UnitDamageHandler> handler) { _damageHandler = std::move(handler); }
+  void SetDamageSender(std::unique_ptr<UnitDamageSender> sender) { _damageSender = std::move(sender); }
+  // The viewing aid, added to the unit's object on first use.
+  DamageViewUtility* DamageViewer();
+
+  void Build(std::shared_ptr<IActiveSkillsManager> activeSkills, std::shared_ptr<IPassiveSkillsManager> passiveSkills,
+             std::shared_ptr<ICounterAttacksManager> counterAttacks, std::shared_ptr<ISkillTaskManager> taskManager);
+  // Builds the reaction manager alone (a unit without skills).
+  void BuildReactions();
+  // Replaces the reaction manager (tests put a recording one in).
+  void SetReactionManager(std::unique_ptr<IUnitReactionManager> manager);
+  void Init();
+  void Reset();
+
+  virtual void InitActiveSkillsManager(IActiveSkillsManager* activeSkills);
+  virtual void ComboCompleted() = 0;
+  virtual void ComboInterrupted() = 0;
+  virtual bool TryInterrupt(int priority);
+  void Ready() override;
+  virtual void TakeHit(const DamageObjectPtr& receivedDamage);
+  virtual void HandleHit();
+  virtual float MinDistanceToTarget() = 0;
+  virtual bool IsNearbyEnemyDown() = 0;
+  virtual void Defend(bool defend);
+
+  void StartReaction(ReactionType reaction, const DamageObjectPtr& receivedDamage);
+  std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg);
+
+  // IUnitCombat
+  bool HasActiveReactions() const override;
+  bool HasActiveSkills() const override;
+  std::vector<AbstractUnit*> LastAttackTargets() const override;
+
+  void FixedUpdate() override;
+
+ protected:
+  static const UnitReactionSettings& ReactionSettings();
+
+ private:
+  std::shared_ptr<IActiveSkillsManager> _activeSkills;
+  std::shared_ptr<IPassiveSkillsManager> _passiveSkills;
+  std::shared_ptr<ISkillTaskManager> _skillTasks;
+  std::shared_ptr<ICounterAttacksManager> _counterAttacks;
+  std::unique_ptr<UnitDamageHandler> _damageHandler;
+  std::unique_ptr<UnitDamageSender> _damageSender;
+  std::unique_ptr<IUnitReactionManager> _reactionManager;
+  engine::Ref<DamageViewUtility> _damageViewer;
+  std::vector<engine::Collider*> _overlapScratch;
+};
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#include "game/combat/ReactionDataBuilder.h"
+
+namespace game {
+
+}  // namespace game

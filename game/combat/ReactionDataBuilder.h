@@ -1,0 +1,20 @@
+#pragma once
+// The visitor the reaction manager uses: each reaction's record from the hit and the
+// reaction settings. A missing hit reads as defaults (variants -1, configured durations) with
+// an error logged; HitAndStandUp needs the hit and builds nothing without it.
+
+#include "game/combat/IReactionVisitor.h"
+#include "game/combat/UnitReactionSettings.h"
+
+namespace game {
+
+class ReactionDataBuilder : public IReactionVisitor {
+ public:
+  explicit ReactionDataBuilder(const UnitReactionSettings& settings) : settings(&settings) {}
+  const UnitReactionSettings* settings;
+
+  using IReactionVisitor::Visit;
+  // One override per reaction class built (each defined in ReactionDataBuilder.cpp).
+};
+
+}  // namespace game

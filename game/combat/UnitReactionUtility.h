@@ -1,0 +1,21 @@
+#pragma once
+// One new reaction object per type for a unit, in the manager's type order:
+// Hit, GroundHit, Knockdown, Evade, Defence, AirLaunch, FallDown, Yank, Stun, WebDisable,
+// HitKnockdown, HitAndStandUp, StandUp, PoisonHit, TweenFallDown, TweedLand, DropWeapon,
+// SetGravity, Wait (types whose reaction is not part of the game yet are left out).
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/combat/IUnitReaction.h"
+
+namespace game {
+
+class AbstractUnit;
+
+struct UnitReactionUtility {
+  static std::vector<std::pair<ReactionType, std::unique_ptr<IUnitReaction>>> GetReactions(AbstractUnit* unit);
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/skills/SkillType.h"
+
+namespace game {
+
+std::string SkillTypeText(SkillType type) {
+  static const char* const names[] = {"Unexpected", "Attack",    "AirLauncher", "AirCombo",    "GroundedAttack",
+                                      "Ultimate",   "WebStrike", "WebAirYank",  "WebThrow",    "WebShoot",
+                                      "WebSwing",   "RageRun",   "ThrowPoison", "MagicJump",   "Evade",
+                                      "Fatality",   "Interaction", "Shoot",     "FlameStrike", "Splash"};
+  const int value = static_cast<int>(type);
+  if (value == 0) return "EmptySkill";
+  std::string out;
+  int known = 0;
+  for (int bit = 0; bit < 20; ++bit) {
+    if (value & (1 << bit)) {
+      if (!out.empty()) out += ", ";
+      out += names[bit];
+      known |= 1 << bit;
+    }
+  }
+  if (known != value) return std::to_string(value);
+  return out;
+}
+
+const char* SkillStatusText(SkillStatus status) {
+  switch (status) {
+    case SkillStatus::Inactive: return "Inactive";
+    case SkillStatus::Failed: return "Failed";
+    case SkillStatus::Success: return "Success";
+    case SkillStatus::Running: return "Running";
+  }
+  return "Unknown";
+}
+
+}  // namespace game
