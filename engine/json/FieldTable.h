@@ -14,9 +14,10 @@
 //     return table;
 //   }
 //
-// Field types: bool, int, float, double, std::string, Vector2, Vector3, std::vector<int>,
-// std::vector<float>, std::vector<std::string>, enumerations (as int), records with their own
-// JsonFields() table, and std::vector of such records. Anything else does not compile.
+// Field types: bool, int, float, double, std::string, Vector2, Vector3, Color, AnimationCurve,
+// std::vector<int>, std::vector<float>, std::vector<std::string>, enumerations (as int),
+// records with their own JsonFields() table, and std::vector of such records. Anything else
+// does not compile.
 //
 // Reading follows JsonReader's rules; a member that is absent (or null) resets its field to
 // the empty value (a record: each of its fields; a list of records: empty). Read() is all or
@@ -54,6 +55,8 @@ enum class JsonFieldKind {
   String,
   Vector2,
   Vector3,
+  Color,
+  Curve,
   IntList,
   FloatList,
   StringList,
@@ -119,6 +122,8 @@ constexpr JsonFieldKind KindOf() {
   else if constexpr (std::is_same_v<M, std::string>) return JsonFieldKind::String;
   else if constexpr (std::is_same_v<M, Vector2>) return JsonFieldKind::Vector2;
   else if constexpr (std::is_same_v<M, Vector3>) return JsonFieldKind::Vector3;
+  else if constexpr (std::is_same_v<M, Color>) return JsonFieldKind::Color;
+  else if constexpr (std::is_same_v<M, AnimationCurve>) return JsonFieldKind::Curve;
   else if constexpr (std::is_same_v<M, std::vector<int>>) return JsonFieldKind::IntList;
   else if constexpr (std::is_same_v<M, std::vector<float>>) return JsonFieldKind::FloatList;
   else if constexpr (std::is_same_v<M, std::vector<std::string>>) return JsonFieldKind::StringList;

@@ -191,6 +191,46 @@ bool JsonReader::Read(const Json* value, Vector3& out) {
   return true;
 }
 
+bool JsonReader::Read(const Json* value, Color& out) {
+  if (IsAbsent(value)) {
+    out = Color();
+    return true;
+  }
+  if (!value->is_array()) return Fail("an array of numbers", value);
+  Color result(0, 0, 0, 1);
+  float* channels[] = {&result.r, &result.g, &result.b, &result.a};
+  for (std::size_t i = 0; i < 4 && i < value->size(); ++i) {
+    auto scope = EnterIndex(i);
+    if (!Read(&(*value)[i], *channels[i])) return false;
+  }
+  out = result;
+  return true;
+}
+
+bool JsonReader::Read(const Json* value, AnimationCurve& out) {
+  if (IsAbsent(value)) {
+    out = AnimationCurve();
+    return true;
+  }
+  if (!value->is_array()) return Fail("an array of keys", value);
+  std::vector<Keyframe> keys;
+  keys.reserve(value->size());
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    auto scope = EnterIndex(i);
+    const Json& key = (*value)[i];
+    if (!key.is_array()) return Fail("an array of numbers", &key);
+    Keyframe frame;
+    float* parts[] = {&frame.time, &frame.value, &frame.inTangent, &frame.outTangent};
+    for (std::size_t j = 0; j < 4 && j < key.size(); ++j) {
+      auto inner = EnterIndex(j);
+      if (!Read(&key[j], *parts[j])) return false;
+    }
+    keys.push_back(frame);
+  }
+  out = AnimationCurve(std::move(keys));
+  return true;
+}
+
 template <class T>
 bool JsonReader::ReadList(const Json* value, std::vector<T>& out) {
   if (IsAbsent(value)) {

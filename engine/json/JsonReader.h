@@ -12,6 +12,10 @@
 // - float: beyond the float range (or infinite) saturates to the largest float of that sign,
 //   NaN reads 0, both with a warning; double: the number as it is;
 // - Vector2 / Vector3: an array of numbers; missing elements read 0, extra ones are ignored;
+// - Color: an array [r, g, b] or [r, g, b, a]; missing channels read 0 except alpha, which
+//   reads 1 (opaque); absent reads clear (0, 0, 0, 0);
+// - AnimationCurve: an array of keys, each [time, value] or [time, value, inTangent,
+//   outTangent] (missing elements read 0); keys are sorted by time as the curve keeps them;
 // - lists: every element by the element's rule (a null element reads as the empty value);
 // - enumerations: read as int, then cast.
 // A failed read leaves `out` unchanged. Warnings are logged at once (Debug::LogWarning) as
@@ -26,6 +30,8 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -51,6 +57,8 @@ class JsonReader {
   bool Read(const Json* value, std::string& out);
   bool Read(const Json* value, Vector2& out);
   bool Read(const Json* value, Vector3& out);
+  bool Read(const Json* value, Color& out);
+  bool Read(const Json* value, AnimationCurve& out);
   bool Read(const Json* value, std::vector<int>& out);
   bool Read(const Json* value, std::vector<float>& out);
   bool Read(const Json* value, std::vector<std::string>& out);

@@ -21,6 +21,17 @@ Json JsonWriter::ToJson(const Vector3& value) {
   return Json::array({ToJson(value.x), ToJson(value.y), ToJson(value.z)});
 }
 
+Json JsonWriter::ToJson(const Color& value) {
+  return Json::array({ToJson(value.r), ToJson(value.g), ToJson(value.b), ToJson(value.a)});
+}
+
+Json JsonWriter::ToJson(const AnimationCurve& value) {
+  Json out = Json::array();
+  for (const Keyframe& key : value.keys())
+    out.push_back(Json::array({ToJson(key.time), ToJson(key.value), ToJson(key.inTangent), ToJson(key.outTangent)}));
+  return out;
+}
+
 Json JsonWriter::ToJson(const std::vector<int>& value) {
   Json out = Json::array();
   for (int v : value) out.push_back(v);

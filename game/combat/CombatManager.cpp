@@ -121,6 +121,8 @@ void CombatManager::Defend(bool defend) {
   }
 }
 
+void CombatManager::SkillInvoked(const InvokedSkillResponse& responce) { SendSkillResponse.Raise(responce); }
+
 void CombatManager::StartReaction(ReactionType reaction, const DamageObjectPtr& receivedDamage) {
   if (!_reactionManager) return;
   _reactionManager->InterruptAll();

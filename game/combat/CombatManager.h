@@ -31,12 +31,14 @@
 
 namespace game {
 
+class AbstractLongAttack;
 class AbstractUnit;
 class DamageViewUtility;
 class IActiveSkillsManager;
 class IPassiveSkillsManager;
 class ISkillTaskManager;
 class ICounterAttacksManager;
+struct InvokedSkillResponse;
 struct UnitReactionSettings;
 
 struct LastHitData {
@@ -56,7 +58,12 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   ~CombatManager() override;
 
   bool tryInterruptPreparedSkills = true;
+  // The unit's hit box for travelling attacks (set by the unit's template).
+  engine::Ref<AbstractLongAttack> longAttackHelper;
+  AbstractLongAttack* LongAttack() const { return longAttackHelper.Get(); }
   LastHitData LastHit;
+  // The skill answers for the HUD (the hero's hub hands them to the input screen).
+  engine::Event<const InvokedSkillResponse&> SendSkillResponse;
   LastAttackData LastAttack;
 
   // Managers (shared: the unit factory and the skills keep them too).
@@ -92,6 +99,8 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   virtual bool IsNearbyEnemyDown() = 0;
   virtual void Defend(bool defend);
 
+  // Raises SendSkillResponse with the answer.
+  void SkillInvoked(const InvokedSkillResponse& responce);
   void StartReaction(ReactionType reaction, const DamageObjectPtr& receivedDamage);
   std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg);
 

@@ -1,5 +1,98 @@
 #include "game/combat/ReactionDataBuilder.h"
 
+#include "engine/core/Debug.h"
+#include "engine/text/Format.h"
+#include "game/combat/reactions/FallDownReactionData.h"
+#include "game/combat/reactions/GroundHitReactionData.h"
+#include "game/combat/reactions/HitAndStandUpReactionData.h"
+#include "game/combat/reactions/HitKnockDownReactionData.h"
+#include "game/combat/reactions/HitReactionData.h"
+#include "game/combat/reactions/KnockdownReaction.h"
+#include "game/combat/reactions/KnockdownReactionData.h"
+#include "game/combat/reactions/PoisonHitReactionData.h"
+#include "game/combat/reactions/StandUpReactionData.h"
+#include "game/combat/reactions/StunnReactionData.h"
+#include "game/combat/reactions/YankReactionData.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/StatsUtility.h"
+#include "game/units/UnitStatsManager.h"
+
 namespace game {
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(HitReaction&, const DamageObjectPtr& receivedDamage) {
+  auto data = std::make_shared<HitReactionData>();
+  if (!receivedDamage) {
+    engine::Debug::LogError(
+        engine::Format("Damage is null, {0} reaction uses defaults", ReactionTypeName(ReactionType::Hit)));
+    data->hitIndex = -1;
+    return data;
+  }
+  data->hitIndex = receivedDamage->effects.hitAnimationIndex;
+  data->resetToIdle = receivedDamage->finalState == UNITSTATE::IDLE;
+  data->disableControlDistance = receivedDamage->overridedData.disableControlDistance;
+  return data;
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(YankReaction&, const DamageObjectPtr&) {
+  return std::make_shared<YankReactionData>(settings->yankTrigger);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(StunnedReaction&, const DamageObjectPtr& receivedDamage) {
+  float duration = settings->defaultStunnDuration;
+  if (!receivedDamage) {
+    engine::Debug::LogError(
+        engine::Format("Damage is null, {0} reaction uses defaults", ReactionTypeName(ReactionType::Stun)));
+  } else if (receivedDamage->overridedData.duration > 0) {
+    duration = receivedDamage->overridedData.duration;
+  }
+  return std::make_shared<StunnReactionData>(duration, settings->stunnTrigger);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(PoisonHitReaction&, const DamageObjectPtr&) {
+  return std::make_shared<PoisonHitReactionData>(settings->poisonHitDuration, settings->targetPoisonColor);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(StandUpReaction&, const DamageObjectPtr& receivedDamage) {
+  if (!receivedDamage) {
+    engine::Debug::LogError(
+        engine::Format("Damage is null, {0} reaction uses defaults", ReactionTypeName(ReactionType::StandUp)));
+    return std::make_shared<StandUpReactionData>();
+  }
+  return std::make_shared<StandUpReactionData>(receivedDamage->effects.standUpAnimationIndex);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(HitKnockDownReaction&, const DamageObjectPtr& receivedDamage) {
+  int hitIndex = -1;
+  if (!receivedDamage)
+    engine::Debug::LogError(
+        engine::Format("Damage is null, {0} reaction uses defaults", ReactionTypeName(ReactionType::HitKnockdown)));
+  else
+    hitIndex = receivedDamage->effects.hitAnimationIndex;
+  return std::make_shared<HitKnockDownReactionData>(hitIndex, settings->hitFallDefaultDuration, true);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(HitAndStandUpReaction&, const DamageObjectPtr& receivedDamage) {
+  // Without the hit there is no record: the reaction does not start.
+  if (!receivedDamage) {
+    engine::Debug::LogError("Damage is null");
+    return nullptr;
+  }
+  return std::make_shared<HitAndStandUpReactionData>(receivedDamage->effects.hitAnimationIndex);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(GroundHitReaction&, const DamageObjectPtr&) {
+  return std::make_shared<GroundHitReactionData>();
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(KnockdownReaction& reaction, const DamageObjectPtr&) {
+  AbstractUnit* unit = reaction.Unit();
+  UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr;
+  return std::make_shared<KnockdownReactionData>(
+      stats ? stats->ChangeableStats.GetStat(StatsUtility::KNOCK_DOWN_STANDUP_DURATION) : 0.0f);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(FallDownReaction&, const DamageObjectPtr&) {
+  return std::make_shared<FallDownReactionData>();
+}
 
 }  // namespace game

@@ -15,6 +15,16 @@ class ReactionDataBuilder : public IReactionVisitor {
 
   using IReactionVisitor::Visit;
   // One override per reaction class built (each defined in ReactionDataBuilder.cpp).
+  UnitReactionDataPtr Visit(HitReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(YankReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(StunnedReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(PoisonHitReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(StandUpReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(HitKnockDownReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(HitAndStandUpReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(GroundHitReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(KnockdownReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(FallDownReaction& reaction, const DamageObjectPtr& receivedDamage) override;
 };
 
 }  // namespace game

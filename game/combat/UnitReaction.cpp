@@ -19,6 +19,7 @@ UnitReactionBase::UnitReactionBase(AbstractUnit* unit, ReactionType type) : _uni
 UnitReactionBase::~UnitReactionBase() {
   // A reaction never outlives its unit's stats on purpose; drop what it added if it does.
   if (_invulnerable) MadeNonInvulnerable();
+  UnitReactionBase::StopRoutine();  // the routine calls back into this reaction
   for (auto it = _sequences.rbegin(); it != _sequences.rend(); ++it) it->Kill(false);
 }
 

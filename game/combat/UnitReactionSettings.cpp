@@ -31,10 +31,12 @@ const engine::FieldTable<UnitReactionSettings>& UnitReactionSettings::JsonFields
                                 .Field("defenceDuration", &UnitReactionSettings::defenceDuration)
                                 .Field("webDisableIdle", &UnitReactionSettings::webDisableIdle)
                                 .Field("webDisableIdleExit", &UnitReactionSettings::webDisableIdleExit)
+                                .Field("airLaunchData", &UnitReactionSettings::airLaunchData)
                                 .Field("airLaunchFallDuration", &UnitReactionSettings::airLaunchFallDuration)
                                 .Field("airLaunchFallHeight", &UnitReactionSettings::airLaunchFallHeight)
                                 .Field("airLaunchFallAnimation", &UnitReactionSettings::airLaunchFallAnimation)
                                 .Field("poisonHitDuration", &UnitReactionSettings::poisonHitDuration)
+                                .Field("targetPoisonColor", &UnitReactionSettings::targetPoisonColor)
                                 .Field("reactionInterruptors", &UnitReactionSettings::reactionInterruptors)
                                 .Field("knockdownWaitLimit", &UnitReactionSettings::knockdownWaitLimit);
   return table;

@@ -1,5 +1,16 @@
 #include "game/combat/UnitReactionUtility.h"
 
+#include "game/combat/reactions/FallDownReaction.h"
+#include "game/combat/reactions/GroundHitReaction.h"
+#include "game/combat/reactions/HitAndStandUpReaction.h"
+#include "game/combat/reactions/HitKnockDownReaction.h"
+#include "game/combat/reactions/HitReaction.h"
+#include "game/combat/reactions/KnockdownReaction.h"
+#include "game/combat/reactions/PoisonHitReaction.h"
+#include "game/combat/reactions/StandUpReaction.h"
+#include "game/combat/reactions/StunnedReaction.h"
+#include "game/combat/reactions/YankReaction.h"
+
 namespace game {
 
 std::vector<std::pair<ReactionType, std::unique_ptr<IUnitReaction>>> UnitReactionUtility::GetReactions(
@@ -12,6 +23,16 @@ std::vector<std::pair<ReactionType, std::unique_ptr<IUnitReaction>>> UnitReactio
   (void)add;
   (void)unit;
   // Keep this order: every type list of the manager follows it.
+  add(std::make_unique<HitReaction>(unit));
+  add(std::make_unique<GroundHitReaction>(unit));
+  add(std::make_unique<KnockdownReaction>(unit));
+  add(std::make_unique<FallDownReaction>(unit));
+  add(std::make_unique<YankReaction>(unit));
+  add(std::make_unique<StunnedReaction>(unit));
+  add(std::make_unique<HitKnockDownReaction>(unit));
+  add(std::make_unique<HitAndStandUpReaction>(unit));
+  add(std::make_unique<StandUpReaction>(unit));
+  add(std::make_unique<PoisonHitReaction>(unit));
   return out;
 }
 

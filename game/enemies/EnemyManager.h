@@ -29,6 +29,10 @@ class EnemyManager {
   // A new list of the registered enemies whose scene objects are active.
   static std::vector<AbstractUnit*> activeEnemies();
   static void Clear() { _enemies.clear(); }
+  // The hero died / came back: the enemies' AI stops / resumes (read by the enemies' AI).
+  static void PlayerHasDied() { playerIsDead = true; }
+  static void PlayerHasReviev() { playerIsDead = false; }
+  static inline bool playerIsDead = false;
 
  private:
   static inline std::vector<engine::Ref<AbstractUnit>> _enemies;

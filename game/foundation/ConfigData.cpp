@@ -1,5 +1,7 @@
 #include "game/foundation/ConfigData.h"
 
+#include <concepts>
+
 #include "engine/core/Debug.h"
 #include "engine/json/FieldTable.h"
 #include "engine/prefs/DataDirectory.h"
@@ -15,7 +17,13 @@ ConfigData::Field MakeField(std::string name, M ConfigData::*member, bool remote
   f.remote = remote;
   f.entry = [name, member, remote](ConfigData& config) { return ConfigEntry::Of(name, config.*member, remote); };
   f.load = [member](ConfigData& config, const std::string& path) {
-    return engine::LoadJsonRecord(path, config.*member);
+    if constexpr (requires(M& record) {
+                    { record.LoadContent(path) } -> std::convertible_to<bool>;
+                  }) {
+      return (config.*member).LoadContent(path);
+    } else {
+      return engine::LoadJsonRecord(path, config.*member);
+    }
   };
   return f;
 }
@@ -38,9 +46,13 @@ const std::vector<ConfigData::Field>& ConfigData::Fields() {
       MakeField("demoSettings", &ConfigData::demoSettings, false),
       MakeField("SceneIcons", &ConfigData::SceneIcons, false),
       MakeField("MusicSettings", &ConfigData::MusicSettings, false),
+      MakeField("playerUnit", &ConfigData::playerUnit, false),
       MakeField("playerPower", &ConfigData::playerPower, false),
       MakeField("reactionSettings", &ConfigData::reactionSettings, false),
       MakeField("FocusMultiplicationConfig", &ConfigData::FocusMultiplicationConfig, false),
+      MakeField("SkillsConfiguration", &ConfigData::SkillsConfiguration, false),
+      MakeField("SkillDecoders", &ConfigData::SkillDecoders, false),
+      MakeField("SkillPricesConfiguration", &ConfigData::SkillPricesConfiguration, true),
   };
   return fields;
 }

@@ -14,14 +14,21 @@
 //   demoSettings        DemoLevelSettings
 //   SceneIcons          IconsDictionary
 //   MusicSettings       MainThemesSettings
+//   playerUnit          UnitPreset
 //   playerPower         AttackPowerSettings
 //   reactionSettings    UnitReactionSettings
 //   FocusMultiplicationConfig  FocusMultiplicationConfig
+//   SkillsConfiguration SkillsConfiguration (the skill tree)
+//   SkillDecoders       UnitsSkillsDictionary (the hero's skill models per skin)
+// Remote-configurable, declared after the others:
+//   SkillPricesConfiguration  SkillPricesConfiguration
 // Record types of other areas join this list as they are built.
 //
 // Content: each field is read from `<folder>/<field name>.json` (comments allowed) with its
-// record's field table, all or nothing. A file that is missing or has an error logs one error
-// naming the file, the JSON path and what was expected, and that field keeps its defaults.
+// record's field table, or with the record's own LoadContent(path) when it has one (records
+// whose content names enumerations by text), all or nothing. A file that is missing or has
+// an error logs one error naming the file, the JSON path and what was expected, and that
+// field keeps its defaults.
 //
 // Lookups: Get<T>() is the first field whose object is exactly of type T (a base class finds
 // nothing); a second field of the same type is reachable only by name, Get<T>(name). Both ask
@@ -36,6 +43,7 @@
 #include "game/combat/AttackPowerSettings.h"
 #include "game/combat/FocusMultiplicationConfig.h"
 #include "game/combat/UnitReactionSettings.h"
+#include "game/units/UnitPreset.h"
 #include "game/foundation/ConfigEntry.h"
 #include "game/foundation/DemoLevelSettings.h"
 #include "game/foundation/GameLoadSettings.h"
@@ -47,6 +55,9 @@
 #include "game/foundation/Settings.h"
 #include "game/foundation/TunableSettings.h"
 #include "game/foundation/TypeName.h"
+#include "game/skills/progression/SkillPricesConfiguration.h"
+#include "game/skills/progression/SkillsConfiguration.h"
+#include "game/skills/progression/UnitsSkillsDictionary.h"
 
 namespace game {
 
@@ -83,9 +94,13 @@ class ConfigData {
   DemoLevelSettings demoSettings;
   IconsDictionary SceneIcons;
   MainThemesSettings MusicSettings;
+  UnitPreset playerUnit;
   AttackPowerSettings playerPower;
   UnitReactionSettings reactionSettings;
   game::FocusMultiplicationConfig FocusMultiplicationConfig;
+  game::SkillsConfiguration SkillsConfiguration;
+  UnitsSkillsDictionary SkillDecoders;
+  game::SkillPricesConfiguration SkillPricesConfiguration;
 
   // Set when the configuration service is constructed (ConfigProviderService).
   static inline IConfigProviderService* providerService = nullptr;

@@ -1,9 +1,17 @@
 #pragma once
-// The level manager of a generated level. Least form: a level without stages. StartLevel
-// starts a routine on the manager that completes the level on the next frame (progress 1,
-// OnLevelComplete), never inside StartLevel itself; DestroyLevel or the manager's end stops
-// it. A second StartLevel while the first is pending does nothing.
+// The level manager of a generated level. Least form: a level without stages.
+// - StartLevel places the level's enemies (unit presets) through the unit factory, 4 m apart
+//   ahead of the hero (toward -x, the hero's facing), and the level completes on the frame
+//   after the last of them died (progress = the share of enemies dead).
+// - A level without enemies (or without a unit factory, which is logged) completes on the
+//   frame after StartLevel, never inside it.
+// - DestroyLevel removes the enemies still there and stops the completion. A second
+//   StartLevel does nothing.
 
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/routine/RoutineHost.h"
@@ -12,6 +20,8 @@
 #include "game/levels/Level.h"
 
 namespace game {
+
+class AbstractUnit;
 
 class BaseLevelManager : public ILevelManager, public engine::RoutineHost {
  public:
@@ -34,6 +44,8 @@ class BaseLevelManager : public ILevelManager, public engine::RoutineHost {
 
  private:
   static engine::Routine CompleteNextFrame(BaseLevelManager* self);
+  void SpawnEnemies();
+  void EnemyDied(AbstractUnit* unit);
 
   Level _level;
   engine::Vector3 _initialPlace;
@@ -43,6 +55,9 @@ class BaseLevelManager : public ILevelManager, public engine::RoutineHost {
   engine::Event<> _onStageComplete;
   engine::Event<> _onNextStageStart;
   engine::RoutineHandle _completion;
+  std::vector<engine::Ref<AbstractUnit>> _enemies;
+  int _dead = 0;
+  engine::EventToken _deathToken;
   bool _started = false;
   bool _complete = false;
   bool _destroyed = false;

@@ -1,5 +1,6 @@
 #pragma once
-// Least form of level generation: every level is an empty level in the configured scene.
+// Least form of level generation: every level is played in the configured scene against the
+// configured enemies.
 
 #include "game/levels/ILevelsGenerator.h"
 #include "game/levels/LevelsGeneratorConfig.h"
@@ -13,6 +14,7 @@ class LevelsGenerator : public ILevelsGenerator {
   Level Generate(int levelNumber) override {
     Level level;
     level.Scene = _config->levelScene;
+    level.Enemies = _config->enemies;
     return level;
   }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The root record of level generation. Least form: until level schemes, unit databases and
-// enemy conditions are built, every level is played in one scene.
+// enemy conditions are built, every level is played in one scene against the enemies named
+// here (unit presets of content/units/presets).
+
+#include <string>
+#include <vector>
 
 #include "game/foundation/SceneSelector.h"
 
@@ -8,6 +12,7 @@ namespace game {
 
 struct LevelsGeneratorConfig {
   SceneSelector levelScene{"Arena"};
+  std::vector<std::string> enemies{"melee_enemy"};
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/shell/FlowScreens.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/MetaAfterLevelState.h"
-#include "game/skills/SkillsService.h"
+#include "game/skills/progression/SkillsService.h"
 #include "game/ui/BattleHudScreen.h"
 #include "game/ui/CashScreen.h"
 #include "game/ui/InputScreen.h"

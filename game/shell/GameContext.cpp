@@ -71,6 +71,7 @@ void GameContext::Start() {
   _projectContainer->InitializeAll();
 
   _entryContainer = _projectContainer->CreateSubContainer();
+  _entryPointInstaller.levelsGeneratorConfig.enemies = _settings.levelEnemies;
   _entryContainer->Install(_entryPointInstaller);
   _entryContainer->InitializeAll();
 }

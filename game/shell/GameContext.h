@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
@@ -42,6 +43,8 @@ struct GameContextSettings {
   engine::RemoteConfig* remoteConfig = nullptr;
   const engine::IFpsMonitor* fpsMonitor = nullptr;
   IAdsProvider* adsProvider = nullptr;
+  // The enemies of every level (unit presets); none: every level is empty and completes at once.
+  std::vector<std::string> levelEnemies{"melee_enemy"};
 };
 
 class GameContext {

@@ -11,7 +11,7 @@
 #include "game/shell/FlowScreens.h"
 #include "game/shell/GameLoopState.h"
 #include "game/shell/GameStateMachine.h"
-#include "game/skills/SkillsService.h"
+#include "game/skills/progression/SkillsService.h"
 #include "game/ui/CashScreen.h"
 #include "game/ui/DailyBonusScreen.h"
 #include "game/ui/LevelPackProgressScreen.h"

@@ -35,7 +35,7 @@
 #include "game/shell/RequireService.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/ServicesInitializeState.h"
-#include "game/skills/SkillsService.h"
+#include "game/skills/progression/SkillsService.h"
 #include "game/units/UnitFactory.h"
 
 namespace game {

@@ -21,8 +21,9 @@
 #include "game/shell/DemoGameProgress.h"
 #include "game/shell/RequireService.h"
 #include "game/shell/SceneLoader.h"
-#include "game/skills/SkillsConfiguration.h"
-#include "game/skills/SkillsService.h"
+#include "game/skills/progression/SkillPricesConfiguration.h"
+#include "game/skills/progression/SkillsConfiguration.h"
+#include "game/skills/progression/SkillsService.h"
 #include "game/ui/PopupManager.h"
 #include "game/units/PlayerUpgradeHandler.h"
 #include "game/units/UnitFactory.h"
@@ -55,7 +56,8 @@ GlobalInstaller::GlobalInstaller() {
     return obj;
   };
   _unitFactory = [](engine::Transform* parent) {
-    engine::GameObject* obj = engine::Engine::Current()->CreateGameObject("UnitFactory", true, parent);
+    // Made inactive: it is injected before its Awake runs.
+    engine::GameObject* obj = engine::Engine::Current()->CreateGameObject("UnitFactory", false, parent);
     obj->AddComponent<UnitFactory>();
     return obj;
   };
@@ -96,9 +98,11 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& container) {
   auto skills = std::make_shared<IntResourcesService>("_SKILLS_V1", std::vector<ResourceId>{}, true);
   container.Bind<IntResourcesService>().FromInstance(skills).WithId(ResourceServiceType::Skills);
   container.Bind<SkillsConfiguration>().FromInstance(&ConfigField<SkillsConfiguration>(configData, "skills configuration"));
-  container.Bind<SkillsService>().FromFactory([](DiContainer& c) {
-    return std::make_shared<SkillsService>(RequireService<IntResourcesService>(c, ResourceServiceType::Skills),
-                                           RequireService<SkillsConfiguration>(c));
+  const SkillPricesConfiguration* skillPrices = &ConfigField<SkillPricesConfiguration>(configData, "skill prices");
+  container.Bind<SkillsService>().FromFactory([skillPrices](DiContainer& c) {
+    return std::make_shared<SkillsService>(
+        RequireService<IntResourcesService>(c, ResourceServiceType::Skills), RequireService<SkillsConfiguration>(c),
+        skillPrices, &RequireService<IntResourcesService>(c, ResourceServiceType::Resources).ResourceOperations());
   });
 
   // 5 configuration
@@ -134,6 +138,7 @@ void GlobalInstaller::InstallBindings(engine::DiContainer& container) {
       if (UnitFactory* factory = factoryObject->GetComponent<UnitFactory>()) {
         factoryObject->engine().DontDestroyOnLoad(factoryObject);
         container.InjectGameObject(*factoryObject);
+        factoryObject->SetActive(true);
         container.Bind<UnitFactory>().FromInstance(factory);
       }
 

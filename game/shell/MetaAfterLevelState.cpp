@@ -11,7 +11,7 @@
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/InterstitialTest.h"
 #include "game/shell/RequestNextLevelState.h"
-#include "game/skills/SkillsService.h"
+#include "game/skills/progression/SkillsService.h"
 
 namespace game {
 

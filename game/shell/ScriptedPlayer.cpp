@@ -1,6 +1,7 @@
 #include "game/shell/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -16,7 +17,10 @@
 #include "game/shell/GameStateMachine.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/ReviveScreen.h"
+#include "game/units/InputManager.h"
+#include "game/units/InputStates.h"
 #include "game/units/PlayerController.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 
@@ -53,6 +57,7 @@ std::string ScriptedPlayer::Summary() const {
 
 void ScriptedPlayer::StateEntered(const std::string& state) {
   _inLobby = state == "GamePreparedState";
+  _inFight = state == "GameLoopState";
   if (_inLobby) _startPressed = false;
   if (state == "GameCompleteState") ++_won;
   if (state == "ContinueGameState") ++_lost;
@@ -73,6 +78,8 @@ void ScriptedPlayer::Update() {
 
   if (_inLobby && !_startPressed) PressStart();
 
+  if (_inFight) Fight();
+
   if (ReviveScreen* revive = UI::GetScreen<ReviveScreen>())
     if (revive->IsShow()) Press(revive->againBtn);
 }
@@ -92,6 +99,39 @@ void ScriptedPlayer::WatchHero() {
   if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
   _hero = hero;
   if (hero) _heroDeathToken = hero->OnUnitDeath.Add([this](AbstractUnit*) { ++_deaths; }, GetAliveFlag());
+}
+
+void ScriptedPlayer::Fight() {
+  PlayerController* hero = _hero.Get();
+  InputManager* input = InputManager::Instance();
+  InputStates* states = input ? input->States() : nullptr;
+  if (!hero || !states || !hero->IsActive()) return;
+  AbstractUnit* target = UnitUtility::ClosestEnemy(hero, EnemyManager::activeEnemies());
+  if (!target) {
+    if (_walking) InputManager::DirectionEvent(engine::Vector2::zero());
+    _walking = false;
+    return;
+  }
+  const float dx = target->transform().position().x - hero->transform().position().x;
+  const bool close = std::abs(dx) < 1.1f;
+  if (!close) {
+    // The joystick's x is mirrored onto the world: right moves the hero toward decreasing x.
+    InputManager::DirectionEvent(engine::Vector2(dx < 0 ? 1.0f : -1.0f, 0));
+    _walking = true;
+    states->Release("Attack");
+    _attackFrame = 0;
+    return;
+  }
+  if (_walking) {
+    InputManager::DirectionEvent(engine::Vector2::zero());
+    _walking = false;
+  }
+  // A tap: pressed for 3 frames, released for 3.
+  if (_attackFrame % 6 < 3)
+    states->Press("Attack");
+  else
+    states->Release("Attack");
+  ++_attackFrame;
 }
 
 // The flow's subscription ends with this component (its owner flag); the flow may be gone.

@@ -4,6 +4,9 @@
 // - The consent canvas: accept.
 // - The lobby (GamePreparedState, main screen up): press start once per entry, logging
 //   "autoplay: starting level N" with the level about to be played.
+// - The fight (GameLoopState): walks the hero to the nearest active enemy with the joystick
+//   direction and, once close, taps the "Attack" button (a press held for a few frames, then a
+//   release, again and again), so the hero plays its full combos until the enemy dies.
 // - The revive offer: give up ("again").
 // Each level ends either won (GameCompleteState) or lost (ContinueGameState). Once `levels`
 // levels have ended and the flow is back in a lobby, the player is finished and asks the
@@ -50,11 +53,15 @@ class ScriptedPlayer : public engine::Component {
   void StateEntered(const std::string& state);
   void PressStart();
   void WatchHero();
+  void Fight();
 
   GameStateMachine* _stateMachine = nullptr;
   engine::EventToken _stateToken = 0;
   engine::EventToken _enemyDeathToken = 0;
   engine::Ref<PlayerController> _hero;
+  bool _inFight = false;
+  bool _walking = false;
+  int _attackFrame = 0;
   engine::EventToken _heroDeathToken = 0;
   int _targetLevels = 1;
   int _won = 0;

@@ -2,11 +2,29 @@
 
 namespace game {
 
-std::string SkillTypeText(SkillType type) {
-  static const char* const names[] = {"Unexpected", "Attack",    "AirLauncher", "AirCombo",    "GroundedAttack",
+namespace {
+const char* const kFamilyNames[] = {"Unexpected", "Attack",    "AirLauncher", "AirCombo",    "GroundedAttack",
                                       "Ultimate",   "WebStrike", "WebAirYank",  "WebThrow",    "WebShoot",
                                       "WebSwing",   "RageRun",   "ThrowPoison", "MagicJump",   "Evade",
                                       "Fatality",   "Interaction", "Shoot",     "FlameStrike", "Splash"};
+}  // namespace
+
+bool ParseSkillType(const std::string& name, SkillType& out) {
+  if (name == "EmptySkill") {
+    out = SkillType::EmptySkill;
+    return true;
+  }
+  for (int bit = 0; bit < 20; ++bit) {
+    if (name == kFamilyNames[bit]) {
+      out = static_cast<SkillType>(1 << bit);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string SkillTypeText(SkillType type) {
+  const char* const* names = kFamilyNames;
   const int value = static_cast<int>(type);
   if (value == 0) return "EmptySkill";
   std::string out;

@@ -35,6 +35,8 @@ enum class SkillStatus : int { Inactive = 0, Failed = 1, Success = 2, Running = 
 // The family's name ("Attack"); several flags are joined with ", "; "EmptySkill" for 0.
 std::string SkillTypeText(SkillType type);
 const char* SkillStatusText(SkillStatus status);
+// The family named `name` ("Attack", "EmptySkill"); false for an unknown name.
+bool ParseSkillType(const std::string& name, SkillType& out);
 
 // Whether `set` holds every flag of `type`. The empty type matches nothing.
 inline bool HasAllFlags(SkillType set, SkillType type) {

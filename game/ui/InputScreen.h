@@ -1,10 +1,49 @@
 #pragma once
-// The on-screen joystick and skill buttons of the fight. Least form: shows and hides.
+// The fight's on-screen controls: a joystick at the lower left and the "Attack", "Jump"
+// and "Defend" buttons (UIInputButton) at the lower right of the 1920 x 1080 canvas.
+//
+// - Direction: after the frame's updates (LateUpdate), while the joystick is held, its
+//   direction (the finger's offset over the stick's radius, at most length 1) goes out
+//   through InputManager::DirectionEvent every frame; when the stick is let go, or the
+//   screen is hidden while it is held, one zero vector follows, so the hero stops. Nothing
+//   is sent when the scene's input manager reads the keyboard itself.
+// - Keys: the joystick has four invisible pads at its edges, "JoystickLeft",
+//   "JoystickRight", "JoystickUp" and "JoystickDown"; a key bound to a pad (content/ui/
+//   keys.json) holds the stick fully over to that side, like a thumb. The buttons are
+//   "AttackButton", "JumpButton" and "DefendButton".
+// - A screen that wakes without controls builds this layout (BuildControls), so the UI
+//   root's plain page gets it too.
 
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Joystick.h"
 #include "game/foundation/CachedTransitionScreen.h"
+#include "game/ui/UIInputButton.h"
 
 namespace game {
 
-class InputScreen : public CachedTransitionScreen {};
+class InputScreen : public CachedTransitionScreen {
+ public:
+  static constexpr float JoystickSize = 400.0f;
+
+  InputScreen() { wantsLateUpdate = true; }
+
+  engine::Ref<engine::Joystick> joystick;
+  std::vector<engine::Ref<UIInputButton>> buttons;
+
+  // Builds the joystick and the three buttons under the screen (nothing when it has a
+  // joystick already).
+  void BuildControls();
+
+  void UIAwake() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  void StopDirection();
+
+  bool _sendingDirection = false;
+};
 
 }  // namespace game

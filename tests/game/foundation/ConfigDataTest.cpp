@@ -78,7 +78,8 @@ TEST_F(ConfigDataTest, FieldListIsInDeclarationOrderWithTheRemoteOnesMarked) {
     remote.push_back(e.name);
     EXPECT_NE(e.tunable, nullptr) << e.name;
   }
-  EXPECT_EQ(remote, (std::vector<std::string>{"ConfigVersion", "ConversionConfig", "gameSettings", "LevelRewards"}));
+  EXPECT_EQ(remote, (std::vector<std::string>{"ConfigVersion", "ConversionConfig", "gameSettings", "LevelRewards",
+                                               "SkillPricesConfiguration"}));
   ConfigList all = config.AllFields();
   ASSERT_EQ(all.size(), ConfigData::Fields().size());
   EXPECT_EQ(all[2].object, &config.gameSettings);

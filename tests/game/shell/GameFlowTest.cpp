@@ -94,6 +94,7 @@ class GameFlowTest : public ::testing::Test {
     settings.loadSounds = false;
     settings.analyticsSink = &analytics;
     settings.fpsMonitor = &fps;
+    settings.levelEnemies.clear();  // empty levels: they complete on the frame after their start
     if (adjust) adjust(settings);
     context = std::make_unique<GameContext>(world.engine(), settings);
     game::RegisterScenes(world.engine(), *context);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/math/Quaternion.h"
+#include "game/units/AbstractMovement.h"
 #include "game/units/UnitUtility.h"
 #include "tests/game/units/UnitTestWorld.h"
 
@@ -15,7 +17,10 @@ class UnitUtilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
     w.Stage();
-    hero = w.Hero({0, 0, 0}, DIRECTION::Left);  // faces increasing x
+    hero = w.Hero({0, 0, 0}, DIRECTION::Left);
+    w.Steps(1);  // the hero's start turns it Right; these cases want it facing increasing x
+    hero->Movement()->SetDirection(DIRECTION::Left);
+    hero->transform().setRotation(engine::Quaternion::LookRotation(engine::Vector3(0, 0, 1)));
   }
   DummyEnemy* At(float x, DIRECTION facing = DIRECTION::Right) { return w.Enemy({x, 0, 0}, facing); }
 

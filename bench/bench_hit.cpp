@@ -1,0 +1,146 @@
+// One melee hit through the whole pipeline: the hero's hit check in front of it, the sender
+// chain (base damage, focus, crit, life steal, attack power), the enemy's handler chain and
+// the start of its hit reaction. No log sink is attached, so the chains build no log text.
+// Reports microseconds per hit and heap allocations per hit: the hand-over copies of the
+// description (hit check, send, victim) and the lists of one query are the expected ones.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeinfo>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PrefsModule.h"
+#include "engine/reactive/ReactiveModule.h"
+#include "game/combat/AttackPowerSettings.h"
+#include "game/combat/CombatManager.h"
+#include "game/combat/DamageCatalogue.h"
+#include "game/combat/DamageHandlerUtility.h"
+#include "game/combat/DamageSenderUtility.h"
+#include "game/combat/FocusMultiplicationConfig.h"
+#include "game/combat/PlayerCombatManager.h"
+#include "game/combat/UnitReactionSettings.h"
+#include "game/enemies/EnemyCombatManager.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/foundation/ConfigData.h"
+#include "game/foundation/IConfigProviderService.h"
+#include "game/foundation/Settings.h"
+#include "game/units/DummyEnemy.h"
+#include "game/units/HealthSystem.h"
+#include "game/units/PlayerController.h"
+#include "game/units/PlayerMovement.h"
+#include "game/units/TestScene.h"
+#include "game/units/UnitUtils.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Provider : public game::IConfigProviderService {
+ public:
+  game::AttackPowerSettings power;
+  game::UnitReactionSettings reactions;
+  game::FocusMultiplicationConfig focus;
+  game::Settings settings;
+  void* Find(const std::type_info& type, const std::string*) override {
+    if (type == typeid(game::AttackPowerSettings)) return &power;
+    if (type == typeid(game::UnitReactionSettings)) return &reactions;
+    if (type == typeid(game::FocusMultiplicationConfig)) return &focus;
+    if (type == typeid(game::Settings)) return &settings;
+    return nullptr;
+  }
+};
+
+struct Fight {
+  Provider provider;
+  engine::ManualClock* clock = nullptr;
+  std::unique_ptr<engine::Engine> engine;
+  game::PlayerController* hero = nullptr;
+  game::DummyEnemy* enemy = nullptr;
+  ~Fight() {
+    engine.reset();
+    game::EnemyManager::Clear();
+    game::ConfigData::providerService = nullptr;
+  }
+  void Frame() {
+    clock->Advance(0.02);
+    engine->Frame();
+  }
+};
+
+void Arm(game::AbstractUnit* unit, game::CombatManager* hub) {
+  hub->BuildReactions();
+  hub->SetDamageSender(game::DamageSenderUtility::GetDamageSender(unit));
+  hub->SetDamageHandler(game::DamageHandlerUtility::GetDamageHandler(unit));
+}
+
+std::unique_ptr<Fight> MakeFight() {
+  auto f = std::make_unique<Fight>();
+  game::ConfigData::providerService = &f->provider;
+  f->provider.focus.FocusMultiplications = {{1.1f, {0, 0.5f}}, {1.3f, {0.5f, 1}}};
+  auto clock = std::make_unique<engine::ManualClock>();
+  f->clock = clock.get();
+  f->engine = std::make_unique<engine::Engine>(std::move(clock));
+  engine::Engine& e = *f->engine;
+  engine::PrefsModule::InMemory(e);
+  engine::ReactiveModule::Install(e);
+  game::TestScene::Install(e);
+  game::TestScene::MakeBlock(e, "Floor", game::UnitUtils::EnvironmentLayerName(), {0, -0.5f, 0}, {40, 1, 4});
+  f->hero = game::TestScene::MakeUnit<game::PlayerController, game::PlayerMovement>(
+      e, "Hero", game::UnitTemplateSettings::Load("hero"), {0, 0, 0}, game::DIRECTION::Right);
+  f->enemy = game::TestScene::MakeUnit<game::DummyEnemy, game::AbstractMovement>(
+      e, "Dummy", game::UnitTemplateSettings::Load("melee_enemy"), {-1.0f, 0, 0}, game::DIRECTION::Left);
+  Arm(f->hero, f->hero->gameObject().AddComponent<game::PlayerCombatManager>());
+  Arm(f->enemy, f->enemy->gameObject().AddComponent<game::EnemyCombatManager>());
+  game::EnemyManager::Register(f->enemy);
+  for (int i = 0; i < 10; ++i) f->Frame();  // settle on the floor
+  return f;
+}
+
+void BM_OneHit(benchmark::State& state) {
+  std::unique_ptr<Fight> fight = MakeFight();
+  const game::DamageObject* jab = game::DamageCatalogue::Default().Get("hero_jab");
+  if (!jab) {
+    state.SkipWithError("no hero_jab in the hits catalogue");
+    return;
+  }
+  auto* hub = fight->hero->gameObject().GetComponent<game::CombatManager>();
+  game::HealthSystem* health = fight->enemy->Health();
+  health->Init(1e9f);
+  long long hits = 0;
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = g_allocations.load(std::memory_order_relaxed);
+    auto hitUnits = hub->CheckForHit(*jab);
+    benchmark::DoNotOptimize(hitUnits);
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    ++hits;
+    if (hitUnits.empty()) {
+      state.SkipWithError("the hit reached nobody");
+      return;
+    }
+  }
+  state.counters["allocs_per_hit"] = hits ? static_cast<double>(allocations) / static_cast<double>(hits) : 0;
+  state.SetItemsProcessed(hits);
+}
+
+BENCHMARK(BM_OneHit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

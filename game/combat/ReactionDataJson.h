@@ -1,0 +1,16 @@
+#pragma once
+// The content form of reaction records in a hit's queued list: an object naming the
+// reaction ("Reaction": "Wait") with the record's fields by name; absent fields keep the
+// record's defaults. A reaction kind without a content form is an error.
+
+#include "engine/json/Json.h"
+#include "engine/json/JsonReader.h"
+#include "game/combat/ReactionType.h"
+#include "game/combat/UnitReactionData.h"
+
+namespace game {
+
+// A new record of `type` read from `node`; null with the reader's error set when malformed.
+UnitReactionDataPtr ReadReactionRecord(ReactionType type, const engine::Json& node, engine::JsonReader& reader);
+
+}  // namespace game

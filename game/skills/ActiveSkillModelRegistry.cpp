@@ -1,0 +1,127 @@
+#include "game/skills/ActiveSkillModelRegistry.h"
+
+#include "engine/core/Debug.h"
+#include "game/skills/melee/AttackSkillModel.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  return reader.Read(value, out);
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) {
+    if (!out.empty()) out += ", ";
+    out += name;
+  }
+  return out.empty() ? "none registered" : out;
+}
+
+}  // namespace
+
+bool ActiveSkillModelRegistry::Register(const std::string& typeName, Reader reader) {
+  if (typeName.empty() || !reader) {
+    engine::Debug::LogError("Skill model type without a name or a reader is not registered");
+    return false;
+  }
+  if (Find(typeName)) {
+    engine::Debug::LogError("Skill model type " + typeName + " is registered already");
+    return false;
+  }
+  _entries.push_back(Entry{typeName, std::move(reader)});
+  return true;
+}
+
+bool ActiveSkillModelRegistry::Has(std::string_view typeName) const { return Find(typeName) != nullptr; }
+
+std::vector<std::string> ActiveSkillModelRegistry::TypeNames() const {
+  std::vector<std::string> names;
+  names.reserve(_entries.size());
+  for (const Entry& e : _entries) names.push_back(e.typeName);
+  return names;
+}
+
+const ActiveSkillModelRegistry::Entry* ActiveSkillModelRegistry::Find(std::string_view typeName) const {
+  for (const Entry& e : _entries)
+    if (e.typeName == typeName) return &e;
+  return nullptr;
+}
+
+std::shared_ptr<ActiveSkillModel> ActiveSkillModelRegistry::Read(const engine::Json& node,
+                                                                 engine::JsonReader& reader) const {
+  if (!node.is_object()) {
+    reader.Fail("a skill model object", &node);
+    return nullptr;
+  }
+  const engine::Json* type = engine::JsonReader::Member(node, "type");
+  const Entry* entry = nullptr;
+  {
+    auto scope = reader.EnterMember("type");
+    if (!type || !type->is_string()) {
+      reader.Fail("the name of a skill model type", type);
+      return nullptr;
+    }
+    entry = Find(type->get<std::string>());
+    if (!entry) {
+      reader.Fail("a registered skill model type (" + JoinNames(TypeNames()) + ")", type);
+      return nullptr;
+    }
+  }
+  std::shared_ptr<ActiveSkillModel> model = entry->reader(node, reader);
+  if (reader.Failed()) return nullptr;
+  if (!model) reader.Fail("a valid " + entry->typeName, &node);
+  return model;
+}
+
+bool ActiveSkillModelRegistry::ParseButtonState(std::string_view name, BUTTONSTATE& out) {
+  for (BUTTONSTATE state : {BUTTONSTATE::PRESS, BUTTONSTATE::RELEASE, BUTTONSTATE::HOLD, BUTTONSTATE::None}) {
+    if (name == ButtonStateName(state)) {
+      out = state;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ActiveSkillModelRegistry::ReadBaseFields(const engine::Json& node, ActiveSkillModel& model,
+                                              engine::JsonReader& reader) {
+  if (!node.is_object()) return reader.Fail("a skill model object", &node);
+  if (!ReadMember(node, "key", model.key, reader) || !ReadMember(node, "skillFamily", model.skillFamily, reader) ||
+      !ReadMember(node, "cooldown", model.cooldown, reader) ||
+      !ReadMember(node, "cooldownInAttacksSeries", model.cooldownInAttacksSeries, reader) ||
+      !ReadMember(node, "attackSeriesCount", model.attackSeriesCount, reader) ||
+      !ReadMember(node, "breakPriority", model.breakPriority, reader) ||
+      !ReadMember(node, "globalAttackPriority", model.globalAttackPriority, reader) ||
+      !ReadMember(node, "isRange", model.isRange, reader) || !ReadMember(node, "usageRange", model.usageRange, reader))
+    return false;
+  const engine::Json* trigger = engine::JsonReader::Member(node, "useButtonTrigger");
+  if (trigger && !trigger->is_null()) {
+    auto scope = reader.EnterMember("useButtonTrigger");
+    if (!trigger->is_string() || !ParseButtonState(trigger->get<std::string>(), model.useButtonTrigger))
+      return reader.Fail("a button phase (PRESS, RELEASE, HOLD or None)", trigger);
+  }
+  return true;
+}
+
+ActiveSkillModelRegistry& ActiveSkillModelRegistry::Default() {
+  static ActiveSkillModelRegistry registry = [] {
+    ActiveSkillModelRegistry made;
+    RegisterGameModelTypes(made);
+    return made;
+  }();
+  return registry;
+}
+
+// The skill families of the game: each adds the registration of its model types here.
+void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
+  AttackSkillModel::Register(registry);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Builds a unit's passive skills (its loadout plus the skills that depend on the unit).
+
+#include <memory>
+
+#include "game/skills/IActiveSkillsManager.h"
+
+namespace game {
+
+class IPassiveSkillsFactory {
+ public:
+  virtual ~IPassiveSkillsFactory() = default;
+  virtual std::shared_ptr<IPassiveSkillsManager> Build() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// The per-family button resources of the HUD: each entry pairs a skill model with the icon
+// (a sprite name) that the button of the model's family shows.
+
+#include <string>
+#include <vector>
+
+#include "game/skills/ActiveSkillModel.h"
+
+namespace game {
+
+struct SkillResource {
+  ActiveSkillModelPtr model;
+  std::string icon;
+};
+
+struct SkillsResources {
+  std::vector<SkillResource> resourcesList;
+
+  // The first resource whose model's skillFamily is `key`; null when none matches (entries
+  // without a model never match).
+  const SkillResource* GetResource(const std::string& key) const {
+    for (const SkillResource& resource : resourcesList)
+      if (resource.model && resource.model->skillFamily == key) return &resource;
+    return nullptr;
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+// Every skill, completed or interrupted, leaves the hero able to act: alive, in IDLE unless
+// a reaction owns the state, gravity on, on its own layer, root motion on, no stats decorator
+// and no animation-event subscription left. One row per skill.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/skills/melee/AttackSkillModel.h"
+#include "game/units/AbstractUnitAnimator.h"
+#include "game/units/UnitState.h"
+#include "game/units/UnitStatsManager.h"
+#include "tests/game/skills/SkillTestSupport.h"
+
+namespace {
+
+using game::SkillStatus;
+using skills_test::SkillWorld;
+
+struct SkillEndsCleanCase {
+  const char* name;
+  // Sets the world up (targets, content) and gives the hero's skill, held by its manager.
+  std::function<game::IActiveSkill*(SkillWorld&)> make;
+  // Called every frame while the skill runs to its completion (button input and the like).
+  std::function<void(SkillWorld&, game::IActiveSkill&)> eachFrame = nullptr;
+  // Longest run to completion, in seconds.
+  float maxSeconds = 5;
+  // Time between the use and the interrupt, in seconds.
+  float interruptAfter = 0.1f;
+};
+
+const std::vector<SkillEndsCleanCase>& Cases() {
+  static const std::vector<SkillEndsCleanCase> cases = {
+      {"scripted skill", [](SkillWorld& f) -> game::IActiveSkill* {
+         skills_test::ScriptedSkill* skill = f.AddNew();
+         skill->duration = 0.3f;  // sets the hero up on use and leaves the undoing to the base
+         return skill;
+       }},
+      {"melee combo", [](SkillWorld& f) -> game::IActiveSkill* {
+         static const auto model = game::AttackSkillModel::Load(std::string(SIDEBRAWL_CONTENT_DIR) + "/skills/hero_melee_combo.json");
+         return model ? f.manager->Get(f.manager->Add(model.get())).get() : nullptr;
+       },
+       [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::PRESS); }, 3},
+  };
+  return cases;
+}
+
+void ExpectAbleToAct(SkillWorld& f, const char* when) {
+  SCOPED_TRACE(when);
+  game::PlayerController* hero = f.hero;
+  game::UnitStatsManager* stats = hero->StatsManager();
+  ASSERT_NE(stats, nullptr);
+  EXPECT_TRUE(stats->IsAlive());
+  if (!f.Hub()->HasActiveReactions()) {
+    EXPECT_EQ(f.State(), game::UNITSTATE::IDLE);
+  }
+  EXPECT_TRUE(hero->Movement()->Gravity());
+  EXPECT_EQ(hero->gameObject().layer(), game::UnitUtils::PlayerLayer());
+  EXPECT_FALSE(hero->Movement()->rootMotionDisabled);
+  EXPECT_TRUE(stats->ChangeableStats.allStatsDecorators.empty());
+  EXPECT_TRUE(hero->UnitAnimator()->animationEvent.Empty());
+  EXPECT_TRUE(f.manager->ActiveSkills().empty());
+}
+
+TEST(SkillEndsCleanTest, EverySkillLeavesTheHeroAbleToAct) {
+  constexpr float frame = 0.02f;
+  for (const SkillEndsCleanCase& c : Cases()) {
+    for (const bool interrupt : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (interrupt ? ", interrupted" : ", completed"));
+      SkillWorld f;
+      game::IActiveSkill* skill = c.make(f);
+      ASSERT_NE(skill, nullptr);
+      ExpectAbleToAct(f, "before the use");
+      ASSERT_TRUE(skill->IsAvailable());
+      skill->Use();
+      ASSERT_EQ(skill->Status(), SkillStatus::Running);
+
+      if (interrupt) {
+        f.w.Steps(static_cast<int>(c.interruptAfter / frame));
+        ASSERT_EQ(skill->Status(), SkillStatus::Running);
+        skill->Interrupt();
+        EXPECT_EQ(skill->Status(), SkillStatus::Failed);
+      } else {
+        for (int i = 0; i < static_cast<int>(c.maxSeconds / frame) && skill->Status() == SkillStatus::Running; ++i) {
+          if (c.eachFrame) c.eachFrame(f, *skill);
+          f.w.Steps(1);
+        }
+        EXPECT_EQ(skill->Status(), SkillStatus::Success);
+      }
+      ExpectAbleToAct(f, "at the end");
+      f.w.Steps(3);
+      ExpectAbleToAct(f, "a few frames later");
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The fight's on-screen controls headless, pressed by name as a finger would: the buttons'
+// action states, the joystick's direction stream, hiding while held, and the desktop keys
+// that press the same widgets, up to the hero.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/KeyBindings.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/InputScreen.h"
+#include "game/units/InputManager.h"
+#include "game/units/UnitState.h"
+#include "tests/fixtures/UiDriver.h"
+#include "tests/game/combat/CombatTestWorld.h"
+
+using namespace game;
+using testing_support::UiDriver;
+
+namespace {
+
+using Events = std::vector<std::pair<std::string, BUTTONSTATE>>;
+
+// Records the static input events for the life of the fixture.
+struct InputRecorder {
+  Events events;
+  std::vector<engine::Vector2> directions;
+  engine::EventToken inputToken, directionToken;
+  InputRecorder() {
+    Events* e = &events;
+    inputToken = InputManager::onInputEvent.Add(
+        [e](const std::string& action, BUTTONSTATE state) { e->emplace_back(action, state); });
+    auto* d = &directions;
+    directionToken = InputManager::onDirectionInputEvent.Add([d](engine::Vector2 v) { d->push_back(v); });
+  }
+  ~InputRecorder() {
+    InputManager::onInputEvent.Remove(inputToken);
+    InputManager::onDirectionInputEvent.Remove(directionToken);
+  }
+  Events Of(const std::string& action) const {
+    Events out;
+    for (const auto& e : events)
+      if (e.first == action) out.push_back(e);
+    return out;
+  }
+};
+
+InputScreen* BuildScreen(engine::Engine& engine, UiDriver& ui) {
+  engine.CreateGameObject("Input")->AddComponent<InputManager>();
+  engine::RectTransform* page = engine::RectTransform::Create("InputScreen", ui.MakeCanvas("UI"));
+  page->StretchToParent();
+  return page->gameObject().AddComponent<InputScreen>();
+}
+
+struct InputScreenTest : ::testing::Test {
+  InputRecorder rec;
+  testing_support::TestWorld world;
+  UiDriver ui{world};
+  InputScreen* screen = nullptr;
+
+  void SetUp() override {
+    screen = BuildScreen(world.engine(), ui);
+    world.Step();
+  }
+  BUTTONSTATE StateOf(const std::string& action) {
+    return InputManager::Instance()->States()->GetActionState(action).State();
+  }
+};
+
+}  // namespace
+
+TEST_F(InputScreenTest, TheLayoutHasTheStickAndTheThreeButtons) {
+  for (const char* name : {"Joystick", "JoystickLeft", "JoystickRight", "JoystickUp", "JoystickDown", "AttackButton",
+                           "JumpButton", "DefendButton"})
+    EXPECT_NE(ui.Find(name), nullptr) << name;
+  EXPECT_EQ(ui.Get<UIInputButton>("AttackButton")->action, "Attack");
+  EXPECT_EQ(ui.Get<UIInputButton>("JumpButton")->action, "Jump");
+  EXPECT_EQ(ui.Get<UIInputButton>("DefendButton")->action, "Defend");
+  // Stick at the lower left, buttons at the lower right of the 1920 x 1080 canvas.
+  engine::Vector2 stick, attack;
+  ASSERT_TRUE(ui.CenterOf("Joystick", stick));
+  ASSERT_TRUE(ui.CenterOf("AttackButton", attack));
+  EXPECT_LT(stick.x, 960);
+  EXPECT_GT(attack.x, 960);
+  EXPECT_LT(stick.y, 540);
+  EXPECT_LT(attack.y, 540);
+}
+
+// The UI root makes the page hidden and bare; its first show lays the controls out.
+TEST(InputScreenPageTest, APlainHiddenPageGetsTheLayoutWhenFirstShown) {
+  InputRecorder rec;
+  testing_support::TestWorld world;
+  UiDriver ui{world};
+  world.engine().CreateGameObject("Input")->AddComponent<InputManager>();
+  engine::RectTransform* page = engine::RectTransform::Create("InputScreen", ui.MakeCanvas("UI"), false);
+  page->StretchToParent();
+  auto* screen = page->gameObject().AddComponent<InputScreen>();
+  world.Step();
+  EXPECT_EQ(ui.Find("AttackButton"), nullptr);
+  screen->Show();
+  world.Step();
+  ASSERT_TRUE(ui.Click("AttackButton"));
+  EXPECT_EQ(rec.Of("Attack").size(), 3u);
+}
+
+TEST_F(InputScreenTest, AHeldButtonPressesThenHoldsAndATapReleases) {
+  ASSERT_TRUE(ui.Press("AttackButton"));
+  EXPECT_EQ(rec.Of("Attack"), (Events{{"Attack", BUTTONSTATE::PRESS}}));
+  world.StepFrames(12, 0.02);
+  EXPECT_EQ(StateOf("Attack"), BUTTONSTATE::HOLD);
+  ui.Release(0);
+  EXPECT_EQ(rec.Of("Attack"),
+            (Events{{"Attack", BUTTONSTATE::PRESS}, {"Attack", BUTTONSTATE::HOLD}, {"Attack", BUTTONSTATE::None}}));
+
+  ASSERT_TRUE(ui.Click("JumpButton"));
+  EXPECT_EQ(rec.Of("Jump"),
+            (Events{{"Jump", BUTTONSTATE::PRESS}, {"Jump", BUTTONSTATE::RELEASE}, {"Jump", BUTTONSTATE::None}}));
+}
+
+// Hidden while held, the button's pointer-up never arrives: the button lets the action go
+// itself, and the held stick sends its stop.
+TEST_F(InputScreenTest, HidingTheScreenWhileHeldReleasesEverything) {
+  ASSERT_TRUE(ui.Press("DefendButton", 0));
+  ASSERT_TRUE(ui.Press("JoystickRight", 1));
+  world.StepFrames(12, 0.02);
+  ASSERT_EQ(StateOf("Defend"), BUTTONSTATE::HOLD);
+  ASSERT_FALSE(rec.directions.empty());
+  rec.directions.clear();
+
+  screen->Hide();
+  ASSERT_FALSE(screen->gameObject().activeInHierarchy());
+  EXPECT_EQ(StateOf("Defend"), BUTTONSTATE::None);
+  EXPECT_EQ(rec.directions, std::vector<engine::Vector2>{engine::Vector2::zero()});
+  ui.Release(0);
+  ui.Release(1);
+  world.StepFrames(3, 0.02);
+  EXPECT_EQ(rec.Of("Defend").back(), std::make_pair(std::string("Defend"), BUTTONSTATE::None));
+  EXPECT_EQ(rec.directions.size(), 1u);
+
+  screen->Show();
+  world.StepFrames(2, 0.02);
+  EXPECT_FALSE(ui.Get<UIInputButton>("DefendButton")->IsHeld());
+  EXPECT_EQ(StateOf("Defend"), BUTTONSTATE::None);
+}
+
+TEST_F(InputScreenTest, TheStickSendsItsDirectionEveryFrameAndOneStop) {
+  ASSERT_TRUE(ui.Press("Joystick", 2, {0, 100}));  // half the radius up
+  ASSERT_EQ(rec.directions.size(), 1u);
+  EXPECT_NEAR(rec.directions[0].x, 0, 1e-4);
+  EXPECT_NEAR(rec.directions[0].y, 0.5f, 1e-4);
+  world.StepFrames(3);
+  EXPECT_EQ(rec.directions.size(), 4u);
+  ui.Release(2);
+  EXPECT_EQ(rec.directions.back(), engine::Vector2::zero());
+  world.StepFrames(3);
+  EXPECT_EQ(rec.directions.size(), 5u) << "nothing while the stick rests";
+}
+
+TEST_F(InputScreenTest, KeysPressTheSameWidgets) {
+  auto& keys = engine::KeyBindings::Install(world.engine());
+  ASSERT_GT(keys.LoadFile(engine::KeyBindings::DefaultPath()), 0);
+  ui.input().KeyDown("Left");
+  world.StepFrames(2);
+  ASSERT_FALSE(rec.directions.empty());
+  EXPECT_NEAR(rec.directions.back().x, -1, 1e-4) << "the stick all the way over";
+  EXPECT_NEAR(rec.directions.back().y, 0, 1e-4);
+  ui.input().KeyUp("Left");
+  world.StepFrames(2);
+  EXPECT_EQ(rec.directions.back(), engine::Vector2::zero());
+
+  ui.input().KeyDown("Z");
+  world.StepFrames(2);
+  EXPECT_EQ(StateOf("Attack"), BUTTONSTATE::PRESS);
+  ui.input().KeyUp("Z");
+  world.StepFrames(2);
+  EXPECT_EQ(rec.Of("Attack"),
+            (Events{{"Attack", BUTTONSTATE::PRESS}, {"Attack", BUTTONSTATE::RELEASE}, {"Attack", BUTTONSTATE::None}}));
+}
+
+// The whole road: keys -> on-screen widgets -> input events -> the hero's commands.
+TEST(InputScreenHeroTest, KeysRunAndJumpTheHero) {
+  InputRecorder rec;
+  combat_test::CombatTestWorld w;
+  UiDriver ui{w.units.world};
+  w.Stage();
+  PlayerController* hero = w.Hero();
+  hero->IsActive(true);
+  BuildScreen(w.engine(), ui);
+  engine::KeyBindings::Install(w.engine()).LoadFile(engine::KeyBindings::DefaultPath());
+  w.Steps(3);
+
+  const float x0 = hero->transform().position().x;
+  ui.input().KeyDown("Right");
+  w.Steps(10);
+  EXPECT_LT(hero->transform().position().x, x0 - 0.5f) << "stick right: toward decreasing x";
+  ui.input().KeyDown("X");
+  w.Steps(2);
+  ui.input().KeyUp("X");
+  w.Steps(4);
+  EXPECT_EQ(hero->State()->State(), UNITSTATE::JUMPING);
+  EXPECT_GT(hero->transform().position().y, 0.3f);
+  ui.input().KeyUp("Right");
+  w.Steps(60);
+  EXPECT_EQ(hero->Movement()->inputDirection, engine::Vector2::zero()) << "the stick's stop reached the hero";
+}
