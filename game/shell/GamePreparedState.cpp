@@ -68,7 +68,10 @@ void GamePreparedState::StartLevel() {
   _levelStarted = true;
   Analytics::Funnel(InternalStats::Play);
   _gameFactory->StartLevel();
-  if (PlayerController* hero = _gameFactory->player.Get()) hero->gameObject().SetActive(true);
+  if (PlayerController* hero = _gameFactory->player.Get()) {
+    hero->gameObject().SetActive(true);
+    hero->IsActive(true);
+  }
   const MainThemesSettings& music = stateMachine.ConfigOrDefault<MainThemesSettings>();
   if (MusicManager* musicManager = _musicManager.Get()) musicManager->SetVolume(music.BattleVolume, music.SwitchVolumeDuration);
   Analytics::FpsTrack("StartLevel");

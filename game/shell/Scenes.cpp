@@ -29,6 +29,9 @@
 #include "game/shell/MainMenuInstaller.h"
 #include "game/shell/SceneContext.h"
 #include "game/ui/UiRootBuilder.h"
+#include "game/units/InputManager.h"
+#include "game/units/TestScene.h"
+#include "game/units/UnitUtils.h"
 #include "game/units/CameraFollow.h"
 
 namespace game {
@@ -98,10 +101,18 @@ engine::GameObject* Wall(engine::Engine& engine, const char* name, float z) {
   return wall;
 }
 
-// A level scene: the walls of a strip 6 deep, the spawn markers, the battle camera.
+// A level scene: the floor of a strip 6 deep with its depth walls and a stage wall at each
+// end, the spawn markers, the battle camera and the input manager the on-screen controls
+// drive.
 void BuildLevelLayout(engine::Engine& engine) {
+  TestScene::Install(engine);
   Wall(engine, "Collider1", 3.5f);
   Wall(engine, "Collider2", -3.5f);
+  TestScene::MakeBlock(engine, "Floor", UnitUtils::EnvironmentLayerName(), Vector3(0, -0.5f, 0), Vector3(80, 1, 8));
+  TestScene::MakeBlock(engine, "StageWallLeft", UnitUtils::StageLayerName(), Vector3(30.5f, 2.5f, 0), Vector3(1, 5, 8));
+  TestScene::MakeBlock(engine, "StageWallRight", UnitUtils::StageLayerName(), Vector3(-30.5f, 2.5f, 0),
+                       Vector3(1, 5, 8));
+  engine.CreateGameObject("InputManager")->AddComponent<InputManager>();
   engine.CreateGameObject("PlayerSpawnPoint")->AddComponent<PlayerSpawnPoint>();
   engine.CreateGameObject("LevelStageSpawnPosition")->AddComponent<LevelStageSpawnPosition>();
   engine::GameObject* camera = engine.CreateGameObject("BattleCamera");

@@ -118,7 +118,7 @@ void ScriptedPlayer::Fight() {
     // The joystick's x is mirrored onto the world: right moves the hero toward decreasing x.
     InputManager::DirectionEvent(engine::Vector2(dx < 0 ? 1.0f : -1.0f, 0));
     _walking = true;
-    states->Release("Attack");
+    if (_attackFrame % 6 < 3 && _attackFrame > 0) states->Release("Attack");
     _attackFrame = 0;
     return;
   }
@@ -126,10 +126,10 @@ void ScriptedPlayer::Fight() {
     InputManager::DirectionEvent(engine::Vector2::zero());
     _walking = false;
   }
-  // A tap: pressed for 3 frames, released for 3.
+  // A tap: pressed for 3 frames, then released once and left for 3.
   if (_attackFrame % 6 < 3)
     states->Press("Attack");
-  else
+  else if (_attackFrame % 6 == 3)
     states->Release("Attack");
   ++_attackFrame;
 }

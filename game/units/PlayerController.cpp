@@ -50,6 +50,8 @@ void PlayerController::StartUnit() {
                                                          })
                             .AddTo(this);
   }
+  if (CombatManager* hub = HubOf(this))
+    if (ISkillTaskManager* tasks = hub->SkillTaskManager()) tasks->Initialize();
   if (AbstractMovement* movement = Movement()) movement->SetDirection(DIRECTION::Right);
 }
 

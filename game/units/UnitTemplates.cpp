@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/LongAttackController.h"
 #include "game/combat/PlayerCombatManager.h"
 #include "game/enemies/EnemyCombatManager.h"
 #include "game/units/DummyEnemy.h"
@@ -74,6 +75,7 @@ void UnitTemplates::Register(engine::Engine& engine) {
       root.AddComponent<PlayerController>();
       root.AddComponent<PlayerCombatManager>();
       Body(root, *movement, UnitTemplateSettings::Load("hero"), true);
+      LongAttackController::AddTo(*root.GetComponent<PlayerController>());
     });
   if (!registry.Has(MeleeEnemy))
     registry.Register(MeleeEnemy, [](engine::GameObject& root) {
