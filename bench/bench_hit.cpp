@@ -1,12 +1,16 @@
 // One melee hit through the whole pipeline: the hero's hit check in front of it, the sender
 // chain (base damage, focus, crit, life steal, attack power), the enemy's handler chain and
 // the start of its hit reaction. No log sink is attached, so the chains build no log text.
-// Reports microseconds per hit and heap allocations per hit: the hand-over copies of the
-// description (hit check, send, victim) and the lists of one query are the expected ones.
+// Reports microseconds per hit and heap allocations per hit: the three hand-over copies of the
+// description (hit check, send, victim), the list of units hit, the reaction's record and
+// routine, and the running-reaction snapshots are the expected ones. The sound manager is
+// left out, so the hit plays no sound (its key is emptied); the global store is there, so the
+// hit statistics count.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -28,11 +32,13 @@
 #include "game/foundation/ConfigData.h"
 #include "game/foundation/IConfigProviderService.h"
 #include "game/foundation/Settings.h"
+#include "game/meta/IntResourcesService.h"
 #include "game/units/DummyEnemy.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/PlayerController.h"
 #include "game/units/PlayerMovement.h"
 #include "game/units/TestScene.h"
+#include "game/units/UnitState.h"
 #include "game/units/UnitUtils.h"
 
 namespace {
@@ -53,6 +59,9 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
+// Marks one hit for a debugger looking for its allocations (break on it, then on operator new).
+extern "C" __attribute__((noinline)) void sidebrawl_bench_hit_marker(int phase) { benchmark::DoNotOptimize(phase); }
+
 namespace {
 
 class Provider : public game::IConfigProviderService {
@@ -72,6 +81,7 @@ class Provider : public game::IConfigProviderService {
 
 struct Fight {
   Provider provider;
+  std::unique_ptr<game::IntResourcesService> globalStore;
   engine::ManualClock* clock = nullptr;
   std::unique_ptr<engine::Engine> engine;
   game::PlayerController* hero = nullptr;
@@ -80,6 +90,7 @@ struct Fight {
     engine.reset();
     game::EnemyManager::Clear();
     game::ConfigData::providerService = nullptr;
+    game::ConfigData::Resources = nullptr;
   }
   void Frame() {
     clock->Advance(0.02);
@@ -104,11 +115,16 @@ std::unique_ptr<Fight> MakeFight() {
   engine::PrefsModule::InMemory(e);
   engine::ReactiveModule::Install(e);
   game::TestScene::Install(e);
+  f->globalStore = std::make_unique<game::IntResourcesService>("_GLOBAL_V1", std::vector<game::ResourceId>{}, false);
+  game::ConfigData::Resources = f->globalStore.get();
   game::TestScene::MakeBlock(e, "Floor", game::UnitUtils::EnvironmentLayerName(), {0, -0.5f, 0}, {40, 1, 4});
   f->hero = game::TestScene::MakeUnit<game::PlayerController, game::PlayerMovement>(
       e, "Hero", game::UnitTemplateSettings::Load("hero"), {0, 0, 0}, game::DIRECTION::Right);
-  f->enemy = game::TestScene::MakeUnit<game::DummyEnemy, game::AbstractMovement>(
-      e, "Dummy", game::UnitTemplateSettings::Load("melee_enemy"), {-1.0f, 0, 0}, game::DIRECTION::Left);
+  // An enemy that never runs out of health, so every hit takes the same path.
+  game::UnitTemplateSettings enemySettings = game::UnitTemplateSettings::Load("melee_enemy");
+  for (auto& level : enemySettings.changableStats.statsForEachLevel) level.baseHealth = 1e9f;
+  f->enemy = game::TestScene::MakeUnit<game::DummyEnemy, game::AbstractMovement>(e, "Dummy", enemySettings,
+                                                                                 {-1.0f, 0, 0}, game::DIRECTION::Left);
   Arm(f->hero, f->hero->gameObject().AddComponent<game::PlayerCombatManager>());
   Arm(f->enemy, f->enemy->gameObject().AddComponent<game::EnemyCombatManager>());
   game::EnemyManager::Register(f->enemy);
@@ -118,23 +134,30 @@ std::unique_ptr<Fight> MakeFight() {
 
 void BM_OneHit(benchmark::State& state) {
   std::unique_ptr<Fight> fight = MakeFight();
-  const game::DamageObject* jab = game::DamageCatalogue::Default().Get("hero_jab");
-  if (!jab) {
+  const game::DamageObject* configured = game::DamageCatalogue::Default().Get("hero_jab");
+  if (!configured) {
     state.SkipWithError("no hero_jab in the hits catalogue");
     return;
   }
+  game::DamageObject silentJab(*configured);
+  silentJab.effects.sound = std::make_shared<game::SoundSelector>();
+  const game::DamageObject* jab = &silentJab;
   auto* hub = fight->hero->gameObject().GetComponent<game::CombatManager>();
   game::HealthSystem* health = fight->enemy->Health();
-  health->Init(1e9f);
   long long hits = 0;
   long long allocations = 0;
   for (auto _ : state) {
     const long long before = g_allocations.load(std::memory_order_relaxed);
+    if (hits == 1000) sidebrawl_bench_hit_marker(1);
     auto hitUnits = hub->CheckForHit(*jab);
+    if (hits == 1000) sidebrawl_bench_hit_marker(2);
     benchmark::DoNotOptimize(hitUnits);
     allocations += g_allocations.load(std::memory_order_relaxed) - before;
     ++hits;
     if (hitUnits.empty()) {
+      std::fprintf(stderr, "after %lld hits: hero x %f, enemy x %f layer %d hp %f state %d\n", hits,
+                   fight->hero->transform().position().x, fight->enemy->transform().position().x,
+                   fight->enemy->gameObject().layer(), health->CurrentHp(), (int)fight->enemy->State()->State());
       state.SkipWithError("the hit reached nobody");
       return;
     }

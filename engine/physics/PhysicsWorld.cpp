@@ -654,7 +654,19 @@ void PhysicsWorld::SyncTransforms() { BuildQueryCache(false); }
 template <class F>
 void PhysicsWorld::ForQueryCandidates(const Vector3& min, const Vector3& max, F&& visit) {
   if (_queryDirty || autoSyncTransforms) SyncTransforms();
-  std::vector<Collider*> found;
+  // The candidate list is kept between queries (no allocation once it has grown); a query
+  // made from inside a visit gets a list of its own.
+  std::vector<Collider*> own;
+  std::vector<Collider*>& found = _candidatesInUse ? own : _queryCandidates;
+  found.clear();
+  _candidatesInUse = true;
+  struct Release {
+    bool* flag;
+    bool mine;
+    ~Release() {
+      if (mine) *flag = false;
+    }
+  } release{&_candidatesInUse, &found == &_queryCandidates};
   for (const QueryEntry& e : _queryLarge)
     if (Overlaps(min, max, e.min, e.max, kQueryMargin)) found.push_back(e.collider);
   const float from = min.x - _queryMaxWidth - kQueryMargin;
@@ -671,13 +683,19 @@ void PhysicsWorld::ForQueryCandidates(const Vector3& min, const Vector3& max, F&
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& rotation, int layerMask) {
   std::vector<Collider*> out;
+  OverlapBox(center, halfExtents, rotation, layerMask, out);
+  return out;
+}
+
+void PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                              int layerMask, std::vector<Collider*>& out) {
+  out.clear();
   WorldShape box = WorldShape::Box(center, rotation.Normalized(), halfExtents);
   LayerMask mask(layerMask);
   ForQueryCandidates(box.min, box.max, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
     if (Penetrate(c.ComputeWorldShape(), box).depth >= 0.0f) out.push_back(&c);
   });
-  return out;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) {

@@ -99,6 +99,9 @@ class PhysicsWorld : public EngineModule {
 
   std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
                                     int layerMask);
+  // The same into `out` (cleared first), so a caller that keeps its list allocates nothing.
+  void OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation, int layerMask,
+                  std::vector<Collider*>& out);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask);
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -231,6 +234,8 @@ class PhysicsWorld : public EngineModule {
 
   // Query bounds.
   std::vector<QueryEntry> _query;       // by min.x, then id
+  std::vector<Collider*> _queryCandidates;  // the query candidates, kept between queries
+  bool _candidatesInUse = false;
   std::vector<QueryEntry> _queryLarge;  // much wider than the rest (floors, long walls)
   float _queryMaxWidth = 0.0f;
   bool _queryDirty = true;

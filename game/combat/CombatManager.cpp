@@ -146,8 +146,8 @@ std::vector<AbstractUnit*> CombatManager::CheckForHit(const DamageObject& dmg) {
 
   std::vector<IDamagable*> props;
   if (engine::Engine* engine = engine::Engine::Current()) {
-    _overlapScratch =
-        engine::PhysicsWorld::Of(*engine).OverlapBox(center, half, engine::Quaternion::identity(), self->HitLayerMask);
+    engine::PhysicsWorld::Of(*engine).OverlapBox(center, half, engine::Quaternion::identity(), self->HitLayerMask,
+                                                 _overlapScratch);
     for (engine::Collider* collider : _overlapScratch) {
       engine::GameObject& object = collider->gameObject();
       if (AbstractUnit* unit = object.GetComponent<AbstractUnit>()) {

@@ -14,11 +14,11 @@ class AbstractUnit;
 struct DamageSenderArguments {
   DamageObjectPtr receivedDamage;
   std::string logs;
-  // The targets; null means "no list" (an invalid send).
-  std::vector<AbstractUnit*>* handlers = nullptr;
+  // The targets (the caller's list, not copied); null means "no list" (an invalid send).
+  const std::vector<AbstractUnit*>* handlers = nullptr;
   bool logging = false;
 
-  DamageSenderArguments(std::string initialMessage, DamageObjectPtr damage, std::vector<AbstractUnit*>* units)
+  DamageSenderArguments(std::string initialMessage, DamageObjectPtr damage, const std::vector<AbstractUnit*>* units)
       : receivedDamage(std::move(damage)), logs(std::move(initialMessage)), handlers(units) {}
   void Append(const std::string& text) {
     if (logging) logs += text;

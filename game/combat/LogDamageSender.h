@@ -14,7 +14,9 @@ class LogDamageSender : public LinearDamageSender {
   }
 
  protected:
-  void ExecuteReceiveDamageStep(DamageSenderArguments& arguments) override { arguments.Append(_message + "\n"); }
+  void ExecuteReceiveDamageStep(DamageSenderArguments& arguments) override {
+    if (arguments.logging) arguments.logs += _message + "\n";
+  }
 
  private:
   std::string _message;

@@ -24,8 +24,7 @@ void UnitDamageSender::AddSender(std::shared_ptr<IDamageSender> nextReceiver) {
 
 void UnitDamageSender::SendDamage(const DamageObject& receivedDamage, const std::vector<AbstractUnit*>& handlers) {
   if (!_receivers) return;
-  std::vector<AbstractUnit*> targets = handlers;
-  DamageSenderArguments arguments({}, DamageObject::Copy(&receivedDamage), &targets);
+  DamageSenderArguments arguments({}, DamageObject::Copy(&receivedDamage), &handlers);
   arguments.logging = DamageLogging();
   if (arguments.logging) {
     AbstractUnit* unit = _unit.Get();

@@ -40,7 +40,7 @@ std::optional<int> IntResourceStorage::Limit(const ResourceId& id) const {
 
 std::shared_ptr<const engine::ReadOnlyReactiveProperty<int>> IntResourceStorage::GetResourceAmount(
     const ResourceId& id) {
-  const std::string key = SaveKey(id);
+  const std::string& key = SaveKey(id);
   auto it = _resourceAmounts.find(key);
   if (it != _resourceAmounts.end()) return it->second;
   engine::Debug::LogError(engine::Format("Try getting amount of unregistered resource {0}", key));

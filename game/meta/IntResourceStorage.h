@@ -36,6 +36,7 @@
 // - Observers are told only when a value really changes, synchronously, during the write.
 // Main thread only.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,7 +68,12 @@ class IntResourceStorage : public IResourceStorage<int>, public IResourceOperati
   void Spend(const ResourceId& id, int amount) override;
 
   // The identifier with the store's prefix: the key of its value and of its preference.
-  std::string SaveKey(const ResourceId& id) const { return id.Id + _currentStoragePrefix; }
+  // The id + this store's prefix; made once per id, so lookups on the hit path never build it.
+  const std::string& SaveKey(const ResourceId& id) const {
+    auto it = _saveKeys.find(id.Id);
+    if (it == _saveKeys.end()) it = _saveKeys.emplace(id.Id, id.Id + _currentStoragePrefix).first;
+    return it->second;
+  }
   bool IsRegistered(const ResourceId& id) const { return _resourceAmounts.count(SaveKey(id)) != 0; }
   const std::string& Prefix() const { return _currentStoragePrefix; }
   bool CanStoreNegativeValues() const { return _canStoreNegativeValues; }
@@ -82,6 +88,7 @@ class IntResourceStorage : public IResourceStorage<int>, public IResourceOperati
   std::unordered_map<std::string, std::shared_ptr<engine::ReactiveProperty<int>>> _resourceAmounts;
   std::unordered_map<std::string, std::shared_ptr<engine::ReactiveProperty<std::optional<int>>>> _resourceLimits;
   std::string _currentStoragePrefix;
+  mutable std::map<std::string, std::string, std::less<>> _saveKeys;
   bool _canStoreNegativeValues;
 };
 

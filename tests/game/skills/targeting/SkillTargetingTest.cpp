@@ -81,6 +81,8 @@ struct FinderWorld {
       dummies.push_back(dummy);
     }
     w.Steps(2);
+    hero->Movement()->SetDirection(heroFacing);  // the hero's locomotion starts facing Right
+    w.Steps(1);
   }
   CombatManager* Hub() const { return combat_test::CombatTestWorld::Hub(hero); }
   TargetFinder Finder(engine::Vector2 range = {0, 1.5f}, bool forwardOnly = true, bool rangeSkill = false) const {
