@@ -4,8 +4,9 @@
 //
 // Use starts the skill only from one of the unit's attack states. UseHandedOver is the start
 // of a successor that the rules hand the unit to (an interrupt rule, a queued next skill, the
-// fatality picker and launcher, the web launcher's follow-ups): the same start without the
-// attack-state gate, since its predecessor left the unit in ATTACK.
+// fatality picker and launcher, the web launcher's follow-ups): the same start, allowed also
+// from ATTACK, the state its predecessor left the unit in (HIT, DEATH and the rest still
+// refuse).
 
 #include <memory>
 #include <string>
