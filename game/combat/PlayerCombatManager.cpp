@@ -1,6 +1,13 @@
 #include "game/combat/PlayerCombatManager.h"
 
+#include <algorithm>
 #include <limits>
+
+#include "engine/core/Debug.h"
+#include "game/skills/IActiveSkill.h"
+#include "game/skills/IActiveSkillsManager.h"
+#include "game/units/InputManager.h"
+#include "game/units/InputStates.h"
 
 #include "game/enemies/EnemyManager.h"
 #include "game/units/AbstractUnit.h"
@@ -10,6 +17,39 @@
 #include "game/units/UnitUtility.h"
 
 namespace game {
+
+void PlayerCombatManager::OnEnable() {
+  InputManager* input = InputManager::Instance();
+  InputStates* states = input ? input->States() : nullptr;
+  if (!states) return;
+  _defendSource = &states->GetActionState(InputManager::DEFEND).setState;
+  _defendSourceAlive = input->GetAliveFlag();
+  _defendToken = _defendSource->Add(this, &PlayerCombatManager::SetDefendState, GetAliveFlag());
+}
+
+void PlayerCombatManager::OnDisable() {
+  // The states belong to the input manager; they are gone with it.
+  if (_defendSource && _defendSourceAlive && *_defendSourceAlive) _defendSource->Remove(_defendToken);
+  _defendSource = nullptr;
+  _defendSourceAlive.reset();
+}
+
+void PlayerCombatManager::InitActiveSkillsManager(IActiveSkillsManager* activeSkills) {
+  _buttonFamilies.clear();
+  _buttonFamilies.push_back("Attack");
+  if (activeSkills) {
+    for (IActiveSkill* skill : activeSkills->AllSkills()) {
+      if (!skill) continue;
+      engine::Debug::Log(SkillTypeText(skill->Type()));
+      const std::string& family = skill->Family();
+      if (family == "Attack") continue;
+      if (std::find(_buttonFamilies.begin(), _buttonFamilies.end(), family) == _buttonFamilies.end())
+        _buttonFamilies.push_back(family);
+    }
+  }
+  // The battle HUD's skill buttons join with the HUD; the task manager starts now.
+  if (ISkillTaskManager* tasks = SkillTaskManager()) tasks->Initialize();
+}
 
 std::vector<AbstractUnit*> PlayerCombatManager::EnemyAround() const { return EnemyManager::activeEnemies(); }
 
