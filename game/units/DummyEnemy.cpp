@@ -1,5 +1,7 @@
 #include "game/units/DummyEnemy.h"
 
+#include "game/combat/CombatManager.h"
+#include "game/combat/IUnitReactionManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnitAnimator.h"
@@ -19,6 +21,10 @@ void DummyEnemy::Death() {
   if (!stats || stats->IsDead()) return;
   stats->IsDead(true);
   IsActive(false);
+  // A death ends whatever the body was doing: its reactions first (they give back layers and
+  // kinematic bodies), then its routines.
+  if (auto* hub = dynamic_cast<CombatManager*>(Combat()))
+    if (IUnitReactionManager* reactions = hub->ReactionManager()) reactions->InterruptAll();
   RecoveryState();
   if (AbstractMovement* m = Movement()) {
     m->StopMove();

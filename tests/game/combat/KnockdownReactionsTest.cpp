@@ -142,6 +142,26 @@ TEST_F(KnockdownReactionsTest, KnockdownThrowsAwayFallsLandsAndStandsUp) {
   EXPECT_EQ(w.log().Count(engine::LogType::Warning), 0);
 }
 
+TEST_F(KnockdownReactionsTest, AUnitKilledMidReactionDiesCleanly) {
+  // Killed in the air during a knockdown, and killed lying on the ground: it stays dead,
+  // nothing stands it up, nothing keeps running, and the body is not left kinematic.
+  for (const bool onTheGround : {false, true}) {
+    SCOPED_TRACE(onTheGround ? "on the ground" : "in the air");
+    GiveLastHit();
+    hub->StartReaction(ReactionType::Knockdown, hub->LastHit.dmg);
+    if (onTheGround) ASSERT_GT(RunUntil([&] { return State() == UNITSTATE::GROUNDHIT; }), 0);
+    else w.Steps(10);
+    dummy->Death();
+    w.Steps(250);  // 5 s: past every stand-up and time-out
+    EXPECT_EQ(State(), UNITSTATE::DEATH);
+    EXPECT_TRUE(NothingRunning());
+    EXPECT_FALSE(Rb().isKinematic);
+    dummy->Revive();
+    w.Steps(200);
+  }
+  EXPECT_EQ(w.log().Count(engine::LogType::Error), 0);
+}
+
 TEST_F(KnockdownReactionsTest, KnockdownWithoutLastHitInterruptsItself) {
   hub->StartReaction(ReactionType::Knockdown, nullptr);
   EXPECT_EQ(StatusOf(ReactionType::Knockdown), SkillStatus::Failed);
