@@ -58,7 +58,7 @@ void AbstractLongAttack::StopCheckHit() {
 void AbstractLongAttack::Attack(AbstractUnit* unit) {
   AbstractUnit* owner = Unit();
   if (!unit || !lastDamage || unit == owner) return;
-  auto* hub = owner ? owner->gameObject().GetComponent<CombatManager>() : nullptr;
+  auto* hub = CombatManager::Of(owner);
   UnitDamageSender* sender = hub ? hub->DamageSender() : nullptr;
   if (!sender) {
     engine::Debug::LogWarning("AbstractLongAttack on " + gameObject().name() + ": the owner has no damage sender; " +

@@ -30,6 +30,10 @@ CombatManager::CombatManager() {
 
 CombatManager::~CombatManager() = default;
 
+CombatManager* CombatManager::Of(AbstractUnit* unit) {
+  return unit ? dynamic_cast<CombatManager*>(unit->Combat()) : nullptr;
+}
+
 const UnitReactionSettings& CombatManager::ReactionSettings() { return ConfigData::GetOrDefault<UnitReactionSettings>(); }
 
 DamageViewUtility* CombatManager::DamageViewer() {

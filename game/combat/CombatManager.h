@@ -57,6 +57,9 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   CombatManager();
   ~CombatManager() override;
 
+  // The combat hub of `unit` (null without a unit or a hub).
+  static CombatManager* Of(AbstractUnit* unit);
+
   bool tryInterruptPreparedSkills = true;
   // The unit's hit box for travelling attacks (set by the unit's template).
   engine::Ref<AbstractLongAttack> longAttackHelper;

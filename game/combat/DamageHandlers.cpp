@@ -35,10 +35,8 @@ namespace game {
 
 namespace {
 
-CombatManager* HubOf(AbstractUnit* unit) { return unit ? unit->gameObject().GetComponent<CombatManager>() : nullptr; }
-
 IUnitReactionManager* ReactionsOf(AbstractUnit* unit) {
-  CombatManager* hub = HubOf(unit);
+  CombatManager* hub = CombatManager::Of(unit);
   return hub ? hub->ReactionManager() : nullptr;
 }
 
@@ -141,7 +139,7 @@ void StoreHitDataHandler::ExecuteHandler(const DamageObjectPtr& receivedDamage, 
   AbstractUnit* unit = Unit();
   if (!unit) return;
   if (AbstractMovement* movement = unit->Movement()) movement->rootMotionDisabled = false;
-  if (CombatManager* hub = HubOf(unit)) {
+  if (CombatManager* hub = CombatManager::Of(unit)) {
     hub->LastHit.dmg = receivedDamage;
     if (receivedDamage) hub->LastHit.deathId = receivedDamage->effects.deathAnimationIndex;
   }
@@ -168,7 +166,7 @@ void StoreHitCountHandler::ExecuteHandler(const DamageObjectPtr&, DamageHandledA
   if (!unit) return;
   if (UnitStatsManager* stats = unit->StatsManager())
     if (stats->Resources) stats->Resources->ResourceOperations().Receive(UnitResourcesList::takedHits, 1);
-  if (CombatManager* hub = HubOf(unit)) hub->LastHit.time = engine::Time::time();
+  if (CombatManager* hub = CombatManager::Of(unit)) hub->LastHit.time = engine::Time::time();
 }
 
 // ---- 7: hit effect -------------------------------------------------------------------------
@@ -191,7 +189,7 @@ InterruptHandler::InterruptHandler(AbstractUnit* unit)
 
 void InterruptHandler::ExecuteHandler(const DamageObjectPtr& receivedDamage, DamageHandledArguments& args) {
   AbstractUnit* unit = Unit();
-  CombatManager* hub = HubOf(unit);
+  CombatManager* hub = CombatManager::Of(unit);
   if (!unit || !hub || !receivedDamage) return;
 
   ICounterAttacksManager* counters = hub->CounterAttacks();
@@ -252,7 +250,7 @@ bool InterruptHandler::HasAttackWithBiggerPriority(int) const {
 void SetDirectionHandler::ExecuteHandler(const DamageObjectPtr& receivedDamage, DamageHandledArguments& args) {
   AbstractUnit* unit = Unit();
   if (!unit || !receivedDamage) return;
-  CombatManager* hub = HubOf(unit);
+  CombatManager* hub = CombatManager::Of(unit);
   if (IsPlayer(unit) && !args.interruptAttack && hub && hub->HasActiveSkills()) return;
   AbstractUnit* inflictor = receivedDamage->Inflictor();
   if (!inflictor || inflictor == unit || receivedDamage->overridedData.disableAutoRotation) return;
@@ -268,7 +266,7 @@ bool CounterAttackHandler::NeedStartNextHandler(const DamageObjectPtr& receivedD
   AbstractUnit* unit = Unit();
   HealthSystem* health = unit ? unit->Health() : nullptr;
   if (!args.interruptAttack || !health || health->Noramalized() <= 0 || !receivedDamage) return true;
-  CombatManager* hub = HubOf(unit);
+  CombatManager* hub = CombatManager::Of(unit);
   ICounterAttacksManager* counters = hub ? hub->CounterAttacks() : nullptr;
   return !(counters && counters->TryBlock(receivedDamage->skillInvoker, receivedDamage->priority));
 }
@@ -300,7 +298,7 @@ bool EvadeDamageHandler::TryEvade(const DamageObjectPtr& receivedDamage) {
                       dmg.skillInvoker == SkillType::Attack && !dmg.data.trueStrike &&
                       stats->ChangeableStats.GetStat(StatsUtility::EVASION_CHANCE) > CombatRolls::Roll();
   if (!evaded) return false;
-  if (CombatManager* hub = HubOf(unit)) hub->StartReaction(ReactionType::Evade, receivedDamage);
+  if (CombatManager* hub = CombatManager::Of(unit)) hub->StartReaction(ReactionType::Evade, receivedDamage);
   return true;
 }
 
@@ -326,7 +324,7 @@ bool DefenceDamageHandler::NeedStartNextHandler(const DamageObjectPtr& receivedD
   const bool blocked = CurrentHp(unit) > 0 && !dmg.data.trueStrike && !TakeDamageOnly(unit) &&
                        dmg.skillInvoker == SkillType::Attack && TryBlock(receivedDamage);
   if (!blocked) return true;
-  if (CombatManager* hub = HubOf(unit)) hub->StartReaction(ReactionType::Defence, receivedDamage);
+  if (CombatManager* hub = CombatManager::Of(unit)) hub->StartReaction(ReactionType::Defence, receivedDamage);
   return false;
 }
 
@@ -354,7 +352,7 @@ bool SubtractHealthHandler::PlayerHit(const DamageObjectPtr& receivedDamage) {
   HealthSystem* health = unit->Health();
   health->SubstractHealth(receivedDamage->data.damage);
   if (health->CurrentHp() > 0) return true;
-  CombatManager* hub = HubOf(unit);
+  CombatManager* hub = CombatManager::Of(unit);
   // A running skill decides the hero's end itself.
   if (!hub || !hub->HasActiveSkills()) {
     unit->RecoveryState();
@@ -374,7 +372,7 @@ bool SubtractHealthHandler::EnemyHit(const DamageObjectPtr& receivedDamage) {
   if (dmg.overridedData.disableReactions || dmg.overridedData.disableDeath) return true;
 
   unit->RecoveryState();
-  CombatManager* hub = HubOf(unit);
+  CombatManager* hub = CombatManager::Of(unit);
   if (dmg.data.knockDown) {
     if (hub) hub->StartReaction(ReactionType::Knockdown, receivedDamage);
     return false;
@@ -458,7 +456,7 @@ bool ReactionsHandler::DefaultRule(const DamageObjectPtr& receivedDamage, Damage
 }
 
 void ReactionsHandler::Start(ReactionType type, const DamageObjectPtr& receivedDamage, DamageHandledArguments& args) {
-  if (CombatManager* hub = HubOf(Unit())) hub->StartReaction(type, receivedDamage);
+  if (CombatManager* hub = CombatManager::Of(Unit())) hub->StartReaction(type, receivedDamage);
   if (args.logging) args.logs += engine::Format("startReaction {0}\n", ReactionTypeName(type));
 }
 
@@ -478,14 +476,14 @@ void HitStunHandler::ExecuteHandler(const DamageObjectPtr& receivedDamage, Damag
   if (!args.interruptAttack || !receivedDamage) return;
   const ReactionType type =
       receivedDamage->overridedData.reaction == ReactionType::Stun ? ReactionType::Stun : ReactionType::Hit;
-  if (CombatManager* hub = HubOf(Unit())) hub->StartReaction(type, receivedDamage);
+  if (CombatManager* hub = CombatManager::Of(Unit())) hub->StartReaction(type, receivedDamage);
 }
 
 // ---- ground hit (not in the default chain) -------------------------------------------------
 
 bool GroundHitHandler::NeedStartNextHandler(const DamageObjectPtr& receivedDamage, DamageHandledArguments&) {
   if (!receivedDamage || !IsKnockDowned(Unit()) || !receivedDamage->data.isGroundAttack) return true;
-  if (CombatManager* hub = HubOf(Unit())) hub->StartReaction(ReactionType::GroundHit, receivedDamage);
+  if (CombatManager* hub = CombatManager::Of(Unit())) hub->StartReaction(ReactionType::GroundHit, receivedDamage);
   return false;
 }
 

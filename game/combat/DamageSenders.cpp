@@ -24,8 +24,6 @@ namespace game {
 
 namespace {
 
-CombatManager* HubOf(AbstractUnit* unit) { return unit ? unit->gameObject().GetComponent<CombatManager>() : nullptr; }
-
 UnitStatsManager* StatsOf(AbstractUnit* unit) { return unit ? unit->StatsManager() : nullptr; }
 
 }  // namespace
@@ -38,7 +36,7 @@ const std::string& DebugDamageSender::Name() const {
 }
 
 void DebugDamageSender::ExecuteReceiveDamageStep(DamageSenderArguments& arguments) {
-  if (CombatManager* hub = HubOf(Unit()))
+  if (CombatManager* hub = CombatManager::Of(Unit()))
     if (DamageViewUtility* viewer = hub->DamageViewer()) viewer->SetAttack(arguments.receivedDamage);
 }
 
@@ -51,7 +49,7 @@ const std::string& LayerCheckDamageSender::Name() const {
 
 bool LayerCheckDamageSender::HasEvadeUnits(const std::vector<AbstractUnit*>& units) {
   for (AbstractUnit* unit : units) {
-    CombatManager* hub = HubOf(unit);
+    CombatManager* hub = CombatManager::Of(unit);
     IActiveSkillsManager* skills = hub ? hub->ActiveSkills() : nullptr;
     if (!skills) continue;
     for (IActiveSkill* skill : skills->ActiveSkills())
@@ -147,7 +145,7 @@ const std::string& StoreLastTargetDamageSender::Name() const {
 }
 
 void StoreLastTargetDamageSender::ExecuteReceiveDamageStep(DamageSenderArguments& arguments) {
-  CombatManager* hub = HubOf(Unit());
+  CombatManager* hub = CombatManager::Of(Unit());
   if (!hub) return;
   hub->LastAttack.dmg = arguments.receivedDamage;
   hub->LastAttack.targets.assign(arguments.handlers->begin(), arguments.handlers->end());

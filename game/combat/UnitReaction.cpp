@@ -27,7 +27,7 @@ AbstractUnit* UnitReactionBase::Unit() const { return _unit.Get(); }
 
 CombatManager* UnitReactionBase::Combat() const {
   AbstractUnit* unit = _unit.Get();
-  return unit ? dynamic_cast<CombatManager*>(unit->Combat()) : nullptr;
+  return CombatManager::Of(unit);
 }
 
 engine::Transform* UnitReactionBase::Transform() const {

@@ -13,7 +13,7 @@ ActiveSkillPtr EnemySkillTaskManager::GetPreparedSkill(const std::string& family
 
 ActiveSkillPtr EnemySkillTaskManager::Prepared(const std::string* family) {
   AbstractUnit* unit = Unit();
-  if (auto* hub = unit ? dynamic_cast<CombatManager*>(unit->Combat()) : nullptr)
+  if (auto* hub = CombatManager::Of(unit))
     if (ICounterAttacksManager* counters = hub->CounterAttacks(); counters && counters->HasActive()) return nullptr;
   IActiveSkillsManager* skills = SkillsManager();
   if (!skills) return std::make_shared<EmptySkill>();

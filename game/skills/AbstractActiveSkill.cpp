@@ -229,7 +229,7 @@ void AbstractActiveSkillBase::SetStatus(SkillStatus status) {
 
 CombatManager* AbstractActiveSkillBase::Combat() const {
   AbstractUnit* unit = Unit();
-  return unit ? dynamic_cast<CombatManager*>(unit->Combat()) : nullptr;
+  return CombatManager::Of(unit);
 }
 
 void AbstractActiveSkillBase::StopRoutine() {

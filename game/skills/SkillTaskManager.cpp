@@ -77,7 +77,7 @@ void SkillTaskManager::SendToInputScreen(const InvokedSkillResponse&) {
 
 void SkillTaskManager::SendResponse(const InvokedSkillResponse& response) {
   AbstractUnit* unit = Unit();
-  if (auto* hub = unit ? dynamic_cast<CombatManager*>(unit->Combat()) : nullptr) hub->SkillInvoked(response);
+  if (auto* hub = CombatManager::Of(unit)) hub->SkillInvoked(response);
 }
 
 void SkillTaskManager::HandleEvent(const std::string& family, BUTTONSTATE state) {

@@ -54,11 +54,11 @@ SimpleBlobShadow* AbstractUnit::Shadow() {
 IUnitCombat* AbstractUnit::Combat() { return gameObject().GetComponent<IUnitCombat>(); }
 
 void AbstractUnit::TakeHit(const std::shared_ptr<DamageObject>& receivedDamage) {
-  if (auto* hub = dynamic_cast<CombatManager*>(Combat())) hub->TakeHit(receivedDamage);
+  if (auto* hub = CombatManager::Of(this)) hub->TakeHit(receivedDamage);
 }
 
 std::vector<AbstractUnit*> AbstractUnit::CheckForHit(const DamageObject& dmg) {
-  if (auto* hub = dynamic_cast<CombatManager*>(Combat())) return hub->CheckForHit(dmg);
+  if (auto* hub = CombatManager::Of(this)) return hub->CheckForHit(dmg);
   return {};
 }
 

@@ -23,7 +23,7 @@ void DummyEnemy::Death() {
   IsActive(false);
   // A death ends whatever the body was doing: its reactions first (they give back layers and
   // kinematic bodies), then its routines.
-  if (auto* hub = dynamic_cast<CombatManager*>(Combat()))
+  if (auto* hub = CombatManager::Of(this))
     if (IUnitReactionManager* reactions = hub->ReactionManager()) reactions->InterruptAll();
   RecoveryState();
   if (AbstractMovement* m = Movement()) {

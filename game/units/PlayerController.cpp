@@ -27,10 +27,6 @@
 
 namespace game {
 
-namespace {
-CombatManager* HubOf(AbstractUnit* unit) { return dynamic_cast<CombatManager*>(unit->Combat()); }
-}  // namespace
-
 engine::Transform* PlayerController::Target() {
   AbstractUnit* closest = UnitUtility::ClosestEnemy(this, EnemyManager::activeEnemies());
   return closest ? &closest->transform() : nullptr;
@@ -50,7 +46,7 @@ void PlayerController::StartUnit() {
                                                          })
                             .AddTo(this);
   }
-  if (CombatManager* hub = HubOf(this))
+  if (CombatManager* hub = CombatManager::Of(this))
     if (ISkillTaskManager* tasks = hub->SkillTaskManager()) tasks->Initialize();
   if (AbstractMovement* movement = Movement()) movement->SetDirection(DIRECTION::Right);
 }
@@ -82,7 +78,7 @@ void PlayerController::Death() {
   engine::Debug::Log(StyledText::SetColor("Request death : " + gameObject().name(), engine::Color(1, 0, 0)));
   IsActive(false);
   MarkDead(true);
-  CombatManager* hub = HubOf(this);
+  CombatManager* hub = CombatManager::Of(this);
   if (hub) {
     if (IActiveSkillsManager* skills = hub->ActiveSkills())
       for (IActiveSkill* skill : skills->ActiveSkills()) skill->Interrupt();
@@ -127,7 +123,7 @@ void PlayerController::Revive() {
     RoutineExtension::Flick(static_cast<IRoutineRunner&>(*this), std::move(renderers), 0, 2, done);
 
   if (AbstractUnitAnimator* animator = UnitAnimator()) animator->Death(false, -1);
-  if (CombatManager* hub = HubOf(this)) hub->Ready();
+  if (CombatManager* hub = CombatManager::Of(this)) hub->Ready();
 }
 
 void PlayerController::OnInputEvent(const std::string& action, BUTTONSTATE state) {
@@ -140,7 +136,7 @@ void PlayerController::OnInputEvent(const std::string& action, BUTTONSTATE state
       return;
     }
   }
-  if (CombatManager* hub = HubOf(this))
+  if (CombatManager* hub = CombatManager::Of(this))
     if (ISkillTaskManager* tasks = hub->SkillTaskManager()) tasks->HandleEvent(action, state);
 }
 

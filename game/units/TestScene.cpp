@@ -20,6 +20,7 @@
 #include "game/units/StatsUtility.h"
 #include "game/units/UnitAnimator.h"
 #include "game/units/UnitState.h"
+#include "game/units/UnitTemplates.h"
 #include "game/units/UnitStatsManager.h"
 #include "game/units/UnitUtils.h"
 
@@ -71,46 +72,20 @@ DummyEnemy* TestScene::Dummy(engine::Engine& engine) { return engine.FindObjectO
 engine::GameObject* TestScene::BeginUnit(engine::Engine& engine, const std::string& name, engine::Vector3 position) {
   engine::GameObject* root = engine.CreateGameObject(name, false);
   root->transform().setPosition(position);
-  auto* rb = root->AddComponent<engine::Rigidbody>();
-  rb->constraints = engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ;
-  root->AddComponent<engine::CapsuleCollider>();
-  root->AddComponent<UnitState>();
-  root->AddComponent<UnitStatsManager>();
-  root->AddComponent<HealthSystem>();
+  UnitTemplates::AddBodyParts(*root);
   return root;
 }
 
 void TestScene::FinishUnit(engine::GameObject& root, AbstractUnit& unit, AbstractMovement& movement,
                            const UnitTemplateSettings& settings, DIRECTION facing) {
   engine::Engine& engine = root.engine();
-  const bool hero = unit.unitType == UnitType::Player;
-  root.setLayer(hero ? UnitUtils::PlayerLayer() : UnitUtils::EnemyLayer());
-  if (hero) root.setTag(UnitUtils::PlayerLayerName());
-
-  auto* capsule = root.GetComponent<engine::CapsuleCollider>();
-  capsule->radius = settings.capsuleRadius;
-  capsule->height = settings.capsuleHeight;
-  capsule->center = engine::Vector3(0, settings.capsuleHeight * 0.5f, 0);
-
-  movement.GroundLayer = engine::LayerMask::GetMask({UnitUtils::EnvironmentLayerName(), UnitUtils::StageLayerName()});
-  movement.FloorLayer = engine::LayerMask::GetMask({UnitUtils::EnvironmentLayerName()});
-  movement.CollisionLayer = engine::LayerMask::GetMask({UnitUtils::StageLayerName()});
-  movement.groundSphereRadius = settings.groundSphereRadius;
-  movement.groundSphereTopOffset = settings.groundSphereTopOffset;
-
+  UnitTemplates::ShapeBody(root, movement, settings, unit.unitType == UnitType::Player);
+  auto* shadow = root.GetComponentInChildren<SimpleBlobShadow>(true);  // the root is still inactive
   engine::GameObject* model = engine.CreateGameObject("Model", true, &root.transform());
-  auto presetPtr = Animators().Get(settings.animator);
-  auto* anim = model->AddComponent<engine::Animator>(presetPtr);
-  anim->applyRootMotion = true;
-  auto* unitAnimator = model->AddComponent<UnitAnimator>();
-  unitAnimator->preset = UnitAnimatorPreset(presetPtr);
-  model->AddComponent<MeshRenderer>("unit")->skinned = true;
+  UnitTemplates::AddModel(*model, settings.animator);
+  auto* anim = model->GetComponent<engine::Animator>();
+  auto* unitAnimator = model->GetComponent<UnitAnimator>();
   model->transform().setLocalRotation(engine::Quaternion::Euler(0, -90, 0));
-
-  engine::GameObject* shadowObject = engine.CreateGameObject("Shadow", true, &root.transform());
-  auto* shadow = shadowObject->AddComponent<SimpleBlobShadow>();
-  shadow->GroundLayerMask = movement.FloorLayer;
-  shadowObject->AddComponent<MeshRenderer>("blob");
 
   if (auto* stats = root.GetComponent<UnitStatsManager>())
     stats->InitStats(settings.SecretUniqueKey, settings.stats, settings.changableStats, StatsUtility::GetUnitStats(),

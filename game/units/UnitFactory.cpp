@@ -87,7 +87,7 @@ AbstractUnit* UnitFactory::CreateUnit(const UnitPreset& preset, engine::Vector3 
 
 void UnitFactory::InitUnitSkillsManagers(AbstractUnit* unit, const UnitPreset& preset) {
   if (!unit) return;
-  auto* hub = dynamic_cast<CombatManager*>(unit->Combat());
+  auto* hub = CombatManager::Of(unit);
   if (!hub) return;
   hub->SetDamageHandler(DamageHandlerUtility::GetDamageHandler(unit));
   hub->SetDamageSender(DamageSenderUtility::GetDamageSender(unit));

@@ -25,9 +25,8 @@
 
 namespace game {
 
-namespace {
-
-void Body(engine::GameObject& root, AbstractMovement& movement, const UnitTemplateSettings& settings, bool hero) {
+void UnitTemplates::ShapeBody(engine::GameObject& root, AbstractMovement& movement, const UnitTemplateSettings& settings,
+                              bool hero) {
   root.setLayer(hero ? UnitUtils::PlayerLayer() : UnitUtils::EnemyLayer());
   if (hero) root.setTag(UnitUtils::PlayerLayerName());
   auto* capsule = root.GetComponent<engine::CapsuleCollider>();
@@ -46,7 +45,7 @@ void Body(engine::GameObject& root, AbstractMovement& movement, const UnitTempla
   shadowObject->AddComponent<MeshRenderer>("blob");
 }
 
-void Parts(engine::GameObject& root) {
+void UnitTemplates::AddBodyParts(engine::GameObject& root) {
   auto* rb = root.AddComponent<engine::Rigidbody>();
   rb->constraints = engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ;
   root.AddComponent<engine::CapsuleCollider>();
@@ -55,7 +54,7 @@ void Parts(engine::GameObject& root) {
   root.AddComponent<HealthSystem>();
 }
 
-void Model(engine::GameObject& root, const std::string& animatorPreset) {
+void UnitTemplates::AddModel(engine::GameObject& root, const std::string& animatorPreset) {
   auto preset = TestScene::Animators().Get(animatorPreset);
   auto* anim = root.AddComponent<engine::Animator>(preset);
   anim->applyRootMotion = true;
@@ -64,30 +63,28 @@ void Model(engine::GameObject& root, const std::string& animatorPreset) {
   root.AddComponent<MeshRenderer>("unit")->skinned = true;
 }
 
-}  // namespace
-
 void UnitTemplates::Register(engine::Engine& engine) {
   engine::TemplateRegistry& registry = engine::TemplateRegistry::Of(engine);
   if (!registry.Has(Hero))
     registry.Register(Hero, [](engine::GameObject& root) {
-      Parts(root);
+      AddBodyParts(root);
       auto* movement = root.AddComponent<PlayerMovement>();
       root.AddComponent<PlayerController>();
       root.AddComponent<PlayerCombatManager>();
-      Body(root, *movement, UnitTemplateSettings::Load("hero"), true);
+      ShapeBody(root, *movement, UnitTemplateSettings::Load("hero"), true);
       LongAttackController::AddTo(*root.GetComponent<PlayerController>());
     });
   if (!registry.Has(MeleeEnemy))
     registry.Register(MeleeEnemy, [](engine::GameObject& root) {
-      Parts(root);
+      AddBodyParts(root);
       auto* movement = root.AddComponent<AbstractMovement>();
       root.AddComponent<DummyEnemy>();
       root.AddComponent<EnemyCombatManager>();
-      Body(root, *movement, UnitTemplateSettings::Load("melee_enemy"), false);
+      ShapeBody(root, *movement, UnitTemplateSettings::Load("melee_enemy"), false);
     });
-  if (!registry.Has(HeroSkin)) registry.Register(HeroSkin, [](engine::GameObject& root) { Model(root, "hero"); });
+  if (!registry.Has(HeroSkin)) registry.Register(HeroSkin, [](engine::GameObject& root) { AddModel(root, "hero"); });
   if (!registry.Has(MeleeEnemySkin))
-    registry.Register(MeleeEnemySkin, [](engine::GameObject& root) { Model(root, "melee_enemy"); });
+    registry.Register(MeleeEnemySkin, [](engine::GameObject& root) { AddModel(root, "melee_enemy"); });
 }
 
 void UnitTemplates::AttachShadow(AbstractUnit& unit) {

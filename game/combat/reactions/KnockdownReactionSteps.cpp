@@ -18,7 +18,7 @@
 namespace game {
 
 CombatManager* KnockdownReactionSteps::Hub(AbstractUnit* unit) {
-  return unit ? dynamic_cast<CombatManager*>(unit->Combat()) : nullptr;
+  return CombatManager::Of(unit);
 }
 
 DamageObjectPtr KnockdownReactionSteps::LastHit(AbstractUnit* unit, ReactionType type) {

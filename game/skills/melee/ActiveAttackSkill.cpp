@@ -19,12 +19,10 @@ namespace game {
 
 namespace {
 
-CombatManager* HubOf(AbstractUnit* unit) { return unit ? dynamic_cast<CombatManager*>(unit->Combat()) : nullptr; }
-
 // The finder of the melee combo: the usage range ahead, grounded targets, no depth limit,
 // every state admitted.
 TargetFinder MakeFinder(AbstractUnit* unit, const AttackSkillModel& model) {
-  return TargetFinder(HubOf(unit), model.usageRange, true, true, true, false, {});
+  return TargetFinder(CombatManager::Of(unit), model.usageRange, true, true, true, false, {});
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ UnitWithReactionFinder::UnitWithReactionFinder(AbstractUnit* unit, std::vector<R
 
 bool UnitWithReactionFinder::IsValid(AbstractUnit* unit) const {
   if (!unit) return false;
-  CombatManager* hub = unit->gameObject().GetComponent<CombatManager>();
+  CombatManager* hub = CombatManager::Of(unit);
   IUnitReactionManager* reactions = hub ? hub->ReactionManager() : nullptr;
   if (!reactions) return false;
   bool searched = false;
