@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorPresetLibrary.h"
+#include "engine/core/BuildInfo.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-std::string AnimatorPresetLibrary::DefaultFolder() { return std::string(SIDEBRAWL_CONTENT_DIR) + "/animators"; }
+std::string AnimatorPresetLibrary::DefaultFolder() { return std::string(engine::SourceContentDir()) + "/animators"; }
 
 int AnimatorPresetLibrary::LoadFolder(const std::string& folder) {
   namespace fs = std::filesystem;

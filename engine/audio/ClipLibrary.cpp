@@ -1,4 +1,5 @@
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/BuildInfo.h"
 
 #include <cmath>
 #include <fstream>
@@ -140,7 +141,7 @@ ClipDescription ReadEntry(const Json& entry, const std::string& file, const std:
 
 }  // namespace
 
-std::string ClipLibrary::DefaultPath() { return std::string(SIDEBRAWL_CONTENT_DIR) + "/sounds/clips.json"; }
+std::string ClipLibrary::DefaultPath() { return std::string(engine::SourceContentDir()) + "/sounds/clips.json"; }
 
 int ClipLibrary::LoadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

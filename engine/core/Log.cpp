@@ -15,14 +15,6 @@ const char* LogTypeName(LogType t) {
   return "info";
 }
 
-const char* BuildId() {
-#ifdef SIDEBRAWL_BUILD_ID
-  return SIDEBRAWL_BUILD_ID;
-#else
-  return "unknown";
-#endif
-}
-
 void StdStreamSink::Write(const LogMessage& m) {
   if (m.type == LogType::Info) {
     std::fputs(m.text.c_str(), stdout);

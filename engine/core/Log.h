@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -81,8 +82,5 @@ class Log {
   std::vector<std::shared_ptr<ILogSink>> _sinks;
   std::recursive_mutex _mutex;  // worker threads may log; sinks write in one order
 };
-
-// Build id of this binary ("version-gitid").
-const char* BuildId();
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/core/BuildInfo.h"
 
 #include "engine/core/Debug.h"
 
@@ -135,11 +136,7 @@ bool PhysicsLayers::LoadFromJson(const Json& json, const std::string& file) {
 }
 
 std::string PhysicsLayers::DefaultContentPath() {
-#ifdef SIDEBRAWL_CONTENT_DIR
-  return std::string(SIDEBRAWL_CONTENT_DIR) + "/physics/layers.json";
-#else
-  return "content/physics/layers.json";
-#endif
+  return std::string(engine::SourceContentDir()) + "/physics/layers.json";
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/ui/KeyBindings.h"
+#include "engine/core/BuildInfo.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -29,11 +30,7 @@ KeyBindings& KeyBindings::Install(Engine& engine) {
 }
 
 std::string KeyBindings::DefaultPath() {
-#ifdef SIDEBRAWL_CONTENT_DIR
-  return std::string(SIDEBRAWL_CONTENT_DIR) + "/ui/keys.json";
-#else
-  return "content/ui/keys.json";
-#endif
+  return std::string(engine::SourceContentDir()) + "/ui/keys.json";
 }
 
 int KeyBindings::LoadFile(const std::string& path) {

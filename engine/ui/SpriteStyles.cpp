@@ -1,4 +1,5 @@
 #include "engine/ui/SpriteStyles.h"
+#include "engine/core/BuildInfo.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,11 +10,7 @@
 namespace engine {
 
 std::string SpriteStyles::DefaultPath() {
-#ifdef SIDEBRAWL_CONTENT_DIR
-  return std::string(SIDEBRAWL_CONTENT_DIR) + "/ui/sprites.json";
-#else
-  return "content/ui/sprites.json";
-#endif
+  return std::string(engine::SourceContentDir()) + "/ui/sprites.json";
 }
 
 int SpriteStyles::LoadFile(const std::string& path) {

@@ -1,4 +1,5 @@
 #include "game/combat/DamageCatalogue.h"
+#include "engine/core/BuildInfo.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -38,7 +39,7 @@ const DamageObject* DamageCatalogue::Get(const std::string& name) const {
   return it == _hits.end() ? nullptr : it->second.get();
 }
 
-std::string DamageCatalogue::DefaultContentPath() { return std::string(SIDEBRAWL_CONTENT_DIR) + "/combat/hits.json"; }
+std::string DamageCatalogue::DefaultContentPath() { return std::string(engine::SourceContentDir()) + "/combat/hits.json"; }
 
 const DamageCatalogue& DamageCatalogue::Default() {
   static const DamageCatalogue catalogue = [] {

@@ -1,4 +1,5 @@
 #include "game/combat/EffectsDictionaryStorage.h"
+#include "engine/core/BuildInfo.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -32,7 +33,7 @@ const engine::FieldTable<EffectsDictionaryStorage>& EffectsDictionaryStorage::Js
 bool EffectsDictionaryStorage::Load(const std::string& path) { return engine::LoadJsonRecord(path, *this); }
 
 std::string EffectsDictionaryStorage::DefaultContentPath() {
-  return std::string(SIDEBRAWL_CONTENT_DIR) + "/combat/EffectsDictionary.json";
+  return std::string(engine::SourceContentDir()) + "/combat/EffectsDictionary.json";
 }
 
 void EffectsDictionaryStorage::RegisterTemplates(engine::TemplateRegistry& registry) const {

@@ -1,4 +1,5 @@
 #include "game/foundation/ConfigData.h"
+#include "engine/core/BuildInfo.h"
 
 #include <concepts>
 
@@ -78,7 +79,7 @@ bool ConfigData::LoadContent(const std::string& folder) {
   return all;
 }
 
-std::string ConfigData::DefaultContentFolder() { return std::string(SIDEBRAWL_CONTENT_DIR) + "/config"; }
+std::string ConfigData::DefaultContentFolder() { return std::string(engine::SourceContentDir()) + "/config"; }
 
 std::nullptr_t ConfigData::NoProvider(const std::type_info& type, const std::string* name) {
   std::string what = FullTypeName(type);

@@ -1,4 +1,5 @@
 #include "game/foundation/LocalizedFrasesDatabase.h"
+#include "engine/core/BuildInfo.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -115,6 +116,6 @@ std::shared_ptr<LocalizedFrasesDatabase> LocalizedFrasesDatabase::LoadText(std::
   return FromJson(*json, file);
 }
 
-std::string LocalizedFrasesDatabase::DefaultFolder() { return std::string(SIDEBRAWL_CONTENT_DIR) + "/localization"; }
+std::string LocalizedFrasesDatabase::DefaultFolder() { return std::string(engine::SourceContentDir()) + "/localization"; }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/foundation/MusicItem.h"
+#include "engine/core/BuildInfo.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -54,6 +55,6 @@ std::vector<MusicItem> MusicItem::LoadFile(const std::string& path, const engine
   return items;
 }
 
-std::string MusicItem::DefaultPath() { return std::string(SIDEBRAWL_CONTENT_DIR) + "/sounds/music.json"; }
+std::string MusicItem::DefaultPath() { return std::string(engine::SourceContentDir()) + "/sounds/music.json"; }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/foundation/SoundsDatabase.h"
+#include "engine/core/BuildInfo.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -113,6 +114,6 @@ SoundsDatabase SoundsDatabase::LoadText(std::string_view text, const std::string
   return FromJson(*json, file, clips);
 }
 
-std::string SoundsDatabase::DefaultPath() { return std::string(SIDEBRAWL_CONTENT_DIR) + "/sounds/sounds.json"; }
+std::string SoundsDatabase::DefaultPath() { return std::string(engine::SourceContentDir()) + "/sounds/sounds.json"; }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/skills/ActiveSkillsUsageSequence.h"
+#include "engine/core/BuildInfo.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
@@ -265,13 +266,13 @@ ActiveSkillsUsageSequence::ModelResolver ActiveSkillsUsageSequence::ModelFiles(c
 }
 
 std::string ActiveSkillsUsageSequence::DefaultContentPath() {
-  return std::string(SIDEBRAWL_CONTENT_DIR) + "/skills/activeSkillsSequence.json";
+  return std::string(engine::SourceContentDir()) + "/skills/activeSkillsSequence.json";
 }
 
 std::shared_ptr<const ActiveSkillsUsageSequence> ActiveSkillsUsageSequence::Default() {
   static const std::shared_ptr<const ActiveSkillsUsageSequence> rules = [] {
     auto loaded = std::make_shared<ActiveSkillsUsageSequence>();
-    loaded->Load(DefaultContentPath(), nullptr, ModelFiles(std::string(SIDEBRAWL_CONTENT_DIR) + "/skills"));
+    loaded->Load(DefaultContentPath(), nullptr, ModelFiles(std::string(engine::SourceContentDir()) + "/skills"));
     return loaded;
   }();
   return rules;

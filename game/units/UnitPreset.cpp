@@ -1,4 +1,5 @@
 #include "game/units/UnitPreset.h"
+#include "engine/core/BuildInfo.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -19,7 +20,7 @@ bool UnitPreset::ParseData(const std::string& data) {
 }
 
 std::string UnitPreset::ContentPath(const std::string& name) {
-  return std::string(SIDEBRAWL_CONTENT_DIR) + "/units/presets/" + name + ".json";
+  return std::string(engine::SourceContentDir()) + "/units/presets/" + name + ".json";
 }
 
 bool UnitPreset::LoadContent(const std::string& path) {
@@ -39,7 +40,7 @@ bool UnitPreset::LoadContent(const std::string& path) {
     engine::Debug::LogError(reader.Error()->Text());
     return false;
   }
-  static const auto resolve = ActiveSkillsUsageSequence::ModelFiles(std::string(SIDEBRAWL_CONTENT_DIR) + "/skills");
+  static const auto resolve = ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
   bool all = true;
   for (std::size_t i = 0; i < active->size(); ++i) {
     const engine::Json& entry = (*active)[i];

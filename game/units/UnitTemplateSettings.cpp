@@ -1,4 +1,5 @@
 #include "game/units/UnitTemplateSettings.h"
+#include "engine/core/BuildInfo.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ const engine::FieldTable<UnitTemplateSettings>& UnitTemplateSettings::JsonFields
 }
 
 std::string UnitTemplateSettings::ContentPath(const std::string& name) {
-  return std::string(SIDEBRAWL_CONTENT_DIR) + "/units/" + name + ".json";
+  return std::string(engine::SourceContentDir()) + "/units/" + name + ".json";
 }
 
 UnitTemplateSettings UnitTemplateSettings::Load(const std::string& name) {

@@ -2,6 +2,7 @@
 // registry), the lookups by family and by SkillName, and bad content.
 
 #include "game/skills/ActiveSkillsUsageSequence.h"
+#include "engine/core/BuildInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +183,7 @@ TEST(ActiveSkillsUsageSequenceContentTest, TheGamesRulesLoadCleanly) {
   testing_support::TestWorld world;
   game::ActiveSkillsUsageSequence rules;
   EXPECT_TRUE(rules.Load(game::ActiveSkillsUsageSequence::DefaultContentPath(), nullptr,
-                         game::ActiveSkillsUsageSequence::ModelFiles(std::string(SIDEBRAWL_CONTENT_DIR) + "/skills")));
+                         game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills")));
   EXPECT_EQ(world.log().Count(engine::LogType::Error), 0);
   const auto* attack = rules.GetSequence("Attack");
   ASSERT_TRUE(attack && attack->size() == 1);
@@ -193,7 +194,7 @@ TEST(ActiveSkillsUsageSequenceContentTest, TheGamesRulesLoadCleanly) {
 
 TEST(ActiveSkillsUsageSequenceContentTest, ModelFileNamesStayInsideTheirFolder) {
   testing_support::TestWorld world;
-  auto resolve = game::ActiveSkillsUsageSequence::ModelFiles(std::string(SIDEBRAWL_CONTENT_DIR) + "/skills");
+  auto resolve = game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
   EXPECT_EQ(resolve("../units/hero"), nullptr);
   EXPECT_EQ(resolve("missing_model"), nullptr);
   EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "Skill model name ../units/hero is not a model file name"));

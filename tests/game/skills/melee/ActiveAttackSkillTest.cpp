@@ -7,6 +7,7 @@
 // hit box on from 0.25 to 0.4; Hit 0 lasts 0.5 s without events. Frames are 0.02 s.
 
 #include <gtest/gtest.h>
+#include "engine/core/BuildInfo.h"
 
 #include <cmath>
 #include <deque>
@@ -41,7 +42,7 @@ namespace {
 
 constexpr float Frame = 0.02f;
 
-std::string ContentPath(const std::string& file) { return std::string(SIDEBRAWL_CONTENT_DIR) + "/skills/" + file; }
+std::string ContentPath(const std::string& file) { return std::string(engine::SourceContentDir()) + "/skills/" + file; }
 
 // A configured hit of content/combat/hits.json, as a combo entry that may be changed.
 DamageObjectPtr Hit(const std::string& name) {
