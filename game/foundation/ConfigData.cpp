@@ -3,7 +3,9 @@
 
 #include <concepts>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/json/FieldTable.h"
 #include "engine/prefs/DataDirectory.h"
 
@@ -12,11 +14,17 @@ namespace game {
 namespace {
 
 template <class M>
-ConfigData::Field MakeField(std::string name, M ConfigData::*member, bool remote) {
+ConfigData::Field Entry(std::string name, M ConfigData::*member, bool remote) {
   ConfigData::Field f;
   f.name = name;
   f.remote = remote;
   f.entry = [name, member, remote](ConfigData& config) { return ConfigEntry::Of(name, config.*member, remote); };
+  return f;
+}
+
+template <class M>
+ConfigData::Field MakeField(std::string name, M ConfigData::*member, bool remote) {
+  ConfigData::Field f = Entry(std::move(name), member, remote);
   f.load = [member](ConfigData& config, const std::string& path) {
     if constexpr (requires(M& record) {
                     { record.LoadContent(path) } -> std::convertible_to<bool>;
@@ -26,6 +34,15 @@ ConfigData::Field MakeField(std::string name, M ConfigData::*member, bool remote
       return engine::LoadJsonRecord(path, config.*member);
     }
   };
+  return f;
+}
+
+// A field whose record keeps its own content file elsewhere (read by `load`; the folder's
+// file name is not used).
+template <class M>
+ConfigData::Field OwnFileField(std::string name, M ConfigData::*member, std::function<bool(M&)> load) {
+  ConfigData::Field f = Entry(std::move(name), member, false);
+  f.load = [member, load](ConfigData& config, const std::string&) { return load(config.*member); };
   return f;
 }
 
@@ -54,6 +71,27 @@ const std::vector<ConfigData::Field>& ConfigData::Fields() {
       MakeField("SkillsConfiguration", &ConfigData::SkillsConfiguration, false),
       MakeField("SkillDecoders", &ConfigData::SkillDecoders, false),
       MakeField("SkillPricesConfiguration", &ConfigData::SkillPricesConfiguration, true),
+      MakeField("adsData", &ConfigData::adsData, true),
+      MakeField("metaSettings", &ConfigData::metaSettings, true),
+      MakeField("reviveScreenSettings", &ConfigData::reviveScreenSettings, false),
+      MakeField("levelCompleteSettings", &ConfigData::levelCompleteSettings, false),
+      MakeField("cashSettings", &ConfigData::cashSettings, false),
+      OwnFileField<ActiveSkillsUsageSequence>("activeSkillsSequence", &ConfigData::activeSkillsSequence,
+                                              [](ActiveSkillsUsageSequence& rules) {
+                                                rules = *ActiveSkillsUsageSequence::Default();
+                                                return true;
+                                              }),
+      MakeField("activeSkillsResources", &ConfigData::activeSkillsResources, false),
+      MakeField("playerStats", &ConfigData::playerStats, false),
+      MakeField("LevelsGenerator", &ConfigData::LevelsGenerator, false),
+      OwnFileField<game::SoundsDatabase>("SoundsDatabase", &ConfigData::SoundsDatabase,
+                                         [](game::SoundsDatabase& sounds) {
+                                           engine::Engine* engine = engine::Engine::Current();
+                                           if (!engine) return false;
+                                           sounds = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(),
+                                                                             engine::AudioModule::Of(*engine).Clips());
+                                           return true;
+                                         }),
   };
   return fields;
 }
@@ -71,9 +109,10 @@ ConfigList ConfigData::RemoteFields() {
   return out;
 }
 
-bool ConfigData::LoadContent(const std::string& folder) {
+bool ConfigData::LoadContent(const std::string& folder, const std::function<bool(const std::string& field)>& wanted) {
   bool all = true;
   for (const Field& f : Fields()) {
+    if (wanted && !wanted(f.name)) continue;
     if (!f.load(*this, engine::JoinPath(folder, f.name + ".json"))) all = false;
   }
   return all;
