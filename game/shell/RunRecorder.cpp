@@ -14,6 +14,7 @@
 #include "game/skills/AbstractActiveSkill.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
+#include "game/units/PlayerController.h"
 #include "game/units/UnitFactory.h"
 
 namespace game {
@@ -69,7 +70,8 @@ RunSummary RunRecorder::Summary() const {
 
 void RunRecorder::StateEntered(const std::string& state) {
   if (state == "GameCompleteState") ++_summary.won;
-  if (state == "ContinueGameState") ++_summary.lost;
+  if (state == "RequestNextLevelState" && _state == "ContinueGameState") ++_summary.lost;
+  _state = state;
   ++_progress;
 }
 
@@ -94,15 +96,35 @@ void RunRecorder::HealthChanged(AbstractUnit* unit) {
     if (hero) {
       ++_summary.hero.hitsTaken;
       _summary.hero.damageTaken += before - now;
-      if (now <= 0) ++_summary.hero.deaths;
     } else {
       _summary.hero.damageDealt += before - now;
     }
-  } else if (hero) {
-    if (before <= 0)
-      ++_summary.hero.revives;
-    else
-      _summary.hero.healed += now - before;
+  } else if (hero && before > 0) {
+    _summary.hero.healed += now - before;
+  }
+}
+
+void RunRecorder::WatchHero() {
+  PlayerController* hero = gameObject().engine().FindObjectOfType<PlayerController>(true);
+  if (hero != _hero.Get()) {
+    if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
+    _hero = hero;
+    _heroDown = false;
+    if (hero)
+      _heroDeathToken = hero->OnUnitDeath.Add(
+          [this](AbstractUnit* unit) {
+            ++_summary.hero.deaths;
+            ++_progress;
+            _heroDown = true;
+            // A revive restores health while the hero is away: its next report starts afresh.
+            if (unit) _lastHealth.erase(unit->GetInstanceID());
+          },
+          GetAliveFlag());
+  }
+  if (_heroDown && hero && hero->gameObject().activeInHierarchy() && !hero->IsDead()) {
+    _heroDown = false;
+    ++_summary.hero.revives;
+    ++_progress;
   }
 }
 
@@ -119,10 +141,14 @@ void RunRecorder::WatchUi() {
         GetAliveFlag());
 }
 
-void RunRecorder::LateUpdate() { WatchUi(); }
+void RunRecorder::LateUpdate() {
+  WatchUi();
+  WatchHero();
+}
 
 void RunRecorder::OnDestroy() {
   if (UI* ui = _ui.Get()) ui->OnShowScreen.Remove(_showToken);
+  if (PlayerController* hero = _hero.Get()) hero->OnUnitDeath.Remove(_heroDeathToken);
 }
 
 }  // namespace game

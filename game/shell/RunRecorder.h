@@ -2,12 +2,13 @@
 // Counts what happens in a run for its summary (RunSummary), from the game's own events; it
 // never changes the game.
 //
-// - Levels: a won level is an entry to GameCompleteState, a lost one an entry to
-//   ContinueGameState.
+// - Levels: a won level is an entry to GameCompleteState; a lost one is the revive offer
+//   given up (ContinueGameState left for RequestNextLevelState; a revive goes back to the
+//   fight and the level plays on).
 // - The hero: hits are the rise of the hero's hit counter in the global store since Init;
-//   kills every enemy death; from the hero's health events, hitsTaken (frames in which its
-//   health fell), damageTaken, deaths (falls to 0), healed (rises while alive) and revives
-//   (rises from 0); damageDealt is the health every enemy lost.
+//   kills every enemy death; deaths the hero's death event, revives a dead hero up again;
+//   from the hero's health events, hitsTaken (frames in which its health fell), damageTaken
+//   and healed (rises while alive); damageDealt is the health every enemy lost.
 // - Skills: every use that started (AbstractActiveSkillBase::SkillStarted), by class name;
 //   reactions: every reaction that started, by ReactionType name; both of every unit.
 // - Enemies: each one the unit factory makes (by preset name) and each death.
@@ -29,6 +30,7 @@ namespace game {
 
 class AbstractUnit;
 class GameStateMachine;
+class PlayerController;
 class UI;
 
 class RunRecorder : public engine::Component {
@@ -56,15 +58,20 @@ class RunRecorder : public engine::Component {
   void HealthChanged(AbstractUnit* unit);
   void UnitSpawned(AbstractUnit* unit);
   void WatchUi();
+  void WatchHero();
 
   RunSummary _summary;
   long long _progress = 0;
   int _hitsAtStart = 0;
   std::map<std::uint64_t, float> _lastHealth;  // by unit instance id
   engine::Ref<UI> _ui;
+  engine::Ref<PlayerController> _hero;
+  engine::EventToken _heroDeathToken = 0;
+  bool _heroDown = false;  // dead, not revived yet
   engine::EventToken _showToken = 0;
   engine::EventToken _stateToken = 0;
   GameStateMachine* _stateMachine = nullptr;
+  std::string _state;  // the state entered last
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/shell/RunRecorder.h"
 #include "game/shell/Scenes.h"
 #include "game/shell/ScriptedPlayer.h"
+#include "game/units/PlayerController.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
 
@@ -72,6 +73,27 @@ TEST_F(ScriptedPlayerTest, WinsALevelWithTheControlsAndTheRecorderCountsTheFight
   EXPECT_GE(s.screens.count("MainScreen"), 1u);
   EXPECT_EQ(player->Summary(), "autoplay: levels=1 won=1 lost=0 hits=" + std::to_string(s.hero.hits) +
                                    " kills=1 deaths=0");
+}
+
+// The hero is felled twice in one level (here by the test, as an enemy would): the player
+// takes the revive offer once, through the rewarded ad, then gives up; the level counts as
+// lost once, and the recorder sees both deaths and the revive.
+TEST_F(ScriptedPlayerTest, RevivesOnceThroughTheOfferThenGivesUpAndTheLevelIsLost) {
+  ASSERT_TRUE(StepUntil([&] { return State() == "GameLoopState"; }, 3000));
+  auto* hero = world.engine().FindObjectOfType<game::PlayerController>();
+  ASSERT_NE(hero, nullptr);
+  hero->Death();
+  ASSERT_TRUE(StepUntil([&] { return State() == "GameLoopState" && !hero->IsDead(); }, 600));
+  EXPECT_EQ(recorder->Summary().hero.revives, 1);
+  EXPECT_EQ(recorder->Summary().lost, 0);
+  hero->Death();
+  ASSERT_TRUE(StepUntil([&] { return player->Finished(); }, 3000));
+  const game::RunSummary s = recorder->Summary();
+  EXPECT_EQ(s.hero.deaths, 2);
+  EXPECT_EQ(s.hero.revives, 1);
+  EXPECT_EQ(s.lost, 1);
+  EXPECT_EQ(s.won, 0);
+  EXPECT_EQ(s.screens.count("ReviveScreen"), 1u);
 }
 
 // A cover over the whole screen leaves the fingers nothing to press: no blow lands, and
