@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <random>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
-#include <limits>
 #include <vector>
 
 #include "app/CommandLine.h"

@@ -15,11 +15,13 @@ namespace {
 constexpr float kReach = 1.1f;         // metres along x within which the hero's blows land
 constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is blocked
 constexpr int kSkillInterval = 90;     // frames between two skill button taps
+constexpr int kDefendFrames = 60;      // the longest block of one attack
 using Finger = ScriptedTouch::Finger;
 }  // namespace
 
 bool FightView::InReach() const { return target && std::abs(dx) < kReach; }
 
+// Phases: 0 the finger goes down; 1, 2 and 3 it is down (lifted during 3); 4 and 5 rest.
 bool ButtonTap::Step(ScriptedTouch& touch, engine::RectTransform* widget) {
   if (_phase == 0) {
     if (touch.IsDown(Finger::RightThumb) || !touch.Down(Finger::RightThumb, widget)) return false;
@@ -34,7 +36,7 @@ bool ButtonTap::Step(ScriptedTouch& touch, engine::RectTransform* widget) {
 }
 
 void ButtonTap::Cancel(ScriptedTouch& touch) {
-  if (_phase > 0 && _phase < 3) touch.Up(Finger::RightThumb);
+  if (_phase >= 1 && _phase <= 3) touch.Up(Finger::RightThumb);
   _phase = 0;
 }
 
@@ -59,14 +61,15 @@ bool ApproachTactic::Act(const FightView& view) {
 bool DefendTactic::Act(const FightView& view) {
   ScriptedTouch& touch = *view.touch;
   CombatManager* enemy = view.target ? CombatManager::Of(view.target) : nullptr;
-  const bool threat = enemy && std::abs(view.dx) < kDefendRange && enemy->HasActiveSkills();
-  if (!threat) {
-    Release(touch);
-    return false;
-  }
-  if (!_holding) {
-    if (touch.IsDown(Finger::RightThumb)) return false;  // a tap under way ends first
+  const bool attacking = enemy && enemy->HasActiveSkills();
+  const bool started = attacking && _attacker.Get() != view.target;
+  _attacker = attacking ? view.target : nullptr;
+  if (started && std::abs(view.dx) < kDefendRange && !_holding && !touch.IsDown(Finger::RightThumb)) {
     _holding = touch.Down(Finger::RightThumb, touch.Find("DefendButton"));
+    _heldFrames = 0;
+  }
+  if (_holding && (!attacking || ++_heldFrames > kDefendFrames)) {
+    Release(touch);
   }
   return _holding;
 }

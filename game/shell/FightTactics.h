@@ -6,8 +6,9 @@
 //
 // - ApproachTactic (left thumb): holds the joystick over towards the nearest enemy until the
 //   hero is within reach, then lets go. Never takes the right thumb.
-// - DefendTactic: while an enemy within 2 m is using a skill (its attack), holds "DefendButton";
-//   lets go once it ends.
+// - DefendTactic: when an enemy within 2 m starts using a skill (its attack), holds
+//   "DefendButton" until that use ends, for one second at most; an attack that was already
+//   under way, or one it has blocked that long, is not blocked again.
 // - SkillButtonsTactic: within reach, every 1.5 s taps the next skill button the HUD shows
 //   (the input screen's buttons other than attack, jump and defend) that a finger can reach.
 // - AttackTactic: within reach, taps "AttackButton" again and again (3 frames down, 3 up), so
@@ -66,7 +67,9 @@ class DefendTactic : public IFightTactic {
   void Release(ScriptedTouch& touch) override;
 
  private:
+  engine::Ref<AbstractUnit> _attacker;  // the enemy whose skill was running last frame
   bool _holding = false;
+  int _heldFrames = 0;
 };
 
 class SkillButtonsTactic : public IFightTactic {
