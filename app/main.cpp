@@ -173,7 +173,7 @@ int Run(const app::CommandLine& cl) {
   game::RunRecorder* recorder = nullptr;
   game::ScriptedPlayer* player = nullptr;
   if (flow) {
-    engine::GameObject* runObject = engine.CreateGameObject("ScriptedPlayer");
+    engine::GameObject* runObject = engine.CreateGameObject("Run");
     recorder = runObject->AddComponent<game::RunRecorder>();
     recorder->Init(*flow);
     if (cl.autoplay) {
