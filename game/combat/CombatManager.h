@@ -23,7 +23,7 @@
 #include "engine/core/Object.h"
 #include "game/combat/DamageObject.h"
 #include "game/combat/IUnitReactionManager.h"
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 #include "game/combat/UnitDamageHandler.h"
 #include "game/combat/UnitDamageSender.h"
 #include "game/units/IUnitCombat.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/ConfigData.h"
+#include "game/foundation/config/ConfigData.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"
 

@@ -21,8 +21,8 @@
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/RemoteConfig.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/SoundsDatabase.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/sound/SoundsDatabase.h"
 #include "game/services/IAdsProvider.h"
 #include "game/shell/EntryPointInstaller.h"
 

@@ -6,10 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/EffectsPoolsManger.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/ConfigProviderService.h"
-#include "game/foundation/SaveLoadConfigService.h"
+#include "game/effects/EffectsPoolsManger.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/config/ConfigProviderService.h"
+#include "game/foundation/config/SaveLoadConfigService.h"
 #include "game/meta/CashSettings.h"
 #include "game/meta/CharacterStatsService.h"
 #include "game/meta/GameResourcesList.h"
@@ -26,7 +26,7 @@
 #include "game/skills/progression/SkillsService.h"
 #include "game/ui/PopupManager.h"
 #include "game/units/PlayerUpgradeHandler.h"
-#include "game/units/UnitFactory.h"
+#include "game/assembly/UnitFactory.h"
 
 namespace game {
 

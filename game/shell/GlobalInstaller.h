@@ -27,7 +27,7 @@
 #include "engine/di/Installer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/EffectsDictionaryStorage.h"
+#include "game/effects/EffectsDictionaryStorage.h"
 #include "game/meta/CharactersConfiguration.h"
 
 namespace game {

@@ -25,7 +25,7 @@
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/SessionInfo.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/services/AdsData.h"
 #include "game/services/IAdsProvider.h"
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/Templates.h"
 #include "game/combat/CombatManager.h"
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/SimpleBlobShadow.h"

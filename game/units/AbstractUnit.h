@@ -37,7 +37,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/ICommand.h"
 #include "game/units/IUnitCombat.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Vector3.h"
-#include "game/foundation/VectorUtility.h"
+#include "game/foundation/utility/VectorUtility.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/UnitStatsManager.h"

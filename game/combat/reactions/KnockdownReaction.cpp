@@ -7,7 +7,7 @@
 #include "game/combat/CombatManager.h"
 #include "game/combat/IReactionVisitor.h"
 #include "game/combat/reactions/KnockdownReactionSteps.h"
-#include "game/foundation/GlobalAudioPlayer.h"
+#include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/units/AbstractMovement.h"

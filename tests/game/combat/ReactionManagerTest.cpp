@@ -11,7 +11,7 @@
 #include "game/combat/reactions/PoisonHitReactionData.h"
 #include "game/combat/reactions/StunnReactionData.h"
 #include "game/combat/reactions/YankReactionData.h"
-#include "game/foundation/ConfigData.h"
+#include "game/foundation/config/ConfigData.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/platform/RemoteConfigLocal.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/FieldNameConverter.h"
-#include "game/foundation/RemoteDataProvider.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/remote/FieldNameConverter.h"
+#include "game/foundation/remote/RemoteDataProvider.h"
 #include "game/skills/progression/SkillPricesConfiguration.h"
 #include "tests/fixtures/TestWorld.h"
 

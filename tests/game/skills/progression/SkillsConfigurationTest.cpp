@@ -9,8 +9,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/LocalizedFrasesDatabase.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/localization/LocalizedFrasesDatabase.h"
 #include "game/skills/progression/SkillsConfiguration.h"
 #include "tests/game/skills/progression/ProgressionTestSupport.h"
 
