@@ -39,7 +39,7 @@
 #include "game/units/PlayerMovement.h"
 #include "game/assembly/TestScene.h"
 #include "game/units/UnitState.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace {
 

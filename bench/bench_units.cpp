@@ -20,7 +20,7 @@
 #include "game/assembly/DummyEnemy.h"
 #include "game/units/MoveCommand.h"
 #include "game/assembly/TestScene.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace {
 

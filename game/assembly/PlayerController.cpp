@@ -23,7 +23,6 @@
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
 #include "game/units/UnitUtility.h"
-#include "game/units/UnitUtils.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "game/units/UnitState.h"
 #include "game/assembly/UnitTemplates.h"
 #include "game/units/UnitStatsManager.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
 #include "game/assembly/UnitTemplateSettings.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

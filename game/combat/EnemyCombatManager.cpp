@@ -5,17 +5,23 @@
 #include "engine/core/Engine.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
-#include "game/assembly/PlayerController.h"
 #include "game/units/StaticStatsUtility.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
+#include "game/units/UnitType.h"
 #include "game/units/UnitUtility.h"
 
 namespace game {
 
 AbstractUnit* EnemyCombatManager::Target() {
-  if (!unitTarget)
-    if (engine::Engine* engine = engine::Engine::Current()) unitTarget = engine->FindObjectOfType<PlayerController>();
+  if (unitTarget) return unitTarget.Get();
+  engine::Engine* engine = engine::Engine::Current();
+  if (!engine) return nullptr;
+  for (AbstractUnit* unit : engine->FindObjectsOfType<AbstractUnit>())
+    if (unit->unitType == UnitType::Player && unit != Unit()) {
+      unitTarget = unit;
+      break;
+    }
   return unitTarget.Get();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The enemy's combat hub: the enemy around it is its current target (the hero unless told
-// otherwise). A hit handled also ends the enemy's block pose when it goes back to idle.
+// The enemy's combat hub: the enemy around it is its current target (unless told otherwise,
+// the first unit of the player's side, UnitType::Player, in creation order). A hit handled also ends the enemy's block pose when it goes back to idle.
 
 #include "engine/core/Object.h"
 #include "game/combat/CombatManager.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "game/effects/EffectsPoolsManger.h"
 #include "game/foundation/config/ConfigData.h"
+#include "game/shell/ConfigRecords.h"
 #include "game/foundation/config/ConfigProviderService.h"
 #include "game/foundation/config/SaveLoadConfigService.h"
 #include "game/meta/CashSettings.h"
@@ -35,7 +36,7 @@ namespace {
 // The first configuration field of exactly type T, or a shared default when the
 // configuration has none.
 template <class T>
-T& ConfigField(ConfigData* configData, const char* what) {
+T& ConfigField(ConfigRecords* configData, const char* what) {
   if (configData)
     for (const ConfigEntry& entry : configData->AllFields())
       if (entry.Holds(typeid(T))) return *static_cast<T*>(entry.object);

@@ -32,7 +32,7 @@
 
 namespace game {
 
-class ConfigData;
+class ConfigRecords;
 
 class GlobalInstaller : public engine::Component, public engine::Installer {
  public:
@@ -42,7 +42,7 @@ class GlobalInstaller : public engine::Component, public engine::Installer {
   GlobalInstaller();
 
   bool completeDemo = true;
-  ConfigData* configData = nullptr;
+  ConfigRecords* configData = nullptr;
   CharactersConfiguration _charactersConfiguration;
   Template _popupManager;
   Template _unitFactory;

@@ -31,7 +31,7 @@
 #include "game/ui/UiRootBuilder.h"
 #include "game/units/InputManager.h"
 #include "game/assembly/TestScene.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 #include "game/units/CameraFollow.h"
 
 namespace game {
@@ -84,6 +84,7 @@ void BuildPersistent(engine::Engine& engine, GameContext& context) {
 
   engine::GameObject* music = engine.CreateGameObject("MusicManager", false);
   auto* manager = music->AddComponent<MusicManager>();
+  manager->fadeHost = ADS::Instance();
   manager->Sources.emplace_back(music->AddComponent<engine::AudioSource>());
   if (context.Settings().loadSounds)
     manager->MusicItems = MusicItem::LoadFile(MusicItem::DefaultPath(), engine::AudioModule::Of(engine).Clips());

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
 #include "game/foundation/config/ConfigData.h"
+#include "game/shell/ConfigRecords.h"
 #include "game/foundation/remote/FieldNameConverter.h"
 #include "game/foundation/config/ISaveLoadConfigService.h"
 #include "game/foundation/remote/MockRemoteDataService.h"
@@ -30,7 +31,7 @@ namespace game {
 
 namespace {
 
-AdsData* ConfiguredAdsData(ConfigData* configData) {
+AdsData* ConfiguredAdsData(ConfigRecords* configData) {
   if (!configData) return nullptr;
   for (const ConfigEntry& entry : configData->AllFields())
     if (entry.Holds(typeid(AdsData))) return static_cast<AdsData*>(entry.object);

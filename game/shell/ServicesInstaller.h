@@ -31,7 +31,7 @@
 
 namespace game {
 
-class ConfigData;
+class ConfigRecords;
 
 class ServicesInstaller : public engine::Component, public engine::Installer, public IRoutineRunner {
  public:
@@ -43,7 +43,7 @@ class ServicesInstaller : public engine::Component, public engine::Installer, pu
     wantsLateUpdate = false;
   }
 
-  ConfigData* configData = nullptr;
+  ConfigRecords* configData = nullptr;
   bool BuildLoadRemoteData = false;
   bool EditorLoadRemoteData = false;  // kept with the content; read by no build
   bool isTestAds = false;

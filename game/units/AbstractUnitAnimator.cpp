@@ -1,7 +1,6 @@
 #include "game/units/AbstractUnitAnimator.h"
 
 #include "engine/core/Debug.h"
-#include "game/combat/IUnitReactionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
@@ -405,11 +404,6 @@ void AbstractUnitAnimator::SlowMotion(const SlowMotionSettings& settings) {
 
 engine::EventToken AbstractUnitAnimator::RegisterAnimatorEvent(EventHandler handler, engine::AliveFlag owner) {
   return animationEvent.Add(std::move(handler), std::move(owner));
-}
-
-void AbstractUnitAnimator::ListenReactions(IUnitReactionManager* manager) {
-  if (!manager) return;
-  manager->ReactionSwitchState().Add(this, &AbstractUnitAnimator::UnitReactionStateSetted, GetAliveFlag());
 }
 
 void AbstractUnitAnimator::Zoom(const ZoomSettings& settings) {

@@ -13,7 +13,7 @@
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/UnitState.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

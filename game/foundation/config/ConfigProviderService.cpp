@@ -6,6 +6,13 @@
 
 namespace game {
 
+std::nullptr_t ConfigData::NoProvider(const std::type_info& type, const std::string* name) {
+  std::string what = FullTypeName(type);
+  if (name) what += " named \"" + *name + "\"";
+  engine::Debug::LogError("ConfigData::Get(" + what + ") before the configuration service exists");
+  return nullptr;
+}
+
 ConfigProviderService::ConfigProviderService(ISaveLoadConfigService& saveLoadConfigService,
                                              IntResourcesService* resources)
     : _saveLoadConfigService(&saveLoadConfigService), _resources(resources) {

@@ -7,7 +7,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/routines/RoutineExtension.h"
-#include "game/services/ADS.h"
 
 namespace game {
 
@@ -32,7 +31,6 @@ void MusicManager::Start() {
 IRoutineContainer& MusicManager::Fades() {
   if (_setVolumeRoutine && _fadeRunner) return *_setVolumeRoutine;
   engine::Component* host = fadeHost.Get();
-  if (!host) host = ADS::Instance();
   if (!host) {
     engine::Debug::LogWarning("MusicManager: no ads holder to run the volume fades on; they run on the manager");
     host = this;

@@ -1,8 +1,9 @@
 #pragma once
 // The run's music: themes played by name on a few audio sources, with volume fades.
 //
-// - On creation: the volume fades get their routine container, run by `fadeHost` when set,
-//   else by the ads holder (ADS), else by the manager itself (with a warning); the object
+// - On creation: the volume fades get their routine container, run by `fadeHost` (the ads
+//   holder, handed in by whoever makes the manager, so fades go on while an ad disables the
+//   manager), else by the manager itself (with a warning); the object
 //   survives scene loads. Before its first frame all sources are muted or unmuted to match
 //   the "Music" switch.
 // - The current source is the first source not playing (else the first), chosen once.
@@ -37,7 +38,7 @@ class MusicManager : public Singletone<MusicManager>, public IMusicManager {
 
   std::vector<engine::Ref<engine::AudioSource>> Sources;
   std::vector<MusicItem> MusicItems;
-  // Where the volume fades run; empty: the ads holder.
+  // Where the volume fades run (the ads holder); set before the object is activated.
   engine::Ref<engine::Component> fadeHost;
 
   void Play(const std::string& theme) override;

@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/config/ConfigData.h"
+#include "game/foundation/sound/SoundsDatabase.h"
 #include "game/foundation/sound/SoundController.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/combat/CombatManager.h"
+#include "game/combat/IUnitReactionManager.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/core/IActiveSkillsManager.h"
@@ -91,6 +92,22 @@ TEST_F(UnitFactoryTest, SkinSizeAddsToAUnitScale) {
   EXPECT_FLOAT_EQ(scale.x, 1.2f);
   EXPECT_FLOAT_EQ(scale.y, 1.2f);
   EXPECT_FLOAT_EQ(scale.z, 1.2f);
+}
+
+// The skin replaces the template's animator after the hub is built: the new animator must
+// be the one that hears the reactions, so a reaction ends its special idle.
+TEST_F(UnitFactoryTest, TheSkinsAnimatorHearsTheUnitsReactions) {
+  hero.idleSpecial = 1;
+  AbstractUnit* h = factory->CreateUnit(hero, {0, 0, 0}, false);
+  AbstractUnitAnimator* animator = h->UnitAnimator();
+  ASSERT_NE(animator, nullptr);
+  w.Steps(125);  // 2.5 s of quiet: the special idle plays
+  ASSERT_TRUE(animator->IsSpecialIdlePlaying());
+  ASSERT_EQ(animator->Anim()->GetInteger("IdleStyle"), 1);
+
+  Hub(h)->ReactionManager()->ReactionSwitchState().Raise(ReactionType::Hit, SkillStatus::Running);
+  EXPECT_FALSE(animator->IsSpecialIdlePlaying());
+  EXPECT_EQ(animator->Anim()->GetInteger("IdleStyle"), 0);
 }
 
 TEST_F(UnitFactoryTest, AMissingTemplateGivesNoUnitAndSaysWhich) {

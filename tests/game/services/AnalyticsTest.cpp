@@ -19,6 +19,8 @@
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/reactive/ReactiveModule.h"
 #include "game/foundation/config/ConfigData.h"
+#include "game/foundation/config/LoyalPassSettings.h"
+#include "game/foundation/remote/RemoteConfigVersion.h"
 #include "game/foundation/remote/IRemoteDataService.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"

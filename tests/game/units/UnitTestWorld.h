@@ -13,7 +13,7 @@
 #include "game/assembly/PlayerController.h"
 #include "game/units/PlayerMovement.h"
 #include "game/assembly/TestScene.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 #include "tests/fixtures/TestWorld.h"
 
 namespace units_test {

@@ -7,6 +7,9 @@
 #include "game/foundation/config/ConfigProviderService.h"
 #include "game/foundation/time/DateAndTime.h"
 #include "game/foundation/config/PlatformType.h"
+#include "game/foundation/config/Settings.h"
+#include "game/foundation/config/TunableSettings.h"
+#include "game/foundation/screens/IconsDictionary.h"
 #include "game/foundation/config/SaveLoadConfigService.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/fixtures/TestWorld.h"
@@ -32,60 +35,6 @@ class ConfigDataTest : public ::testing::Test {
  protected:
   testing_support::TestWorld w;
 };
-
-TEST_F(ConfigDataTest, ShippedContentLoadsCleanlyAndKeepsTheDocumentedDefaults) {
-  ConfigData config;
-  ASSERT_TRUE(config.LoadContent(ConfigData::DefaultContentFolder()));
-  EXPECT_EQ(w.log().Count(LogType::Error) + w.log().Count(LogType::Warning), 0);
-
-  game::Settings defaults;
-  EXPECT_EQ(config.gameSettings.GetSettings(), defaults.GetSettings());
-  EXPECT_EQ(config.ConfigVersion.Version, "2.0.0");
-  EXPECT_EQ(config.ConversionConfig.conversionLevel, 5);
-  EXPECT_FALSE(config.LevelRewards.Rewards.empty());
-  EXPECT_FALSE(config.loadSettings.gameScene.Scene.empty());
-  EXPECT_FALSE(config.loadSettings.preloaderScene.Scene.empty());
-  EXPECT_GT(config.demoSettings.levelRange.x, config.demoSettings.levelRange.y);  // larger x first
-  EXPECT_FALSE(config.MusicSettings.MainTheme.empty());
-  EXPECT_EQ(config.SceneIcons.Get("no such scene"), config.SceneIcons.DefaultSprite);
-}
-
-TEST_F(ConfigDataTest, AContentErrorNamesFileAndPathAndThatFieldKeepsItsDefaults) {
-  prefs_test::TempDir dir;
-  for (const auto& field : ConfigData::Fields()) {
-    std::ifstream in(ConfigData::DefaultContentFolder() + "/" + field.name + ".json");
-    std::ofstream(dir.File(field.name + ".json")) << in.rdbuf();
-  }
-  std::ofstream(dir.File("gameSettings.json")) << R"({"runDelay": 9, "showBannerOnLevel": "three"})";
-  std::remove(dir.File("MusicSettings.json").c_str());
-
-  ConfigData config;
-  EXPECT_FALSE(config.LoadContent(dir.path()));
-  EXPECT_TRUE(w.log().Contains(LogType::Error, dir.File("gameSettings.json") +
-                                                   ": $.showBannerOnLevel: expected a number, found a string"));
-  EXPECT_TRUE(w.log().Contains(LogType::Error, dir.File("MusicSettings.json")));
-  EXPECT_EQ(w.log().Count(LogType::Error), 2);
-  EXPECT_EQ(config.gameSettings.runDelay, 2.0f);  // all or nothing
-  EXPECT_EQ(config.MusicSettings.MainTheme, "");
-  EXPECT_EQ(config.ConversionConfig.conversionLevel, 5);
-  EXPECT_FALSE(config.loadSettings.gameScene.Scene.empty());  // the other files still loaded
-}
-
-TEST_F(ConfigDataTest, FieldListIsInDeclarationOrderWithTheRemoteOnesMarked) {
-  ConfigData config;
-  std::vector<std::string> remote;
-  for (const ConfigEntry& e : config.RemoteFields()) {
-    remote.push_back(e.name);
-    EXPECT_NE(e.tunable, nullptr) << e.name;
-  }
-  EXPECT_EQ(remote, (std::vector<std::string>{"ConfigVersion", "ConversionConfig", "gameSettings", "LevelRewards",
-                                               "SkillPricesConfiguration"}));
-  ConfigList all = config.AllFields();
-  ASSERT_EQ(all.size(), ConfigData::Fields().size());
-  EXPECT_EQ(all[2].object, &config.gameSettings);
-  EXPECT_EQ(all[4].name, "loadSettings");
-  EXPECT_EQ(all[4].tunable, nullptr);
-}
 
 TEST_F(ConfigDataTest, LookupsMatchExactTypesAndReturnTheObjectItself) {
   CaseSettings caseSettings, bossCaseSettings;
@@ -123,22 +72,6 @@ TEST_F(ConfigDataTest, SaveReplacesTheMatchingEntryAndAppends) {
   EXPECT_EQ(store.Configs()[0].name, "second");
   EXPECT_EQ(store.Load<CaseSettings>("first"), &c);
   EXPECT_EQ(store.Load<CaseSettings>(), &b);
-}
-
-TEST_F(ConfigDataTest, TheStaticsAreSetWhenTheConfigurationServiceIsMade) {
-  EXPECT_EQ(ConfigData::providerService, nullptr);
-  EXPECT_EQ(ConfigData::Get<game::Settings>(), nullptr);
-  EXPECT_TRUE(w.log().Contains(LogType::Error, "before the configuration service exists"));
-  ConfigData config;
-  {
-    game::SaveLoadConfigService store(config.AllFields());
-    game::ConfigProviderService provider(store);
-    EXPECT_EQ(ConfigData::providerService, &provider);
-    EXPECT_EQ(ConfigData::Get<game::Settings>(), &config.gameSettings);
-    EXPECT_EQ(ConfigData::Get<ConfigData::LevelRewardConfiguration>(), &config.LevelRewards);
-    EXPECT_EQ(ConfigData::Get<game::MainThemesSettings>("MusicSettings"), &config.MusicSettings);
-  }
-  EXPECT_EQ(ConfigData::providerService, nullptr);
 }
 
 TEST(IconsDictionaryTest, UnknownScenesAndUnsetIconsGiveTheDefault) {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/platform/RemoteConfigLocal.h"
-#include "game/foundation/config/ConfigData.h"
+#include "game/shell/ConfigRecords.h"
 #include "game/foundation/remote/FieldNameConverter.h"
 #include "game/foundation/remote/MockRemoteDataService.h"
 #include "game/foundation/remote/RemoteDataProvider.h"
@@ -25,7 +25,7 @@ using engine::RemoteDependencyStatus;
 using engine::RemoteFetchFailureReason;
 using engine::RemoteFetchScript;
 using engine::RemoteLastFetchStatus;
-using game::ConfigData;
+using game::ConfigRecords;
 using game::ConfigEntry;
 using game::ConfigList;
 
@@ -65,7 +65,7 @@ class RemoteDataServiceTest : public ::testing::Test {
   }
 
   testing_support::TestWorld w;
-  ConfigData config;
+  ConfigRecords config;
   game::SaveLoadConfigService store{config.AllFields()};
   std::unique_ptr<RemoteConfigLocal> platformOwner;
   std::unique_ptr<game::FieldNameConverter> converter;

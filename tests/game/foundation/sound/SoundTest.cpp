@@ -191,9 +191,10 @@ struct MusicTest : SoundTest {
 
   // A music object with two looping sources and the themes "lobby" (a clip) and "battle" (none).
   void Make(bool withAds = true) {
-    if (withAds) world.engine().CreateGameObject("ADS")->AddComponent<ADS>();
+    ADS* holder = withAds ? world.engine().CreateGameObject("ADS")->AddComponent<ADS>() : nullptr;
     engine::GameObject* obj = world.engine().CreateGameObject("Music", false);
     music = obj->AddComponent<MusicManager>();
+    music->fadeHost = holder;
     for (int i = 0; i < 2; ++i) {
       auto* s = obj->AddComponent<engine::AudioSource>();
       s->playOnAwake = false;
