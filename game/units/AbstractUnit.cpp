@@ -114,10 +114,7 @@ void AbstractUnit::SetSkin(engine::DiContainer* container, const std::string& sk
   engine::GameObject* model = container
                                   ? engine::DiInstantiate(*container, engine::TemplateRegistry::Of(e), skinTemplate, options)
                                   : engine::TemplateRegistry::Of(e).Instantiate(skinTemplate, options);
-  if (!model) {  // the registry said why
-    if (IUnitCombat* hub = Combat()) hub->AnimatorChanged();
-    return;
-  }
+  if (!model) return;  // the registry said why
   model->transform().setLocalRotation(engine::Quaternion::Euler(0, -90, 0));
   if (HealthSystem* health = Health()) {
     if (!label.empty()) health->UnitName = label;
