@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/json/FieldTable.h"
-#include "game/foundation/SceneSelector.h"
+#include "game/foundation/config/SceneSelector.h"
 
 namespace game {
 

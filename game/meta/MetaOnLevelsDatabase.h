@@ -3,7 +3,7 @@
 // the rows and their wrap-around join with the meta games.
 
 #include "engine/json/FieldTable.h"
-#include "game/foundation/TunableSettings.h"
+#include "game/foundation/config/TunableSettings.h"
 #include "game/meta/MetaType.h"
 
 namespace game {

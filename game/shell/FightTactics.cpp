@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "game/combat/CombatManager.h"
-#include "game/foundation/UI.h"
+#include "game/foundation/screens/UI.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnit.h"
-#include "game/units/PlayerController.h"
+#include "game/assembly/PlayerController.h"
 
 namespace game {
 

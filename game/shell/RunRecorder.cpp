@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionManager.h"
-#include "game/enemies/EnemyManager.h"
-#include "game/foundation/AbstractScreen.h"
-#include "game/foundation/TypeName.h"
-#include "game/foundation/UI.h"
+#include "game/units/EnemyManager.h"
+#include "game/foundation/screens/AbstractScreen.h"
+#include "game/foundation/utility/TypeName.h"
+#include "game/foundation/screens/UI.h"
 #include "game/meta/ResourcesStatistic.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/skills/AbstractActiveSkill.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
-#include "game/units/PlayerController.h"
-#include "game/units/UnitFactory.h"
+#include "game/assembly/PlayerController.h"
+#include "game/assembly/UnitFactory.h"
 
 namespace game {
 

@@ -4,17 +4,17 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/text/Format.h"
 #include "engine/core/Time.h"
-#include "game/enemies/EnemyManager.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/UI.h"
+#include "engine/text/Format.h"
+#include "game/assembly/PlayerController.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/screens/UI.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/RunRecorder.h"
 #include "game/ui/MainScreen.h"
-#include "game/units/PlayerController.h"
+#include "game/units/EnemyManager.h"
 #include "game/units/UnitUtility.h"
 
 namespace game {
