@@ -18,9 +18,8 @@
 // - ShowInterstitial(onShow, onClose): not started or not ready -> false, nothing called.
 //   Otherwise the music is silenced (the music manager is disabled, which mutes its sources;
 //   the player's switch is remembered), the mark is set, and the provider shows the ad. Its
-//   close runs once: music
-//   back on when the switch was on, the mark set again, the placement Shown, a new load,
-//   then onClose. A provider that refuses the show after the readiness test passed is
+//   close runs once: music back on when the switch was on, the mark set again, the
+//   placement Shown, a new load, then onClose. A provider that refuses the show after the readiness test passed is
 //   treated as no ad at all: the music is restored at once, the mark goes back, and the
 //   answer is false, so the caller goes on at once.
 // - ShowRewardedVideo(onShow, onComplete, onClose): the same gate and silencing; onComplete
