@@ -6,6 +6,7 @@
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/platform/RemoteConfigLocal.h"
 #include "engine/platform/SessionInfo.h"
+#include "engine/prefs/DataDirectory.h"
 #include "game/shell/GlobalInstaller.h"
 #include "game/shell/ServicesInstaller.h"
 
@@ -16,6 +17,13 @@ GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
   if (!_settings.contentFolder.empty()) _configData.LoadContent(_settings.contentFolder);
   if (_settings.loadSounds)
     _sounds = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(), engine::AudioModule::Of(engine).Clips());
+  if (const std::string& folder = _settings.localizationFolder; !folder.empty()) {
+    _phrases = LocalizedFrasesDatabase::LoadFile(engine::JoinPath(folder, "ui.json"));
+    _languageFonts = LocalizedFrase::LoadFile(engine::JoinPath(folder, "fonts.json"));
+    _languages.LoadFile(engine::JoinPath(folder, "languages.json"));
+  }
+  if (!_settings.keyBindings.empty())
+    engine::KeyBindings::Install(engine).LoadFile(_settings.keyBindings, _settings.isKeyName);
 
   _analyticsSink = _settings.analyticsSink;
   if (!_analyticsSink) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/LanguageController.h"
 #include "game/foundation/MusicItem.h"
 #include "game/foundation/MusicManager.h"
 #include "game/foundation/SoundsManager.h"
@@ -88,6 +89,12 @@ void BuildPersistent(engine::Engine& engine, GameContext& context) {
   if (context.Settings().loadSounds)
     manager->MusicItems = MusicItem::LoadFile(MusicItem::DefaultPath(), engine::AudioModule::Of(engine).Clips());
   music->SetActive(true);
+
+  engine::GameObject* language = engine.CreateGameObject("LanguageController", false);
+  auto* controller = language->AddComponent<LanguageController>();
+  controller->databases = {context.Phrases()};
+  controller->langFonts = context.LanguageFonts();
+  language->SetActive(true);
 
   engine::GameObject* notifications = engine.CreateGameObject("NotificationManager");
   notifications->AddComponent<NotificationManager>();

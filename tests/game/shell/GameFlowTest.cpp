@@ -19,8 +19,10 @@
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/platform/RemoteConfigLocal.h"
+#include "engine/ui/KeyBindings.h"
 #include "game/foundation/ConfigData.h"
 #include "game/foundation/DailyVisit.h"
+#include "game/foundation/LanguageController.h"
 #include "game/foundation/MusicManager.h"
 #include "game/foundation/UI.h"
 #include "game/meta/GameResourcesList.h"
@@ -37,6 +39,7 @@
 #include "game/ui/BackToLobbyScreen.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/ReviveScreen.h"
+#include "game/ui/StartScreen.h"
 #include "game/units/PlayerController.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
@@ -459,6 +462,62 @@ TEST_F(GameFlowTest, TheLobbyButtonRebuildsTheSameLevelEvenWithoutAFadeScreen) {
   EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "RequestNextLevelState: the UI has no fade screen"));
   ASSERT_TRUE(StepUntilState("GamePreparedState"));
   EXPECT_EQ(Level(), 2);  // the won level's advance only
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, ThePhrasesLanguagesAndKeysOfContentAreThereAtStart) {
+  StartGame();
+  ReachLobby();
+  game::LanguageController* language = game::LanguageController::Instance();
+  ASSERT_NE(language, nullptr);
+  ASSERT_EQ(language->databases.size(), 1u);
+  auto play = language->databases[0]->GetFrase("play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->GetValueByLang(engine::SystemLanguage::Russian), "Играть");
+  EXPECT_EQ(language->GetFontByLang(engine::SystemLanguage::Russian), "DejaVuSerif");
+  EXPECT_GE(context->Languages().objectsList.size(), 2u);
+
+  // Return in the lobby presses Play.
+  ui->input().KeyDown("Return");
+  world.Step();
+  ui->input().KeyUp("Return");
+  ASSERT_TRUE(StepUntilState("GameLoopState", 10)) << Flow().ActiveStateName();
+
+  // Every key of content presses a widget the game has (the start screen's own too).
+  game::StartScreen::Build(context->Phrases());
+  auto keys = engine::ReadJsonFile(engine::KeyBindings::DefaultPath());
+  ASSERT_TRUE(keys.has_value());
+  auto* bindings = world.engine().GetModule<engine::KeyBindings>();
+  ASSERT_NE(bindings, nullptr);
+  for (const auto& [key, widget] : (*keys)["keys"].items()) {
+    EXPECT_EQ(bindings->BoundTo(key), widget.get<std::string>()) << key;
+    EXPECT_NE(ui->Find(widget.get<std::string>()), nullptr) << key << " -> " << widget;
+  }
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+TEST_F(GameFlowTest, ABrokenLocalizationFileIsNamedAndTheGameStillStarts) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("sidebrawl-localization-" + std::to_string(::getpid()));
+  for (const char* broken : {"ui.json", "fonts.json", "languages.json"}) {
+    SCOPED_TRACE(broken);
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(game::LocalizedFrasesDatabase::DefaultFolder(), dir);
+    std::ofstream(dir / broken, std::ios::trunc) << "{\"frases\": [ {\"fraseKey\": ";
+    world.log().messages.clear();
+    GameContextSettings settings;
+    settings.loadSounds = false;
+    settings.localizationFolder = dir.string();
+    GameContext loaded(world.engine(), settings);
+    const std::string file = (dir / broken).string();
+    EXPECT_TRUE(std::any_of(world.log().messages.begin(), world.log().messages.end(), [&](const engine::LogMessage& m) {
+      return m.type == engine::LogType::Error && m.text.find(file + ": not valid JSON") != std::string::npos;
+    }));
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
