@@ -14,7 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/Templates.h"
+#include "game/combat/EffectsDictionaryStorage.h"
 #include "game/foundation/LanguageController.h"
+#include "game/foundation/PoolsManager.h"
+#include "game/foundation/ProgressivePoolObject.h"
 #include "game/foundation/MusicItem.h"
 #include "game/foundation/MusicManager.h"
 #include "game/foundation/SoundsManager.h"
@@ -74,6 +78,26 @@ void BuildConsent(engine::Engine& engine) {
   step->SetActive(true);
 }
 
+// The pooled effects a unit's animator shows by name (GetEffect): each tag gets a template of
+// its own that returns to its pool after the effect's lifetime in the effects catalogue.
+void BuildEffectPools(engine::Engine& engine, GameContext& context) {
+  static const char* const kTags[] = {"dustJumpEffect", "dustLandEffect", "defendEffect", "healthEffect",
+                                      "vampirismEffect"};
+  auto catalogue = context.ProjectContainer().TryResolve<EffectsDictionaryStorage>();
+  engine::TemplateRegistry& templates = engine::TemplateRegistry::Of(engine);
+  engine::GameObject* object = engine.CreateGameObject("PoolsManager", false);
+  auto* pools = object->AddComponent<PoolsManager>();
+  for (const char* tag : kTags) {
+    const std::string name = std::string("pooled.") + tag;
+    const float lifetime = catalogue ? catalogue->LifetimeOf(tag) : ProgressivePoolObject().hideTime;
+    if (!templates.Has(name))
+      templates.Register(name, [lifetime](engine::GameObject& root) { root.AddComponent<ProgressivePoolObject>()->hideTime = lifetime; });
+    pools->poolableElements.push_back({tag, name});
+  }
+  context.ProjectContainer().InjectGameObject(*object);
+  object->SetActive(true);
+}
+
 // The managers that live for the whole run, made on the preloader's first load.
 void BuildPersistent(engine::Engine& engine, GameContext& context) {
   if (UI::Instance()) return;
@@ -95,6 +119,8 @@ void BuildPersistent(engine::Engine& engine, GameContext& context) {
   controller->databases = {context.Phrases()};
   controller->langFonts = context.LanguageFonts();
   language->SetActive(true);
+
+  BuildEffectPools(engine, context);
 
   engine::GameObject* notifications = engine.CreateGameObject("NotificationManager");
   notifications->AddComponent<NotificationManager>();

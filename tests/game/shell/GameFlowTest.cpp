@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/foundation/DailyVisit.h"
 #include "game/foundation/LanguageController.h"
 #include "game/foundation/MusicManager.h"
+#include "game/foundation/ProgressivePoolObject.h"
 #include "game/foundation/UI.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"
@@ -41,6 +43,9 @@
 #include "game/ui/ReviveScreen.h"
 #include "game/ui/StartScreen.h"
 #include "game/units/PlayerController.h"
+#include "game/units/UnitState.h"
+#include "game/units/AbstractUnitAnimator.h"
+#include "game/units/HealthSystem.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
 
@@ -518,6 +523,66 @@ TEST_F(GameFlowTest, ABrokenLocalizationFileIsNamedAndTheGameStillStarts) {
     }));
   }
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, TheHerosAnimatorEffectsShowFromThePoolsAndGoBack) {
+  StartGame([](GameContextSettings& s) { s.levelEnemies = {"melee_enemy"}; });
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntilState("GameLoopState"));
+  world.StepFrames(30);
+  game::PlayerController* hero = world.engine().FindObjectOfType<game::PlayerController>();
+  ASSERT_NE(hero, nullptr);
+  game::AbstractUnitAnimator* animator = hero->UnitAnimator();
+  ASSERT_NE(animator, nullptr);
+  auto shown = [&] {
+    std::vector<game::ProgressivePoolObject*> out;
+    for (auto* e : world.engine().FindObjectsOfType<game::ProgressivePoolObject>())
+      if (e->gameObject().activeInHierarchy()) out.push_back(e);
+    return out;
+  };
+  ASSERT_TRUE(shown().empty());
+
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    engine::Vector3 at;
+  };
+  const Case cases[] = {
+      {"jump dust", [&] { animator->ShowDustEffectJump(); }, animator->FootPosition()},
+      {"land dust", [&] { animator->ShowDustEffectLand(); }, animator->FootPosition()},
+      {"defend", [&] { animator->ShowDefendEffect(); }, animator->BodyPosition()},
+      {"heal", [&] { hero->Health()->AddHealth(1, game::RestoreHealthMethod::PickUp); }, animator->BodyPosition()},
+      {"life steal", [&] { hero->Health()->AddHealth(1, game::RestoreHealthMethod::Vampirism); }, animator->BodyPosition()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    const auto effects = shown();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_LT(engine::Vector3::Distance(effects[0]->transform().position(), c.at), 1e-3f);
+    ASSERT_TRUE(StepUntil([&] { return shown().empty(); }, 90)) << "back in its pool after its lifetime";
+  }
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, TheHighestLevelNumberStaysTheHighestWhenWon) {
+  StartGame();
+  ReachLobby();
+  const int highest = std::numeric_limits<int>::max();
+  Store(game::ResourceServiceType::Resources).ResourceOperations().Set(game::GameResourcesList::level, highest);
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntil([&] { return Entries("BuildGameState") == 2; }));
+  ASSERT_TRUE(StepUntilState("GamePreparedState"));
+  EXPECT_EQ(Level(), highest);
 }
 
 }  // namespace
