@@ -7,8 +7,8 @@
 //   start). The mark starts at the lowest float, so it is true from the start; it is set
 //   when an ad of either kind starts and again when it closes.
 // - IsInterstitialReady: true when the interstitial placement is enabled and Loaded,
-//   CanShowAds holds and the provider says ready; otherwise false, and an enabled placement
-//   that is NotReady starts a load.
+//   CanShowAds holds and the provider says ready; otherwise false, and a placement that is
+//   NotReady starts a load, enabled or not.
 // - IsRewardedReady: an enabled, Loaded rewarded placement answers with the provider;
 //   otherwise false, and an enabled placement that is NotReady starts a load. The interval
 //   does not apply.

@@ -117,7 +117,7 @@ TEST_F(AdsServiceTest, AnInterstitialIsReadyOnlyWhenEveryConditionHoldsAndANotRe
       {"all conditions hold", true, true, PlacementState::Loaded, false, true, true, 0},
       {"an ad closed just now", true, true, PlacementState::Loaded, true, true, false, 0},
       {"provider not ready", true, true, PlacementState::Loaded, false, false, false, 0},
-      {"placement disabled", true, false, PlacementState::NotReady, false, true, false, 0},
+      {"placement disabled: not ready, but it loads", true, false, PlacementState::NotReady, false, true, false, 1},
       {"placement loading", true, true, PlacementState::Loading, false, true, false, 0},
       {"placement not ready", true, true, PlacementState::NotReady, false, true, false, 1},
   };

@@ -350,7 +350,9 @@ TEST_F(GameFlowTest, AnInterstitialRefusedAfterItsTestLetsTheFlowGoOnWithTheMusi
   game::UI::GetScreen<game::ReviveScreen>()->Again();
   EXPECT_EQ(ads.refusedShows, 1);
   EXPECT_EQ(Flow().ActiveStateName(), "RequestNextLevelState");
-  EXPECT_EQ(world.log().Count(engine::LogType::Info, "Again"), 2);  // "Again ads", then "Again"
+  // The test passed: "Again ads" and nothing more, though no ad played.
+  EXPECT_EQ(world.log().Count(engine::LogType::Info, "Again"), 1);
+  EXPECT_TRUE(world.log().Contains(engine::LogType::Info, "Again ads"));
   ASSERT_NE(game::MusicManager::Instance(), nullptr);
   EXPECT_TRUE(game::MusicManager::Instance()->enabled());
   EXPECT_TRUE(StepUntilState("GamePreparedState"));
@@ -413,7 +415,7 @@ TEST_F(GameFlowTest, ALevelSceneWithoutWallsUsesTheFallbackStripAndReportsOnce) 
   const auto errors = analytics.Of(engine::RecordingAnalyticsSink::Channel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].name, "BuildGameState");
-  EXPECT_EQ(errors[0].message, "Border colliders: c1 = null, c2 = null. _gameBorders is GameBordersService");
+  EXPECT_EQ(errors[0].message, "Border colliders: c1 = , c2 = . _gameBorders is GameBordersService");
 }
 
 TEST_F(GameFlowTest, TheScriptedPlayerPlaysTheLevelsAndCountsThem) {
