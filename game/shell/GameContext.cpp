@@ -7,6 +7,7 @@
 #include "engine/platform/RemoteConfigLocal.h"
 #include "engine/platform/SessionInfo.h"
 #include "engine/prefs/DataDirectory.h"
+#include "engine/reactive/ReactiveModule.h"
 #include "game/shell/GlobalInstaller.h"
 #include "game/shell/ServicesInstaller.h"
 
@@ -46,6 +47,8 @@ GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
 }
 
 GameContext::~GameContext() {
+  // Quitting: values changed in the last frame reach the saved data before the services go.
+  if (engine::ReactiveModule* reactive = engine::ReactiveModule::Of(_engine)) reactive->CheckPending();
   _entryContainer.reset();
   _projectContainer.reset();
   if (engine::GameObject* obj = _contextObject.Get()) obj->engine().Destroy(obj);

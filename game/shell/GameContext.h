@@ -59,6 +59,8 @@ struct GameContextSettings {
 class GameContext {
  public:
   GameContext(engine::Engine& engine, GameContextSettings settings);
+  // The game's quit: pending watched values are delivered (so saved counters are up to
+  // date), then the containers and their services go.
   ~GameContext();
   GameContext(const GameContext&) = delete;
   GameContext& operator=(const GameContext&) = delete;

@@ -20,6 +20,7 @@
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/platform/RemoteConfigLocal.h"
+#include "engine/prefs/EncryptedPrefs.h"
 #include "engine/ui/KeyBindings.h"
 #include "game/foundation/ConfigData.h"
 #include "game/foundation/DailyVisit.h"
@@ -585,6 +586,22 @@ TEST_F(GameFlowTest, TheHighestLevelNumberStaysTheHighestWhenWon) {
   ASSERT_TRUE(StepUntil([&] { return Entries("BuildGameState") == 2; }));
   ASSERT_TRUE(StepUntilState("GamePreparedState"));
   EXPECT_EQ(Level(), highest);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, CoinsWonInTheLastFrameReachTheSavedCounterAtQuit) {
+  StartGame();
+  ReachLobby();
+  // The first coins of a run register the counter inside the frame's check; the game
+  // quits in that frame.
+  Store(game::ResourceServiceType::Resources).ResourceOperations().Receive(game::GameResourcesList::softCoins, 40);
+  world.Step();
+  ASSERT_EQ(game::ResourcesStatistic::GetResource(game::CollectedResource::CollectCash), 40);
+  context.reset();
+  EXPECT_EQ(engine::EncryptedPrefs::GetInt("resource_CollectCash_GLOBAL_V1", -1), 40);
 }
 
 }  // namespace
