@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "game/foundation/MainThemesSettings.h"
-#include "game/foundation/MusicManager.h"
+#include "game/foundation/sound/MainThemesSettings.h"
+#include "game/foundation/sound/MusicManager.h"
 #include "game/levels/GameFactory.h"
 #include "game/levels/INewEnemiesResearcher.h"
 #include "game/meta/GameResourcesList.h"

@@ -23,11 +23,11 @@
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/ui/KeyBindings.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/LanguagePresetDatabase.h"
-#include "game/foundation/LocalizedFrase.h"
-#include "game/foundation/LocalizedFrasesDatabase.h"
-#include "game/foundation/SoundsDatabase.h"
+#include "game/shell/ConfigRecords.h"
+#include "game/foundation/localization/LanguagePresetDatabase.h"
+#include "game/foundation/localization/LocalizedFrase.h"
+#include "game/foundation/localization/LocalizedFrasesDatabase.h"
+#include "game/foundation/sound/SoundsDatabase.h"
 #include "game/services/IAdsProvider.h"
 #include "game/shell/EntryPointInstaller.h"
 
@@ -38,7 +38,7 @@ class ServicesInstaller;
 
 struct GameContextSettings {
   std::string dataDirectory;  // empty: no files are written
-  std::string contentFolder = ConfigData::DefaultContentFolder();  // empty: the built-in defaults
+  std::string contentFolder = ConfigRecords::DefaultContentFolder();  // empty: the built-in defaults
   bool loadSounds = true;     // the sound and music content files
   // ui.json (phrases), fonts.json (each language's font), languages.json; empty: none.
   std::string localizationFolder = LocalizedFrasesDatabase::DefaultFolder();
@@ -71,7 +71,7 @@ class GameContext {
   engine::DiContainer& ProjectContainer() { return *_projectContainer; }
   // The entry-point container (null before Start).
   engine::DiContainer* Container() { return _entryContainer.get(); }
-  ConfigData& Config() { return _configData; }
+  ConfigRecords& Config() { return _configData; }
   const GameContextSettings& Settings() const { return _settings; }
   engine::IAnalyticsSink& AnalyticsSink() { return *_analyticsSink; }
   const SoundsDatabase& Sounds() const { return _sounds; }
@@ -84,7 +84,7 @@ class GameContext {
  private:
   engine::Engine* _engine;
   GameContextSettings _settings;
-  ConfigData _configData;
+  ConfigRecords _configData;
   SoundsDatabase _sounds;
   std::shared_ptr<LocalizedFrasesDatabase> _phrases = std::make_shared<LocalizedFrasesDatabase>();
   std::shared_ptr<LocalizedFrase> _languageFonts;

@@ -15,14 +15,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/EffectsDictionaryStorage.h"
-#include "game/foundation/LanguageController.h"
-#include "game/foundation/PoolsManager.h"
-#include "game/foundation/ProgressivePoolObject.h"
-#include "game/foundation/MusicItem.h"
-#include "game/foundation/MusicManager.h"
-#include "game/foundation/SoundsManager.h"
-#include "game/foundation/UI.h"
+#include "game/effects/EffectsDictionaryStorage.h"
+#include "game/foundation/localization/LanguageController.h"
+#include "game/foundation/pools/PoolsManager.h"
+#include "game/foundation/pools/ProgressivePoolObject.h"
+#include "game/foundation/sound/MusicItem.h"
+#include "game/foundation/sound/MusicManager.h"
+#include "game/foundation/sound/SoundsManager.h"
+#include "game/foundation/screens/UI.h"
 #include "game/levels/LevelStageSpawnPosition.h"
 #include "game/levels/PlayerSpawnPoint.h"
 #include "game/services/ADS.h"
@@ -30,13 +30,13 @@
 #include "game/services/GDPRpreloader.h"
 #include "game/services/NotificationManager.h"
 #include "game/shell/GameContext.h"
-#include "game/shell/GameController.h"
+#include "game/foundation/utility/GameController.h"
 #include "game/shell/MainMenuInstaller.h"
 #include "game/shell/SceneContext.h"
 #include "game/ui/UiRootBuilder.h"
 #include "game/units/InputManager.h"
-#include "game/units/TestScene.h"
-#include "game/units/UnitUtils.h"
+#include "game/assembly/TestScene.h"
+#include "game/units/UnitUtility.h"
 #include "game/units/CameraFollow.h"
 
 namespace game {
@@ -109,6 +109,7 @@ void BuildPersistent(engine::Engine& engine, GameContext& context) {
 
   engine::GameObject* music = engine.CreateGameObject("MusicManager", false);
   auto* manager = music->AddComponent<MusicManager>();
+  manager->fadeHost = ADS::Instance();
   manager->Sources.emplace_back(music->AddComponent<engine::AudioSource>());
   if (context.Settings().loadSounds)
     manager->MusicItems = MusicItem::LoadFile(MusicItem::DefaultPath(), engine::AudioModule::Of(engine).Clips());
