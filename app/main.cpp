@@ -165,6 +165,7 @@ int Run(const app::CommandLine& cl) {
   // The game: its scenes, its services, and the flow, which starts in Start.
   game::GameContextSettings settings;
   settings.dataDirectory = dataDir;
+  settings.isKeyName = &engine::SdlRenderer::IsKeyName;  // keys named as the window names them
   game::GameContext context(engine, settings);
   game::RegisterScenes(engine, context);
   context.Start();

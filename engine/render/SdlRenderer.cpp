@@ -106,6 +106,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(const std::string& title,
   return r;
 }
 
+bool SdlRenderer::IsKeyName(const std::string& name) {
+  const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
+  // The look-up ignores letter case; the events spell one form only.
+  return code != SDLK_UNKNOWN && name == SDL_GetKeyName(code);
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -31,6 +31,9 @@ class SdlRenderer : public EngineModule {
   static std::unique_ptr<SdlRenderer> CreateWindow(const std::string& title, int width, int height);
   // An off-screen software surface.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+  // True when a window's key events can carry this name (exactly as they spell it: "Left",
+  // "Return", "Space", "Z"). Needs no window.
+  static bool IsKeyName(const std::string& name);
 
   void AddSource(IDrawSource* source);
   void RemoveSource(IDrawSource* source);

@@ -1,5 +1,7 @@
 #include "game/shell/GameCompleteState.h"
 
+#include <limits>
+
 #include "game/foundation/sound/MainThemesSettings.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/levels/GameFactory.h"
@@ -55,7 +57,9 @@ void GameCompleteState::CompleteLevel() {
   currentLevel.Reset();
   _skillsService->RemoveSkillsForTrying();
   _newEnemiesResearcher->LevelComplete(currentLevel.LevelNumber());
-  currentLevel.SetLevelNumber(currentLevel.LevelNumber() + 1);
+  // The highest level stays the highest: saved data may hold any number.
+  const int level = currentLevel.LevelNumber();
+  currentLevel.SetLevelNumber(level < std::numeric_limits<int>::max() ? level + 1 : level);
   resources.ResourceOperations().Receive(GameResourcesList::levelInSession, 1);
   Analytics::FpsTrack("CompleteLevel");
 
