@@ -131,6 +131,7 @@ int Run(const app::CommandLine& cl) {
   // The game: its scenes, its services, and the flow, which starts in Start.
   game::GameContextSettings settings;
   settings.dataDirectory = dataDir;
+  settings.BuildLoadRemoteData = true;  // remote-config.json in the data directory, or SIDEBRAWL_REMOTE_CONFIG
   game::GameContext context(engine, settings);
   game::RegisterScenes(engine, context);
   context.Start();

@@ -36,6 +36,8 @@ struct GameContextSettings {
   std::string contentFolder = ConfigData::DefaultContentFolder();  // empty: the built-in defaults
   bool loadSounds = true;     // the sound and music content files
   bool completeDemo = true;
+  // The remote source (remoteConfig, else remote-config.json in the data directory) when true;
+  // the mock service, which applies nothing, when false. The program sets it.
   bool BuildLoadRemoteData = false;
   bool isTestAds = false;
   double dependencyTimeoutSeconds = 10;
