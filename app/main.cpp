@@ -166,6 +166,7 @@ int Run(const app::CommandLine& cl) {
   game::GameContextSettings settings;
   settings.dataDirectory = dataDir;
   settings.isKeyName = &engine::SdlRenderer::IsKeyName;  // keys named as the window names them
+  settings.BuildLoadRemoteData = true;  // remote-config.json in the data directory, or SIDEBRAWL_REMOTE_CONFIG
   game::GameContext context(engine, settings);
   game::RegisterScenes(engine, context);
   context.Start();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -50,6 +51,11 @@ std::string KeyBindings::BoundTo(const std::string& key) const {
 }
 
 int KeyBindings::LoadText(const std::string& text, const std::string& source, const KeyNameTest& isKey) {
+  std::string limit;
+  if (!CheckJsonLimits(text, &limit)) {
+    Debug::LogError(source + ": refused, " + limit);
+    return 0;
+  }
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("keys") || !doc["keys"].is_object()) {
     Debug::LogError(source + ": $.keys: expected an object of key name to widget name");

@@ -46,6 +46,8 @@ struct GameContextSettings {
   std::string keyBindings = engine::KeyBindings::DefaultPath();  // empty: no keys bound
   engine::KeyBindings::KeyNameTest isKeyName;                      // empty: every name taken
   bool completeDemo = true;
+  // The remote source (remoteConfig, else remote-config.json in the data directory) when true;
+  // the mock service, which applies nothing, when false. The program sets it.
   bool BuildLoadRemoteData = false;
   bool isTestAds = false;
   double dependencyTimeoutSeconds = 10;
