@@ -238,7 +238,7 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
   for (const DamageNumber& n : _numbers) {
     const float t = n.age / NumberLifetime;
     Vector2 c;
-    const Vector3 at = n.position + Vector3(0, 0.2f + NumberRise * t, 0);
+    const Vector3 at = n.position + Vector3(0, 0.6f + NumberRise * t, 0);  // starts over the health bar
     const float ppm = view.PixelsPerMetre(at);
     if (ppm <= 0 || !view.Project(at, c)) continue;
     const float alpha = t < 0.6f ? 1.0f : 1 - (t - 0.6f) / 0.4f;
