@@ -76,8 +76,8 @@ std::unique_ptr<Arena> MakeArena(int enemies) {
                                                                        game::DIRECTION::Left);
   }
   engine::GameObject* camera = e.CreateGameObject("BattleCamera");
-  camera->transform().setPosition(Vector3(0, 2.6f, -8.5f));
-  camera->transform().setRotation(engine::Quaternion::Euler(7, 0, 0));
+  camera->transform().setPosition(Vector3(0, 2.6f, 8.5f));
+  camera->transform().setRotation(engine::Quaternion::Euler(7, 180, 0));
   camera->AddComponent<engine::Camera>();
   engine::Screen::SetSize(960, 540);
   for (int i = 0; i < 10; ++i) a->Frame();  // settle on the floor

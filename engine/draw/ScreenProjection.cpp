@@ -28,4 +28,6 @@ float ScreenProjection::PixelsPerMetre(const Vector3& world) const {
   return std::abs(b.x - a.x);
 }
 
+float ScreenProjection::TowardCameraZ() const { return _camera->transform().forward().z > 0 ? -1.0f : 1.0f; }
+
 }  // namespace engine

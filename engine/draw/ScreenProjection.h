@@ -24,6 +24,8 @@ class ScreenProjection {
     return Project(world, out, depth);
   }
   float PixelsPerMetre(const Vector3& world) const;
+  // Which way world z runs toward the camera: -1 when the camera looks along +z, else 1.
+  float TowardCameraZ() const;
   const Camera& camera() const { return *_camera; }
 
  private:

@@ -32,6 +32,8 @@ namespace {
 struct Box {
   Vector3 min, max;
   int layer = 0;
+  // The z of the face toward the camera.
+  float Near(float toCamera) const { return toCamera < 0 ? min.z : max.z; }
 };
 
 std::vector<Box> StaticBoxes(engine::Engine& engine) {
@@ -74,7 +76,7 @@ void Background(DrawList& list, int w, int h) {
 }
 
 void BackWall(DrawList& list, const ScreenProjection& view, const Box& b) {
-  const float z = b.min.z;
+  const float z = b.Near(view.TowardCameraZ());
   const Vector3 face[4] = {{b.min.x, b.min.y, z}, {b.max.x, b.min.y, z}, {b.max.x, b.max.y, z}, {b.min.x, b.max.y, z}};
   Quad(list, view, face, Color(0.27f, 0.25f, 0.3f));
   // Panels every 3 m and a rail along the top, so the wall reads as a wall.
@@ -84,11 +86,10 @@ void BackWall(DrawList& list, const ScreenProjection& view, const Box& b) {
 }
 
 void Floor(DrawList& list, const ScreenProjection& view, const Box& b) {
-  const float y = b.max.y;
+  const float y = b.max.y, nz = b.Near(view.TowardCameraZ());
   const Vector3 top[4] = {{b.min.x, y, b.min.z}, {b.max.x, y, b.min.z}, {b.max.x, y, b.max.z}, {b.min.x, y, b.max.z}};
   Quad(list, view, top, Color(0.45f, 0.42f, 0.36f));
-  const Vector3 front[4] = {{b.min.x, b.min.y, b.min.z}, {b.max.x, b.min.y, b.min.z}, {b.max.x, y, b.min.z},
-                            {b.min.x, y, b.min.z}};
+  const Vector3 front[4] = {{b.min.x, b.min.y, nz}, {b.max.x, b.min.y, nz}, {b.max.x, y, nz}, {b.min.x, y, nz}};
   Quad(list, view, front, Color(0.3f, 0.27f, 0.23f));
   // Tiles: lines across every 2 m converge with depth; lines along mark the lanes.
   const Color seam(0.38f, 0.35f, 0.3f);
@@ -97,15 +98,15 @@ void Floor(DrawList& list, const ScreenProjection& view, const Box& b) {
 }
 
 void StageWall(DrawList& list, const ScreenProjection& view, const Box& b) {
-  const Vector3 front[4] = {{b.min.x, b.min.y, b.min.z}, {b.max.x, b.min.y, b.min.z}, {b.max.x, b.max.y, b.min.z},
-                            {b.min.x, b.max.y, b.min.z}};
+  const float nz = b.Near(view.TowardCameraZ());
+  const Vector3 front[4] = {{b.min.x, b.min.y, nz}, {b.max.x, b.min.y, nz}, {b.max.x, b.max.y, nz}, {b.min.x, b.max.y, nz}};
   const Vector3 top[4] = {{b.min.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.max.z},
                           {b.min.x, b.max.y, b.max.z}};
   const Color brick(0.55f, 0.28f, 0.2f);
   Quad(list, view, top, Shade(brick, 1.2f));
   Quad(list, view, front, brick);
   for (float y = b.min.y + 0.5f; y < b.max.y; y += 0.5f)
-    Line(list, view, {b.min.x, y, b.min.z}, {b.max.x, y, b.min.z}, Shade(brick, 0.75f), 1);
+    Line(list, view, {b.min.x, y, nz}, {b.max.x, y, nz}, Shade(brick, 0.75f), 1);
 }
 
 void Shadow(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
@@ -192,11 +193,14 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
   Background(list, screenWidth, screenHeight);
   const std::vector<Box> boxes = StaticBoxes(*engine);
   const int floorLayer = UnitUtils::EnvironmentLayer(), stageLayer = UnitUtils::StageLayer();
+  // A boundary box is the back wall when even its near face lies beyond the floor's middle.
+  const float toCamera = view.TowardCameraZ();
   float floorMiddle = 0;
   for (const Box& b : boxes)
     if (b.layer == floorLayer) floorMiddle = (b.min.z + b.max.z) / 2;
   for (const Box& b : boxes)
-    if (b.layer != floorLayer && b.layer != stageLayer && b.min.z > floorMiddle) BackWall(list, view, b);
+    if (b.layer != floorLayer && b.layer != stageLayer && (b.Near(toCamera) - floorMiddle) * toCamera < 0)
+      BackWall(list, view, b);
   for (const Box& b : boxes)
     if (b.layer == floorLayer) Floor(list, view, b);
   for (const Box& b : boxes)

@@ -116,9 +116,10 @@ void BuildLevelLayout(engine::Engine& engine) {
   engine.CreateGameObject("PlayerSpawnPoint")->AddComponent<PlayerSpawnPoint>();
   engine.CreateGameObject("LevelStageSpawnPosition")->AddComponent<LevelStageSpawnPosition>();
   engine::GameObject* camera = engine.CreateGameObject("BattleCamera");
-  // Side-on, a little above the fighters and looking slightly down onto the strip.
-  camera->transform().setPosition(Vector3(0, 2.6f, -8.5f));
-  camera->transform().setRotation(engine::Quaternion::Euler(7, 0, 0));
+  // Side-on, a little above the fighters and looking slightly down onto the strip, from the
+  // side where world x grows toward the screen's left (the stick pushed right walks -x).
+  camera->transform().setPosition(Vector3(0, 2.6f, 8.5f));
+  camera->transform().setRotation(engine::Quaternion::Euler(7, 180, 0));
   camera->AddComponent<engine::Camera>();
   camera->AddComponent<CameraFollow>();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/UIInputButton.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/units/InputManager.h"
 
@@ -35,6 +36,7 @@ void UIInputButton::OnPointerDown(engine::PointerEventData& data) {
   if (_held) return;
   _held = true;
   _pointerId = data.pointerId;
+  ShowPressed(true);
   if (InputStates* states = States()) states->Press(action);
 }
 
@@ -42,9 +44,22 @@ void UIInputButton::OnPointerUp(engine::PointerEventData& data) {
   if (_held && data.Addresses(_pointerId)) ReleaseHeld();
 }
 
+void UIInputButton::ShowPressed(bool pressed) {
+  engine::Image* image = gameObject().GetComponent<engine::Image>();
+  if (!image) return;
+  if (pressed) {
+    _restColor = image->color;
+    image->color = engine::Color(_restColor.r * PressedShade, _restColor.g * PressedShade, _restColor.b * PressedShade,
+                                 _restColor.a);
+  } else {
+    image->color = _restColor;
+  }
+}
+
 void UIInputButton::ReleaseHeld() {
   if (!_held) return;
   _held = false;
+  ShowPressed(false);
   if (InputStates* states = States()) states->Release(action);
 }
 

@@ -330,13 +330,15 @@ void UnitFigure::Draw(engine::DrawList& list, const engine::ScreenProjection& vi
     segment(shoulder, pose.elbow[i], side, 0.12f, c);
     segment(pose.elbow[i], pose.hand[i], side, 0.11f, c);
   };
-  limbs(1, 0.12f, shade(look.limbs, 0.7f));
+  // World z of the side facing the camera: the near limbs sit on it, the far ones behind.
+  const float toCamera = view.TowardCameraZ();
+  limbs(1, -0.12f * toCamera, shade(look.limbs, 0.7f));
   segment(pose.hips, pose.neck, 0, 0.34f, look.body);
   // The chest mark: a short bar across the torso in the trim colour.
   {
     Vector2 mid = pose.hips + (pose.neck - pose.hips) * 0.7f;
     Vector2 along = (pose.neck - pose.hips).Normalized() * 0.07f;
-    segment(mid - along, mid + along, -0.01f, 0.1f, look.trim);
+    segment(mid - along, mid + along, 0.01f * toCamera, 0.1f, look.trim);
   }
   Vector2 hc;
   if (view.Project(ToWorld(unit, pose.head), hc)) {
@@ -350,7 +352,7 @@ void UnitFigure::Draw(engine::DrawList& list, const engine::ScreenProjection& vi
       list.FillEllipse(engine::Rect(hc.x + dir * r * 0.45f - ew / 2, hc.y - r * 0.25f - eh / 2, ew, eh), look.trim);
     }
   }
-  limbs(0, -0.12f, look.limbs);
+  limbs(0, 0.12f * toCamera, look.limbs);
 }
 
 }  // namespace game

@@ -34,8 +34,8 @@ class BattleView : public ::testing::Test {
     hero = w.Hero({0, 0, 0}, game::DIRECTION::Right);   // faces -x, toward the enemy
     enemy = w.Enemy({-1.4f, 0, 0}, game::DIRECTION::Left);
     engine::GameObject* cam = w.engine().CreateGameObject("Camera");
-    cam->transform().setPosition(Vector3(-0.7f, 2.2f, -5.5f));
-    cam->transform().setRotation(engine::Quaternion::Euler(12, 0, 0));
+    cam->transform().setPosition(Vector3(-0.7f, 2.2f, 5.5f));
+    cam->transform().setRotation(engine::Quaternion::Euler(12, 180, 0));  // x grows to the left
     camera = cam->AddComponent<engine::Camera>();
     engine::Screen::SetSize(kW, kH);
     renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
@@ -92,8 +92,9 @@ TEST_F(BattleView, UnitsShowTheirLookWhereTheyStandOverTheirShadows) {
   EXPECT_TRUE(Near(Pixel(At(Chest(hero))), game::FigureLook::Hero().body));
   EXPECT_TRUE(Near(Pixel(At(Chest(enemy))), game::FigureLook::Enemy().body));
   // The shadow darkens the floor beside the hero's feet, not the floor well away from him.
-  const Color shadowed = Pixel(At(Vector3(0.3f, 0, 0.25f)));
-  const Color bare = Pixel(At(Vector3(1.2f, 0, 0.25f)));
+  const Color shadowed = Pixel(At(Vector3(0.3f, 0, 0.1f)));
+  const Color bare = Pixel(At(Vector3(1.2f, 0, 0.1f)));
+
 
   EXPECT_LT(shadowed.r + shadowed.g + shadowed.b, 0.8f * (bare.r + bare.g + bare.b));
 }
@@ -144,8 +145,8 @@ TEST_F(BattleView, HitEnemyShowsItsDamageRisingAboveItsHead) {
 TEST_F(BattleView, ActionsPoseTheFigureDifferently) {
   const Color limbs = game::FigureLook::Hero().limbs;
   const Color body = game::FigureLook::Hero().body;
-  // In front of the hero (he faces -x) at shoulder height: only a punching arm reaches here.
-  const Vector2 reach = At(Vector3(-0.45f, 1.35f, -0.15f));
+  // In front of the hero at shoulder height: only a punching arm reaches here.
+  const Vector2 reach = At(game::UnitFigure::ToWorld(*hero, Vector2(0.45f, 1.35f), 0.12f));
   // Head height above his feet, and the floor behind him where a fallen head lies.
   const Vector2 headHeight = At(game::UnitFigure::ToWorld(*hero, Vector2(0, 1.62f)));
   const Vector2 floorBehind = At(game::UnitFigure::ToWorld(*hero, Vector2(-1.55f, 0.2f)));
