@@ -1,6 +1,7 @@
 #include "game/ui/UIInputButton.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/units/InputManager.h"
 
@@ -12,6 +13,7 @@ InputStates* UIInputButton::States() const {
 }
 
 void UIInputButton::OnEnable() {
+  MakePressedShade();
   _manager = InputManager::Instance();
   engine::Ref<UIInputButton> self(this);
   _initedToken = InputManager::inputManagerInited.Add(
@@ -45,15 +47,21 @@ void UIInputButton::OnPointerUp(engine::PointerEventData& data) {
 }
 
 void UIInputButton::ShowPressed(bool pressed) {
-  engine::Image* image = gameObject().GetComponent<engine::Image>();
-  if (!image) return;
-  if (pressed) {
-    _restColor = image->color;
-    image->color = engine::Color(_restColor.r * PressedShade, _restColor.g * PressedShade, _restColor.b * PressedShade,
-                                 _restColor.a);
-  } else {
-    image->color = _restColor;
-  }
+  if (engine::GameObject* shade = _pressedShade.Get()) shade->SetActive(pressed);
+}
+
+void UIInputButton::MakePressedShade() {
+  if (_pressedShade.Get()) return;
+  auto* rect = gameObject().GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  engine::RectTransform* rt = engine::RectTransform::Create("PressedShade", rect, false);
+  rt->StretchToParent();
+  auto* image = rt->gameObject().AddComponent<engine::Image>();
+  // The button's own shape, darkened: a round button gets a round shade.
+  if (auto* own = gameObject().GetComponent<engine::Image>()) image->sprite = own->sprite;
+  image->color = engine::Color(0, 0, 0, PressedShadeAlpha);
+  image->raycastTarget = false;
+  _pressedShade = &rt->gameObject();
 }
 
 void UIInputButton::ReleaseHeld() {
