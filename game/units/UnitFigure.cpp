@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
+#include "game/units/HealthSystem.h"
+#include "game/units/UnitState.h"
 
 namespace game {
 
@@ -274,13 +276,24 @@ FigurePose UnitFigure::PoseFor(FigureAction action, int variant, float phase) {
 }
 
 FigurePose UnitFigure::PoseOf(AbstractUnit& unit) {
-  AbstractUnitAnimator* animator = unit.UnitAnimator();
-  engine::Animator* anim = animator ? animator->Anim() : nullptr;
-  if (!anim) return PoseFor(FigureAction::Idle, 0, 0);
+  FigureAction action = FigureAction::Idle;
   int variant = 0;
-  FigureAction action = ActionOfClip(anim->currentStateName(), variant);
-  const float length = anim->currentLength();
-  const float phase = std::isfinite(length) && length > 0 ? anim->currentClipTime() / length : 0.0f;
+  float phase = 0;
+  AbstractUnitAnimator* animator = unit.UnitAnimator();
+  if (engine::Animator* anim = animator ? animator->Anim() : nullptr) {
+    action = ActionOfClip(anim->currentStateName(), variant);
+    const float length = anim->currentLength();
+    phase = std::isfinite(length) && length > 0 ? anim->currentClipTime() / length : 0.0f;
+  }
+  // A dead unit (or one with no health left) lies still whatever its animator went on to play.
+  UnitState* state = unit.State();
+  HealthSystem* health = unit.Health();
+  const bool dead = (state && state->State() == UNITSTATE::DEATH) || (health && health->CurrentHp() <= 0);
+  if (dead && action != FigureAction::Death) {
+    action = FigureAction::Death;
+    variant = 0;
+    phase = 1;
+  }
   return PoseFor(action, variant, phase);
 }
 
