@@ -1,5 +1,5 @@
 // The fight as drawn by the off-screen renderer: pixels read back where the camera puts the
-// units, their bars and their numbers. No whole-frame images: each check looks at the few
+// units, their bars and their numbers, and where the skill button shows its cooldown. No whole-frame images: each check looks at the few
 // pixels that show one behaviour.
 
 #include <gtest/gtest.h>
@@ -14,9 +14,15 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteStyles.h"
+#include "engine/ui/UiDrawSource.h"
 #include "game/levels/BattleDrawSource.h"
+#include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnitAnimator.h"
+#include "game/units/InputManager.h"
 #include "game/units/UnitFigure.h"
+#include "tests/fixtures/UiDriver.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
 using engine::Color;
@@ -168,6 +174,55 @@ TEST_F(BattleView, ActionsPoseTheFigureDifferently) {
     EXPECT_EQ(Count(headHeight, 2, 2, body) > 0, c.headUp);
     EXPECT_EQ(Count(floorBehind, 6, 6, body) > 0, !c.headUp);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The attack button as drawn after a use: greyed, with its cooldown shade risen from the
+// bottom, so its lower part is darker than its upper part until the cooldown ends.
+TEST(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
+  testing_support::TestWorld world;
+  testing_support::UiDriver ui{world};
+  world.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
+  engine::RectTransform* page = engine::RectTransform::Create("InputScreen", ui.MakeCanvas("UI"));
+  page->StretchToParent();
+  auto* screen = page->gameObject().AddComponent<game::InputScreen>();
+  world.Step();
+  engine::Screen::SetSize(kW, kH);
+  auto renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
+  ASSERT_NE(renderer, nullptr);
+  engine::SpriteStyles sprites;
+  sprites.LoadFile(engine::SpriteStyles::DefaultPath());
+  engine::UiDrawSource draw(&sprites);
+  renderer->AddSource(&draw);
+
+  engine::Vector2 centre;
+  ASSERT_TRUE(ui.CenterOf("AttackButton", centre));
+  // The event system's points grow upward; the picture's rows grow downward.
+  const float scale = static_cast<float>(kH) / 1080.0f, half = 280 * scale / 2;
+  const Vector2 mid(centre.x, static_cast<float>(kH) - centre.y);
+  auto brightness = [&](float dy) {
+    std::vector<std::uint8_t> px = renderer->ReadPixels();
+    const int x = static_cast<int>(mid.x), y = static_cast<int>(mid.y + dy);
+    const std::uint8_t* c = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
+    return c[0] + c[1] + c[2];
+  };
+  renderer->OnDraw();
+  const int lowBefore = brightness(half * 0.7f), highBefore = brightness(-half * 0.7f);
+  EXPECT_NEAR(lowBefore, highBefore, 30);
+
+  screen->HandleSkillResponse(game::InvokedSkillResponse("Attack", 2, game::SkillResponseType::SuccessUsage));
+  world.StepFrames(60);  // half of the cooldown
+  renderer->OnDraw();
+  // Cooling down, the button is greyed, and the shade has covered its lower part only.
+  const int high = brightness(-half * 0.7f);
+  EXPECT_LT(high, highBefore * 0.8f) << "greyed while cooling down";
+  EXPECT_LT(brightness(half * 0.7f), high * 0.8f) << "the lower half is shaded";
+  world.StepFrames(70);
+  renderer->OnDraw();
+  EXPECT_NEAR(brightness(half * 0.7f), lowBefore, 30) << "clear again once the cooldown ran out";
 }
 
 }  // namespace
