@@ -17,15 +17,15 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
-#include "game/combat/AttackPowerSettings.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/IConfigProviderService.h"
+#include "game/units/AttackPowerSettings.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/config/IConfigProviderService.h"
 #include "game/levels/BattleDrawSource.h"
-#include "game/units/DummyEnemy.h"
-#include "game/units/PlayerController.h"
+#include "game/assembly/DummyEnemy.h"
+#include "game/assembly/PlayerController.h"
 #include "game/units/PlayerMovement.h"
-#include "game/units/TestScene.h"
-#include "game/units/UnitUtils.h"
+#include "game/assembly/TestScene.h"
+#include "game/units/UnitUtility.h"
 
 namespace {
 

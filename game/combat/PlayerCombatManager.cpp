@@ -4,15 +4,15 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
-#include "game/foundation/UI.h"
-#include "game/skills/InvokedSkillResponse.h"
+#include "game/core/IActiveSkill.h"
+#include "game/core/IActiveSkillsManager.h"
+#include "game/core/InvokedSkillResponse.h"
+#include "game/foundation/screens/UI.h"
 #include "game/ui/InputScreen.h"
-#include "game/skills/IActiveSkill.h"
-#include "game/skills/IActiveSkillsManager.h"
 #include "game/units/InputManager.h"
 #include "game/units/InputStates.h"
 
-#include "game/enemies/EnemyManager.h"
+#include "game/units/EnemyManager.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/StaticStatsUtility.h"
 #include "game/units/UnitState.h"

@@ -11,12 +11,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/EffectPoolableElement.h"
+#include "game/effects/EffectPoolableElement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/MeshRenderer.h"
 #include "game/units/SimpleBlobShadow.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

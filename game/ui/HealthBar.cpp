@@ -1,7 +1,7 @@
 #include "game/ui/HealthBar.h"
 
 #include "engine/math/Mathf.h"
-#include "game/foundation/RoutineExtension.h"
+#include "game/foundation/routines/RoutineExtension.h"
 
 namespace game {
 

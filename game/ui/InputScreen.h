@@ -24,7 +24,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 #include "game/ui/SkillButton.h"
 #include "game/ui/UIInputButton.h"
 

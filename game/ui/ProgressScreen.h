@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
-#include "game/foundation/RoutineExtension.h"
+#include "game/foundation/routines/RoutineExtension.h"
 
 namespace game {
 

@@ -27,7 +27,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/skills/InvokedSkillResponse.h"
+#include "game/core/InvokedSkillResponse.h"
 #include "game/ui/UIInputButton.h"
 
 namespace game {
