@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Light.h"
 #include "game/effects/EffectPoolableElement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
@@ -64,49 +65,53 @@ void Line(DrawList& list, const ScreenProjection& view, const Vector3& a, const 
   if (view.Project(a, pa) && view.Project(b, pb)) list.Line(pa, pb, c, w);
 }
 
-void Background(DrawList& list, int w, int h) {
+void Background(DrawList& list, int w, int h, const engine::Lighting& l) {
+  const Vector3 facing(0, 0, 1);
   // A dusk sky in bands, lighter toward the horizon.
   const int bands = 6;
   for (int i = 0; i < bands; ++i) {
     float f = static_cast<float>(i) / (bands - 1);
     list.FillRect(Rect(0, h * 0.6f * i / bands, static_cast<float>(w), h * 0.6f / bands + 1),
-                  Color(0.16f + 0.2f * f, 0.18f + 0.14f * f, 0.3f + 0.12f * f));
+                  l.Apply(Color(0.16f + 0.2f * f, 0.18f + 0.14f * f, 0.3f + 0.12f * f), facing));
   }
-  list.FillRect(Rect(0, h * 0.6f, static_cast<float>(w), h * 0.4f), Color(0.2f, 0.2f, 0.24f));
+  list.FillRect(Rect(0, h * 0.6f, static_cast<float>(w), h * 0.4f), l.Apply(Color(0.2f, 0.2f, 0.24f), facing));
 }
 
-void BackWall(DrawList& list, const ScreenProjection& view, const Box& b) {
+void BackWall(DrawList& list, const ScreenProjection& view, const Box& b, const engine::Lighting& l) {
   const float z = b.Near(view.TowardCameraZ());
+  const Vector3 n(0, 0, view.TowardCameraZ());
   const Vector3 face[4] = {{b.min.x, b.min.y, z}, {b.max.x, b.min.y, z}, {b.max.x, b.max.y, z}, {b.min.x, b.max.y, z}};
-  Quad(list, view, face, Color(0.27f, 0.25f, 0.3f));
+  Quad(list, view, face, l.Apply(Color(0.27f, 0.25f, 0.3f), n));
   // Panels every 3 m and a rail along the top, so the wall reads as a wall.
   for (float x = std::ceil(b.min.x / 3) * 3; x <= b.max.x; x += 3)
-    Line(list, view, {x, b.min.y, z}, {x, b.max.y, z}, Color(0.2f, 0.18f, 0.23f), 2);
-  Line(list, view, {b.min.x, b.max.y - 0.4f, z}, {b.max.x, b.max.y - 0.4f, z}, Color(0.35f, 0.33f, 0.38f), 3);
+    Line(list, view, {x, b.min.y, z}, {x, b.max.y, z}, l.Apply(Color(0.2f, 0.18f, 0.23f), n), 2);
+  Line(list, view, {b.min.x, b.max.y - 0.4f, z}, {b.max.x, b.max.y - 0.4f, z}, l.Apply(Color(0.35f, 0.33f, 0.38f), n), 3);
 }
 
-void Floor(DrawList& list, const ScreenProjection& view, const Box& b) {
+void Floor(DrawList& list, const ScreenProjection& view, const Box& b, const engine::Lighting& l) {
+  const Vector3 up(0, 1, 0), n(0, 0, view.TowardCameraZ());
   const float y = b.max.y, nz = b.Near(view.TowardCameraZ());
   const Vector3 top[4] = {{b.min.x, y, b.min.z}, {b.max.x, y, b.min.z}, {b.max.x, y, b.max.z}, {b.min.x, y, b.max.z}};
-  Quad(list, view, top, Color(0.45f, 0.42f, 0.36f));
+  Quad(list, view, top, l.Apply(Color(0.45f, 0.42f, 0.36f), up));
   const Vector3 front[4] = {{b.min.x, b.min.y, nz}, {b.max.x, b.min.y, nz}, {b.max.x, y, nz}, {b.min.x, y, nz}};
-  Quad(list, view, front, Color(0.3f, 0.27f, 0.23f));
+  Quad(list, view, front, l.Apply(Color(0.3f, 0.27f, 0.23f), n));
   // Tiles: lines across every 2 m converge with depth; lines along mark the lanes.
-  const Color seam(0.38f, 0.35f, 0.3f);
+  const Color seam = l.Apply(Color(0.38f, 0.35f, 0.3f), up);
   for (float x = std::ceil(b.min.x / 2) * 2; x <= b.max.x; x += 2) Line(list, view, {x, y, b.min.z}, {x, y, b.max.z}, seam, 1);
   for (float z = b.min.z + 2; z < b.max.z; z += 2) Line(list, view, {b.min.x, y, z}, {b.max.x, y, z}, seam, 1);
 }
 
-void StageWall(DrawList& list, const ScreenProjection& view, const Box& b) {
+void StageWall(DrawList& list, const ScreenProjection& view, const Box& b, const engine::Lighting& l) {
   const float nz = b.Near(view.TowardCameraZ());
   const Vector3 front[4] = {{b.min.x, b.min.y, nz}, {b.max.x, b.min.y, nz}, {b.max.x, b.max.y, nz}, {b.min.x, b.max.y, nz}};
   const Vector3 top[4] = {{b.min.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.max.z},
                           {b.min.x, b.max.y, b.max.z}};
   const Color brick(0.55f, 0.28f, 0.2f);
-  Quad(list, view, top, Shade(brick, 1.2f));
-  Quad(list, view, front, brick);
+  const Vector3 n(0, 0, view.TowardCameraZ());
+  Quad(list, view, top, l.Apply(Shade(brick, 1.2f), Vector3(0, 1, 0)));
+  Quad(list, view, front, l.Apply(brick, n));
   for (float y = b.min.y + 0.5f; y < b.max.y; y += 0.5f)
-    Line(list, view, {b.min.x, y, nz}, {b.max.x, y, nz}, Shade(brick, 0.75f), 1);
+    Line(list, view, {b.min.x, y, nz}, {b.max.x, y, nz}, l.Apply(Shade(brick, 0.75f), n), 1);
 }
 
 void Shadow(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
@@ -190,7 +195,8 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     if (u->isActiveAndEnabled()) units.push_back(u);
   TrackHealth(units);
 
-  Background(list, screenWidth, screenHeight);
+  const engine::Lighting light = engine::Lighting::Current();
+  Background(list, screenWidth, screenHeight, light);
   const std::vector<Box> boxes = StaticBoxes(*engine);
   const int floorLayer = UnitUtils::EnvironmentLayer(), stageLayer = UnitUtils::StageLayer();
   // A boundary box is the back wall when even its near face lies beyond the floor's middle.
@@ -200,11 +206,11 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     if (b.layer == floorLayer) floorMiddle = (b.min.z + b.max.z) / 2;
   for (const Box& b : boxes)
     if (b.layer != floorLayer && b.layer != stageLayer && (b.Near(toCamera) - floorMiddle) * toCamera < 0)
-      BackWall(list, view, b);
+      BackWall(list, view, b, light);
   for (const Box& b : boxes)
-    if (b.layer == floorLayer) Floor(list, view, b);
+    if (b.layer == floorLayer) Floor(list, view, b, light);
   for (const Box& b : boxes)
-    if (b.layer == stageLayer) StageWall(list, view, b);
+    if (b.layer == stageLayer) StageWall(list, view, b, light);
 
   for (SimpleBlobShadow* s : engine->FindObjectsOfType<SimpleBlobShadow>()) {
     MeshRenderer* mesh = s->Shadow();
@@ -221,8 +227,11 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     Vector2 p;
     float depth;
     if (!view.Project(u->transform().position(), p, depth)) continue;
-    const FigureLook& look = _looks.For(UnitFigure::SkinOf(*u), u->unitType);
-    items.push_back({depth, [&list, &view, u, &look] { UnitFigure::Draw(list, view, *u, look); }});
+    // Figures face the camera, a little toward the sky.
+    FigureLook look = _looks.For(UnitFigure::SkinOf(*u), u->unitType);
+    const Vector3 facing(0, 0.5f, view.TowardCameraZ());
+    for (Color* c : {&look.body, &look.limbs, &look.head, &look.trim}) *c = light.Apply(*c, facing);
+    items.push_back({depth, [&list, &view, u, look] { UnitFigure::Draw(list, view, *u, look); }});
   }
   for (EffectPoolableElement* e : engine->FindObjectsOfType<EffectPoolableElement>()) {
     Vector2 p;

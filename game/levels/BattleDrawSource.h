@@ -6,6 +6,8 @@
 //
 // - Order: background, walls behind the floor, the floor, stage walls, shadows; then the
 //   figures and effects farthest first; then the bars and the numbers over everything.
+// - Lit by the scene's light and ambient colour (engine/scene/Light.h): floors and tops
+//   face up, walls and figures face the camera; without a light colours are as they are.
 // - Geometry comes from the level's static boxes: the "Environment" layer is floor, the
 //   "stage" layer is stage walls, and a boundary box on another layer is the back wall when
 //   it stands behind the floor's middle (one in front would hide the fight: not drawn).

@@ -13,6 +13,7 @@
 #include "engine/draw/ScreenProjection.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Light.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteStyles.h"
@@ -103,6 +104,23 @@ TEST_F(BattleView, UnitsShowTheirLookWhereTheyStandOverTheirShadows) {
 
 
   EXPECT_LT(shadowed.r + shadowed.g + shadowed.b, 0.8f * (bare.r + bare.g + bare.b));
+}
+
+// A dim bluish light and ambient (a night palette) darken the floor and the hero alike.
+TEST_F(BattleView, TheScenesLightShadesWhatIsDrawn) {
+  const Vector2 floorAt = At(Vector3(2.5f, 0, 0.5f));
+  Draw();
+  const Color bright = Pixel(floorAt), heroBright = Pixel(At(Chest(hero)));
+  auto* sun = w.engine().CreateGameObject("Sun")->AddComponent<engine::Light>();
+  sun->transform().setRotation(engine::Quaternion::Euler(90, 0, 0));
+  sun->intensity = 0.2f;
+  sun->color = Color(0.5f, 0.5f, 1);
+  engine::RenderSettings::Current().ambientLight = Color(0.2f, 0.2f, 0.4f);
+  Draw();
+  const Color dim = Pixel(floorAt), heroDim = Pixel(At(Chest(hero)));
+  EXPECT_LT(dim.r, bright.r * 0.5f);
+  EXPECT_GT(dim.b / std::max(dim.r, 0.01f), bright.b / bright.r) << "bluer than by day";
+  EXPECT_LT(heroDim.r, heroBright.r * 0.7f);
 }
 
 TEST_F(BattleView, EnemyHealthBarShrinksWithHealthAndGoesAtDeath) {
