@@ -309,13 +309,18 @@ void SdlRenderer::OnInput() {
   }
 }
 
-bool SdlRenderer::SaveScreenshot(const std::string& path) {
+std::vector<std::uint8_t> SdlRenderer::ReadPixels() {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * _height * 4);
   if (SDL_RenderReadPixels(R(_renderer), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), _width * 4) != 0) {
     Debug::LogError(std::string("Reading the frame failed: ") + SDL_GetError());
-    return false;
+    return {};
   }
-  return WritePng(path, _width, _height, pixels);
+  return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  std::vector<std::uint8_t> pixels = ReadPixels();
+  return !pixels.empty() && WritePng(path, _width, _height, pixels);
 }
 
 }  // namespace engine

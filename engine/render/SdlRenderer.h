@@ -46,6 +46,8 @@ class SdlRenderer : public EngineModule {
   std::function<void(const PlatformEvent&)> onEvent;
 
   bool SaveScreenshot(const std::string& path);
+  // The last drawn frame as RGBA rows, top to bottom; empty (and logged) when it cannot be read.
+  std::vector<std::uint8_t> ReadPixels();
   int Width() const { return _width; }
   int Height() const { return _height; }
   bool IsWindow() const { return _window != nullptr; }

@@ -34,6 +34,8 @@ void GameCompleteState::Enter(std::shared_ptr<GameFactory> gameFactory) {
   _levelUpToken = _skillsService->SkillLevelUp.Add(
       WhileActive<SkillName, int>([this](SkillName s, int l) { _newEnemiesResearcher->SkillExplored(s, l); }));
   _gameFactory = std::move(gameFactory);
+  // The won fight stays on screen under the victory banner until the level moves on.
+  FlowScreens::Show<LevelCompleteScreenNew>();
   const float delay = stateMachine.ConfigOrDefault<LevelCompleteScreen::Settings>().showNexLevelDelay;
   _routineContainer.Start(WaitAndComplete(weak_from_this(), delay));
 }

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,6 +24,7 @@
 #include "game/foundation/sound/MusicManager.h"
 #include "game/foundation/sound/SoundsManager.h"
 #include "game/foundation/screens/UI.h"
+#include "game/foundation/visual/VisualSetter.h"
 #include "game/levels/LevelStageSpawnPosition.h"
 #include "game/levels/PlayerSpawnPoint.h"
 #include "game/services/ADS.h"
@@ -149,8 +151,20 @@ void BuildLevelLayout(engine::Engine& engine) {
   engine.CreateGameObject("InputManager")->AddComponent<InputManager>();
   engine.CreateGameObject("PlayerSpawnPoint")->AddComponent<PlayerSpawnPoint>();
   engine.CreateGameObject("LevelStageSpawnPosition")->AddComponent<LevelStageSpawnPosition>();
+  // The sun and the palettes it cycles through (a time of day each).
+  engine::GameObject* sun = engine.CreateGameObject("Sun", false);
+  auto* light = sun->AddComponent<engine::Light>();
+  auto* visuals = sun->AddComponent<VisualSetter>();
+  auto provider = std::make_unique<PaletteProvider>();
+  provider->dirLight = light;
+  visuals->provider = std::move(provider);
+  visuals->palettes = PaletteList::LoadFile(PaletteList::DefaultPath());
+  sun->SetActive(true);
   engine::GameObject* camera = engine.CreateGameObject("BattleCamera");
-  camera->transform().setPosition(Vector3(0, 3, -12));
+  // Side-on, a little above the fighters and looking slightly down onto the strip, from the
+  // side where world x grows toward the screen's left (the stick pushed right walks -x).
+  camera->transform().setPosition(Vector3(0, 2.6f, 8.5f));
+  camera->transform().setRotation(engine::Quaternion::Euler(7, 180, 0));
   camera->AddComponent<engine::Camera>();
   camera->AddComponent<CameraFollow>();
 }
