@@ -117,6 +117,7 @@ void AbstractActiveSkillBase::StartUse() {
   AbstractUnit* unit = Unit();
   if (!unit || !IsInAttackState()) return;
   StopRoutine();
+  _statusSetEarly = false;
   if (AbstractUnitAnimator* animator = unit->UnitAnimator()) animator->HandleAction("UseSkill");
   ++seriesCount;
   ChangeStatus(SkillStatus::Running);
@@ -130,10 +131,13 @@ void AbstractActiveSkillBase::StartUse() {
 }
 
 void AbstractActiveSkillBase::Interrupt() {
-  if (Status() != SkillStatus::Running) return;
+  if (Status() != SkillStatus::Running && !_statusSetEarly) return;
   StopRoutine();
   seriesCount = 0;
-  ChangeStatus(SkillStatus::Failed);
+  if (_statusSetEarly)
+    _statusSetEarly = false;
+  else
+    ChangeStatus(SkillStatus::Failed);
   OnInterrupt();
   nextSkill.reset();
   LeaveUnitAbleToAct();
@@ -146,8 +150,11 @@ bool AbstractActiveSkillBase::TryInterrupt(int priority) {
 }
 
 void AbstractActiveSkillBase::SkillComplete() {
-  if (Status() != SkillStatus::Running) return;
-  ChangeStatus(SkillStatus::Success);
+  if (Status() != SkillStatus::Running && !_statusSetEarly) return;
+  if (_statusSetEarly)
+    _statusSetEarly = false;
+  else
+    ChangeStatus(SkillStatus::Success);
   OnSkillComplete();
   StopRoutine();
   nextSkill.reset();
@@ -155,7 +162,7 @@ void AbstractActiveSkillBase::SkillComplete() {
 }
 
 void AbstractActiveSkillBase::Reset() {
-  if (Status() == SkillStatus::Running) Interrupt();
+  if (Status() == SkillStatus::Running || _statusSetEarly) Interrupt();
   ChangeStatus(SkillStatus::Inactive);
   _nextUsageTime = Now();
   seriesCount = 0;
@@ -210,6 +217,12 @@ bool AbstractActiveSkillBase::TryStartNextSkill() {
 }
 
 // ---- status -------------------------------------------------------------------------------
+
+void AbstractActiveSkillBase::SetStatusEarly(SkillStatus status) {
+  if (Status() != SkillStatus::Running || (status != SkillStatus::Success && status != SkillStatus::Failed)) return;
+  _statusSetEarly = true;
+  ChangeStatus(status);
+}
 
 void AbstractActiveSkillBase::ChangeStatus(SkillStatus status) {
   _status = status;
@@ -305,7 +318,7 @@ DamageObjectPtr AbstractActiveSkillBase::ConstructDamage(const DamageObject& bas
   damage->inflictor = Unit();
   damage->priority = _breakPriority;
   damage->skillInvoker = Type();
-  damage->skill = this;
+  damage->skill = weak_from_this();
   return damage;
 }
 

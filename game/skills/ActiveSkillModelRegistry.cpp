@@ -1,7 +1,11 @@
 #include "game/skills/ActiveSkillModelRegistry.h"
 
 #include "engine/core/Debug.h"
+#include "game/skills/air/AirLauncherSkillModel.h"
+#include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
+#include "game/skills/melee/PowerStrikeSkillModel.h"
+#include "game/skills/ultimate/UltimateSkillModel.h"
 
 namespace game {
 
@@ -122,6 +126,10 @@ ActiveSkillModelRegistry& ActiveSkillModelRegistry::Default() {
 // The skill families of the game: each adds the registration of its model types here.
 void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   AttackSkillModel::Register(registry);
+  PowerStrikeSkillModel::Register(registry);
+  AirLauncherSkillModel::Register(registry);
+  GroundedAttackSkillModel::Register(registry);
+  UltimateSkillModel::Register(registry);
 }
 
 }  // namespace game

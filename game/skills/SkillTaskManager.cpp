@@ -4,10 +4,12 @@
 #include "game/combat/AttackPowerSettings.h"
 #include "game/combat/CombatManager.h"
 #include "game/foundation/ConfigData.h"
+#include "game/foundation/UI.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/AbstractActiveSkill.h"
 #include "game/skills/InvokedSkillResponse.h"
+#include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/UnitStatsManager.h"
 
@@ -30,7 +32,9 @@ SkillTaskManager::SkillTaskManager(AbstractUnit* unit, std::shared_ptr<IActiveSk
   WatchAttackPower();
 }
 
-SkillTaskManager::~SkillTaskManager() = default;
+SkillTaskManager::~SkillTaskManager() {
+  if (CombatManager* hub = _responsesHub.Get(); hub && _responsesToken != 0) hub->SendSkillResponse.Remove(_responsesToken);
+}
 
 bool SkillTaskManager::CurrentAttackPower(int& power) const {
   AbstractUnit* unit = Unit();
@@ -53,8 +57,13 @@ void SkillTaskManager::WatchAttackPower() {
 }
 
 void SkillTaskManager::Initialize() {
-  if (_initialized) return;
-  _initialized = true;
+  if (_responsesToken == 0) {
+    if (CombatManager* hub = CombatManager::Of(Unit())) {
+      _responsesHub = hub;
+      _responsesToken =
+          hub->SendSkillResponse.Add([this](const InvokedSkillResponse& response) { SendToInputScreen(response); });
+    }
+  }
   UpdateFatalityState();
 }
 
@@ -71,8 +80,8 @@ void SkillTaskManager::AttackPowerChanged(int power) {
   SendResponse(response);
 }
 
-void SkillTaskManager::SendToInputScreen(const InvokedSkillResponse&) {
-  // The input screen has no skill buttons to take it yet; the hub's answer is the one sent.
+void SkillTaskManager::SendToInputScreen(const InvokedSkillResponse& response) {
+  if (InputScreen* screen = UI::GetScreen<InputScreen>()) screen->HandleSkillResponse(response);
 }
 
 void SkillTaskManager::SendResponse(const InvokedSkillResponse& response) {

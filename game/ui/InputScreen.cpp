@@ -47,6 +47,21 @@ UIInputButton* MakeButton(RectTransform* parent, const std::string& name, const 
 
 }  // namespace
 
+void InputScreen::HandleSkillResponse(const InvokedSkillResponse& response) {
+  for (InvokedSkillResponse& kept : _skillResponses) {
+    if (kept.inputFamilyName != response.inputFamilyName) continue;
+    kept = response;
+    return;
+  }
+  _skillResponses.push_back(response);
+}
+
+const InvokedSkillResponse* InputScreen::LastSkillResponse(const std::string& family) const {
+  for (const InvokedSkillResponse& kept : _skillResponses)
+    if (kept.inputFamilyName == family) return &kept;
+  return nullptr;
+}
+
 void InputScreen::UIAwake() {
   CachedTransitionScreen::UIAwake();
   if (!joystick) BuildControls();

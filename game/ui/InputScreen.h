@@ -13,12 +13,16 @@
 //   "AttackButton", "JumpButton" and "DefendButton".
 // - A screen that wakes without controls builds this layout (BuildControls), so the UI
 //   root's plain page gets it too.
+// - Skill answers: HandleSkillResponse keeps the last answer per family (a button's state
+//   until the HUD draws it); LastSkillResponse gives it back, null for a family never told.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Joystick.h"
 #include "game/foundation/CachedTransitionScreen.h"
+#include "game/skills/InvokedSkillResponse.h"
 #include "game/ui/UIInputButton.h"
 
 namespace game {
@@ -36,6 +40,9 @@ class InputScreen : public CachedTransitionScreen {
   // joystick already).
   void BuildControls();
 
+  void HandleSkillResponse(const InvokedSkillResponse& response);
+  const InvokedSkillResponse* LastSkillResponse(const std::string& family) const;
+
   void UIAwake() override;
   void LateUpdate() override;
   void OnDisable() override;
@@ -44,6 +51,8 @@ class InputScreen : public CachedTransitionScreen {
   void StopDirection();
 
   bool _sendingDirection = false;
+  // In the order the families were first told.
+  std::vector<InvokedSkillResponse> _skillResponses;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 // the hero and the enemies joins with the battle camera.
 
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace game {
@@ -15,6 +17,9 @@ class CameraFollow : public engine::Component {
     wantsUpdate = false;
     wantsLateUpdate = false;
   }
+
+  // The x range of the world the camera shows (min, max); skills walk units back into it.
+  engine::Vector2 areaBounds;
 
   void Follow(engine::Transform* target) { _target = target ? &target->gameObject() : nullptr; }
   engine::GameObject* Target() const { return _target.Get(); }

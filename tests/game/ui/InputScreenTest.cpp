@@ -205,3 +205,20 @@ TEST(InputScreenHeroTest, KeysRunAndJumpTheHero) {
   w.Steps(60);
   EXPECT_EQ(hero->Movement()->inputDirection, engine::Vector2::zero()) << "the stick's stop reached the hero";
 }
+
+TEST_F(InputScreenTest, SkillAnswersKeepTheLastOnePerFamily) {
+  using game::InvokedSkillResponse;
+  using game::SkillResponseType;
+  EXPECT_EQ(screen->LastSkillResponse("Attack"), nullptr);
+  screen->HandleSkillResponse(InvokedSkillResponse("Attack", 0.5f, SkillResponseType::SuccessUsage));
+  screen->HandleSkillResponse(InvokedSkillResponse("Ultimate", 0, SkillResponseType::ErrorCondition));
+  screen->HandleSkillResponse(InvokedSkillResponse("Attack", 0, SkillResponseType::Available));
+  const InvokedSkillResponse* attack = screen->LastSkillResponse("Attack");
+  const InvokedSkillResponse* ultimate = screen->LastSkillResponse("Ultimate");
+  ASSERT_NE(attack, nullptr);
+  ASSERT_NE(ultimate, nullptr);
+  EXPECT_EQ(attack->responce, SkillResponseType::Available);
+  EXPECT_EQ(attack->cooldown, 0);
+  EXPECT_EQ(ultimate->responce, SkillResponseType::ErrorCondition);
+  EXPECT_EQ(screen->LastSkillResponse("Web"), nullptr);
+}
