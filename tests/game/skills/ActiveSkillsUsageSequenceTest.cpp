@@ -220,7 +220,8 @@ TEST(ActiveSkillsUsageSequenceContentTest, OneModelFileIsOneModelWhereverItIsNam
   ASSERT_FALSE(hero.skills.activeSkills.empty());
   const auto* attack = game::ActiveSkillsUsageSequence::Default()->GetSequence("Attack");
   ASSERT_TRUE(attack && !attack->empty());
-  EXPECT_EQ(hero.skills.activeSkills.front().skillModel.get(), attack->back().get());
+  EXPECT_EQ(hero.skills.activeSkills.back().skillModel.get(), attack->back().get()) << "the melee combo";
+  EXPECT_EQ(hero.skills.activeSkills.front().skillModel.get(), attack->front().get()) << "the grounded attack";
 }
 
 }  // namespace
