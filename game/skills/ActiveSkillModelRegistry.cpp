@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
+#include "game/skills/evade/EvadeSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
@@ -130,6 +131,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   AirLauncherSkillModel::Register(registry);
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
+  EvadeSkillModel::Register(registry);
 }
 
 }  // namespace game

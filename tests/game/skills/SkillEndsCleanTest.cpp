@@ -64,6 +64,7 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.w.Enemy({-1.2f, 0, 0})->State()->State(game::UNITSTATE::KNOCKDOWNGROUNDED);
          return Content(f, "hero_grounded_attack");
        }},
+      {"evade", [](SkillWorld& f) { return Content(f, "hero_evade"); }, nullptr, 2, 0.2f},
       {"ultimate", [](SkillWorld& f) {
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          return Content(f, "hero_ultimate");
