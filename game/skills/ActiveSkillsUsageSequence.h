@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 
 namespace game {
 

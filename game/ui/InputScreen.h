@@ -21,8 +21,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Joystick.h"
-#include "game/foundation/CachedTransitionScreen.h"
-#include "game/skills/InvokedSkillResponse.h"
+#include "game/core/InvokedSkillResponse.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 #include "game/ui/UIInputButton.h"
 
 namespace game {

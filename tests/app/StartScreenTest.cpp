@@ -15,9 +15,9 @@
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawSource.h"
-#include "game/foundation/LanguageController.h"
-#include "game/foundation/SoundsDatabase.h"
-#include "game/foundation/SoundsManager.h"
+#include "game/foundation/localization/LanguageController.h"
+#include "game/foundation/sound/SoundsDatabase.h"
+#include "game/foundation/sound/SoundsManager.h"
 #include "game/ui/StartScreen.h"
 #include "tests/fixtures/UiDriver.h"
 

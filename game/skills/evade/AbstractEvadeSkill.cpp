@@ -4,13 +4,13 @@
 
 #include "engine/routine/Routine.h"
 #include "game/combat/CombatManager.h"
-#include "game/shell/IGameBordersService.h"
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/foundation/utility/IGameBordersService.h"
+#include "game/core/IActiveSkillsManager.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/AnimatorEventsConfig.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 #include "game/units/AnimatorTriggerInfo.h"
 #include "game/units/DIRECTION.h"
 

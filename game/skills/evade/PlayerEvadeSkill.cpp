@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "game/foundation/GameRandom.h"
+#include "game/foundation/utility/GameRandom.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
 #include "game/units/AbstractUnit.h"
 

@@ -1,7 +1,7 @@
 #include "game/skills/grounded/GroundedAttackSkill.h"
 
 #include "game/combat/CombatManager.h"
-#include "game/foundation/GameRandom.h"
+#include "game/foundation/utility/GameRandom.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
 #include "game/units/AnimatorEventsConfig.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 
 namespace game {
 

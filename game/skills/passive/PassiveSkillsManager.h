@@ -20,7 +20,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/reactive/ScopedSubscription.h"
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/core/IActiveSkillsManager.h"
 #include "game/skills/passive/IPassiveSkill.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/routine/Routine.h"
 #include "game/combat/CombatManager.h"
-#include "game/foundation/RoutineContainer.h"
+#include "game/foundation/routines/RoutineContainer.h"
 #include "game/skills/ActiveSkillContainerJson.h"
 #include "game/services/ADS.h"
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/core/IActiveSkillsManager.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"

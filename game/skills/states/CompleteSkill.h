@@ -3,7 +3,7 @@
 // also stops the routine this state runs in). Play ends at once; Exit and Interrupt do
 // nothing. The skill goes by pointer: completing changes it.
 
-#include "game/skills/IActiveSkill.h"
+#include "game/core/IActiveSkill.h"
 #include "game/skills/IPayloadSkillState.h"
 
 namespace game {

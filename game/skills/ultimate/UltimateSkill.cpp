@@ -1,8 +1,8 @@
 #include "game/skills/ultimate/UltimateSkill.h"
 
-#include "game/combat/AttackPowerSettings.h"
+#include "game/units/AttackPowerSettings.h"
 #include "game/combat/CombatManager.h"
-#include "game/foundation/ConfigData.h"
+#include "game/foundation/config/ConfigData.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/ActiveSkillModelRegistry.h"

@@ -12,7 +12,7 @@
 
 #include "engine/json/Json.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
-#include "game/units/UnitPreset.h"
+#include "game/assembly/UnitPreset.h"
 #include "tests/fixtures/TestWorld.h"
 
 namespace {

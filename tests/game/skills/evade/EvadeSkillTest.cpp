@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/skills/evade/PlayerEvadeSkill.h"
 #include "game/units/StatsUtility.h"
 #include "game/units/UnitState.h"
