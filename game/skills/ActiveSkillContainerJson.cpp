@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/skills/ActiveSkillModelRegistry.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Debug.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
@@ -10,13 +11,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return reader.Read(value, out);
-}
 
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
@@ -28,12 +22,12 @@ bool ActiveSkillContainerJson::Read(const engine::Json& entry, engine::JsonReade
                                     const ModelResolver& models, const ComboResolver& combos) {
   if (!entry.is_object()) return reader.Fail("a loadout entry object", &entry);
   std::string model;
-  if (!ReadMember(entry, "cooldown", out.cooldown, reader) ||
-      !ReadMember(entry, "cooldownInAttacksSeries", out.cooldownInAttacksSeries, reader) ||
-      !ReadMember(entry, "attackSeriesCount", out.attackSeriesCount, reader) ||
-      !ReadMember(entry, "breakPriority", out.breakPriority, reader) ||
-      !ReadMember(entry, "globalAttackPriority", out.globalAttackPriority, reader) ||
-      !ReadMember(entry, "family", out.family, reader) || !ReadMember(entry, "skillModel", model, reader))
+  if (!ActiveSkillModelRegistry::ReadMember(entry, "cooldown", out.cooldown, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(entry, "cooldownInAttacksSeries", out.cooldownInAttacksSeries, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(entry, "attackSeriesCount", out.attackSeriesCount, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(entry, "breakPriority", out.breakPriority, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(entry, "globalAttackPriority", out.globalAttackPriority, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(entry, "family", out.family, reader) || !ActiveSkillModelRegistry::ReadMember(entry, "skillModel", model, reader))
     return false;
   if (!model.empty()) {
     out.skillModel = models ? models(model) : nullptr;

@@ -12,14 +12,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return reader.Read(value, out);
-}
-
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string out;
   for (const std::string& name : names) {
@@ -112,6 +104,17 @@ bool ActiveSkillModelRegistry::ReadBaseFields(const engine::Json& node, ActiveSk
     if (!trigger->is_string() || !ParseButtonState(trigger->get<std::string>(), model.useButtonTrigger))
       return reader.Fail("a button phase (PRESS, RELEASE, HOLD or None)", trigger);
   }
+  return true;
+}
+
+bool ActiveSkillModelRegistry::ReadCombo(const engine::Json& node, std::string_view member, ComboModelPtr& out,
+                                         engine::JsonReader& reader) {
+  const engine::Json* combo = engine::JsonReader::Member(node, member);
+  if (!combo || combo->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  std::shared_ptr<ComboModel> read = ComboModel::Read(*combo, reader);
+  if (!read) return false;
+  out = std::move(read);
   return true;
 }
 

@@ -38,21 +38,9 @@ std::shared_ptr<IActiveSkill> AirLauncherSkillModel::CreateSkill(AbstractUnit* u
 std::shared_ptr<ActiveSkillModel> AirLauncherSkillModel::Read(const engine::Json& node, engine::JsonReader& reader) {
   auto model = std::make_shared<AirLauncherSkillModel>();
   if (!ActiveSkillModelRegistry::ReadBaseFields(node, *model, reader) ||
-      !ReadHit(node, "bonusAttack", model->bonusAttack, reader))
+      !ActiveSkillModelRegistry::ReadCombo(node, "airLaunchCombo", model->combo, reader) ||
+      !BonusAttack::ReadFields(node, reader, model->bonusAttackRadius, model->bonusAttack, model->bonusEffectUnderFeet))
     return nullptr;
-  if (const engine::Json* combo = engine::JsonReader::Member(node, "airLaunchCombo"); combo && !combo->is_null()) {
-    auto scope = reader.EnterMember("airLaunchCombo");
-    model->combo = ComboModel::Read(*combo, reader);
-    if (!model->combo) return nullptr;
-  }
-  if (const engine::Json* radius = engine::JsonReader::Member(node, "bonusAttackRadius"); radius && !radius->is_null()) {
-    auto scope = reader.EnterMember("bonusAttackRadius");
-    if (!reader.Read(radius, model->bonusAttackRadius)) return nullptr;
-  }
-  if (const engine::Json* effect = engine::JsonReader::Member(node, "bonusEffectUnderFeet"); effect && !effect->is_null()) {
-    auto scope = reader.EnterMember("bonusEffectUnderFeet");
-    if (!reader.Read(effect, model->bonusEffectUnderFeet)) return nullptr;
-  }
   return model;
 }
 

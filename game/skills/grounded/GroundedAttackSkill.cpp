@@ -14,11 +14,7 @@ std::shared_ptr<IActiveSkill> GroundedAttackSkillModel::CreateSkill(AbstractUnit
 std::shared_ptr<ActiveSkillModel> GroundedAttackSkillModel::Read(const engine::Json& node, engine::JsonReader& reader) {
   auto model = std::make_shared<GroundedAttackSkillModel>();
   if (!ActiveSkillModelRegistry::ReadBaseFields(node, *model, reader)) return nullptr;
-  if (const engine::Json* combo = engine::JsonReader::Member(node, "combo"); combo && !combo->is_null()) {
-    auto scope = reader.EnterMember("combo");
-    model->combo = ComboModel::Read(*combo, reader);
-    if (!model->combo) return nullptr;
-  }
+  if (!ActiveSkillModelRegistry::ReadCombo(node, "combo", model->combo, reader)) return nullptr;
   return model;
 }
 

@@ -13,13 +13,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return reader.Read(value, out);
-}
 
 }  // namespace
 
@@ -36,16 +29,11 @@ std::shared_ptr<ActiveSkillModel> AttackSkillModel::Read(const engine::Json& nod
 
 bool AttackSkillModel::ReadFields(const engine::Json& node, AttackSkillModel& model, engine::JsonReader& reader) {
   if (!ActiveSkillModelRegistry::ReadBaseFields(node, model, reader)) return false;
-  if (!ReadMember(node, "disableOutOfRangeAttack", model.disableOutOfRangeAttack, reader) ||
-      !ReadMember(node, "continueFirstAttack", model.continueFirstAttack, reader) ||
-      !ReadMember(node, "finalAttackDuration", model.finalAttackDuration, reader))
+  if (!ActiveSkillModelRegistry::ReadMember(node, "disableOutOfRangeAttack", model.disableOutOfRangeAttack, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "continueFirstAttack", model.continueFirstAttack, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "finalAttackDuration", model.finalAttackDuration, reader))
     return false;
-  if (const engine::Json* combo = engine::JsonReader::Member(node, "combo"); combo && !combo->is_null()) {
-    auto scope = reader.EnterMember("combo");
-    model.combo = ComboModel::Read(*combo, reader);
-    if (!model.combo) return false;
-  }
-  return true;
+  return ActiveSkillModelRegistry::ReadCombo(node, "combo", model.combo, reader);
 }
 
 bool AttackSkillModel::ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,

@@ -1,6 +1,8 @@
 #include "game/skills/melee/BonusAttack.h"
 
 #include "game/combat/CombatManager.h"
+#include "game/skills/ActiveSkillModelRegistry.h"
+#include "game/skills/melee/AttackSkillModel.h"
 #include "game/combat/UnitDamageSender.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
@@ -13,6 +15,13 @@ namespace game {
 bool BonusAttack::IsOn(AbstractUnit* unit) {
   UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr;
   return stats && stats->ChangeableStats.GetStat(StatsUtility::AIR_LAUNCH_BONUS_ATTACK) >= EnableAt;
+}
+
+bool BonusAttack::ReadFields(const engine::Json& node, engine::JsonReader& reader, float& radius, DamageObjectPtr& hit,
+                             std::string& effectUnderFeet) {
+  return ActiveSkillModelRegistry::ReadMember(node, "bonusAttackRadius", radius, reader) &&
+         AttackSkillModel::ReadHit(node, "bonusAttack", hit, reader) &&
+         ActiveSkillModelRegistry::ReadMember(node, "bonusEffectUnderFeet", effectUnderFeet, reader);
 }
 
 std::vector<AbstractUnit*> BonusAttack::Send(AbstractUnit* unit, const DamageObjectPtr& hit, float radius,

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/Json.h"
+#include "engine/json/JsonReader.h"
 #include "game/combat/DamageObject.h"
 
 namespace game {
@@ -19,6 +21,10 @@ struct BonusAttack {
   static constexpr float EnableAt = 100;
 
   static bool IsOn(AbstractUnit* unit);
+  // The bonus members of a model's content form: "bonusAttackRadius", "bonusAttack" (a hit
+  // name or an inline hit) and "bonusEffectUnderFeet"; absent members keep their values.
+  static bool ReadFields(const engine::Json& node, engine::JsonReader& reader, float& radius, DamageObjectPtr& hit,
+                         std::string& effectUnderFeet);
   // The enemies reached (empty when none or the unit is gone).
   static std::vector<AbstractUnit*> Send(AbstractUnit* unit, const DamageObjectPtr& hit, float radius,
                                          const std::string& effectUnderFeet,

@@ -14,14 +14,9 @@ std::shared_ptr<IActiveSkill> PowerStrikeSkillModel::CreateSkill(AbstractUnit* u
 
 std::shared_ptr<ActiveSkillModel> PowerStrikeSkillModel::Read(const engine::Json& node, engine::JsonReader& reader) {
   auto model = std::make_shared<PowerStrikeSkillModel>();
-  if (!ReadFields(node, *model, reader) || !ReadHit(node, "bonusAttack", model->bonusAttack, reader)) return nullptr;
-  for (auto [name, read] : {std::pair<const char*, bool>{"bonusAttackRadius", true}, {"bonusEffectUnderFeet", false}}) {
-    const engine::Json* value = engine::JsonReader::Member(node, name);
-    if (!value || value->is_null()) continue;
-    auto scope = reader.EnterMember(name);
-    if (read ? !reader.Read(value, model->bonusAttackRadius) : !reader.Read(value, model->bonusEffectUnderFeet))
-      return nullptr;
-  }
+  if (!ReadFields(node, *model, reader) ||
+      !BonusAttack::ReadFields(node, reader, model->bonusAttackRadius, model->bonusAttack, model->bonusEffectUnderFeet))
+    return nullptr;
   return model;
 }
 

@@ -1,5 +1,6 @@
 #include "game/skills/passive/PassiveSkillModelCatalogue.h"
 
+#include "game/skills/ActiveSkillModelRegistry.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
@@ -10,13 +11,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return reader.Read(value, out);
-}
 
 bool ReadStats(const engine::Json& node, SetStatsModel& model, engine::JsonReader& reader) {
   const engine::Json* list = engine::JsonReader::Member(node, "stats");
@@ -38,7 +32,7 @@ std::shared_ptr<PassiveSkillModel> ReadModel(const engine::Json& node, engine::J
     return nullptr;
   }
   std::string type;
-  if (!ReadMember(node, "type", type, reader)) return nullptr;
+  if (!ActiveSkillModelRegistry::ReadMember(node, "type", type, reader)) return nullptr;
   std::shared_ptr<PassiveSkillModel> model;
   if (type == SetStatsModel::TypeName) {
     auto made = std::make_shared<SetStatsModel>();
@@ -46,8 +40,8 @@ std::shared_ptr<PassiveSkillModel> ReadModel(const engine::Json& node, engine::J
     model = made;
   } else if (type == ExtraAttackPowerForHealthModel::TypeName) {
     auto made = std::make_shared<ExtraAttackPowerForHealthModel>();
-    if (!ReadMember(node, "healthForEnable", made->healthForEnable, reader) ||
-        !ReadMember(node, "attackPowerBonus", made->attackPowerBonus, reader))
+    if (!ActiveSkillModelRegistry::ReadMember(node, "healthForEnable", made->healthForEnable, reader) ||
+        !ActiveSkillModelRegistry::ReadMember(node, "attackPowerBonus", made->attackPowerBonus, reader))
       return nullptr;
     model = made;
   } else {
@@ -56,7 +50,7 @@ std::shared_ptr<PassiveSkillModel> ReadModel(const engine::Json& node, engine::J
                 engine::JsonReader::Member(node, "type"));
     return nullptr;
   }
-  if (!ReadMember(node, "key", model->key, reader) || !ReadMember(node, "duration", model->duration, reader))
+  if (!ActiveSkillModelRegistry::ReadMember(node, "key", model->key, reader) || !ActiveSkillModelRegistry::ReadMember(node, "duration", model->duration, reader))
     return nullptr;
   return model;
 }
