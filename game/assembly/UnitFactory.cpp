@@ -14,6 +14,7 @@
 #include "game/foundation/config/ConfigData.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/EnemyActiveSkillFactory.h"
+#include "game/skills/EnemyPassiveSkillsStorage.h"
 #include "game/skills/PlayerActiveSkillsFactory.h"
 #include "game/skills/PlayerPassiveSkillsFactory.h"
 #include "game/skills/SkillTaskManager.h"
@@ -111,6 +112,9 @@ void UnitFactory::InitUnitSkillsManagers(AbstractUnit* unit, const UnitPreset& p
   } else {
     // Enemies, and a hero made without the skill service (no owned skills beyond its preset).
     active = EnemyActiveSkillFactory(unit, preset.skills).Build();
+    passive = EnemyPassiveSkillsStorage(unit, preset.skills, preset.key,
+                                        UnitStyles{preset.idleStyle, preset.idleSpecial, preset.moveStyle})
+                  .Build();
     if (hero)
       tasks = std::make_shared<SkillTaskManager>(unit, active, preset.skills.activeSkills,
                                                  ActiveSkillsUsageSequence::Default());

@@ -36,9 +36,8 @@ struct UnitPreset : ITunableSettings {
   UnitStats stats;
   Skin skin;
   LevelPumpingModel changableStats;
-  // The loadout. Content: "skills": {"activeSkills": [{"skillModel": "<model file of
-  // content/skills>", "cooldown": 0, "cooldownInAttacksSeries": 0, "attackSeriesCount": 0,
-  // "breakPriority": 0, "globalAttackPriority": 0, "family": ""}, ...]}.
+  // The loadout. Content: "skills": {"activeSkills": [entries in the form of
+  // ActiveSkillContainerJson: a model file or a combo, the five numbers, a family], ...]}.
   SkillsList skills;
 
   // The name and icon the HUD shows.
