@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/draw/Visual.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
 #include "engine/core/Time.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/services/ADS.h"
