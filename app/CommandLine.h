@@ -1,6 +1,7 @@
 #pragma once
 // The options of the sidebrawl executable.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct CommandLine {
   long long levels = 1;   // levels the scripted player plays before the game exits
   std::string dataDir;
   std::string screenshot;
+  std::string summary;      // the run's summary as JSON, written when the run ends
+  bool seeded = false;      // --seed given: the game's random source starts from `seed`
+  std::uint64_t seed = 0;
   std::string error;  // set when the arguments could not be read
 
   static CommandLine Parse(const std::vector<std::string>& args);

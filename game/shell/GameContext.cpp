@@ -6,6 +6,8 @@
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/platform/RemoteConfigLocal.h"
 #include "engine/platform/SessionInfo.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/reactive/ReactiveModule.h"
 #include "game/shell/GlobalInstaller.h"
 #include "game/shell/ServicesInstaller.h"
 
@@ -13,9 +15,16 @@ namespace game {
 
 GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
     : _engine(&engine), _settings(std::move(settings)), _projectContainer(std::make_unique<engine::DiContainer>()) {
-  if (!_settings.contentFolder.empty()) _configData.LoadContent(_settings.contentFolder);
-  if (_settings.loadSounds)
-    _sounds = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(), engine::AudioModule::Of(engine).Clips());
+  if (!_settings.contentFolder.empty())
+    _configData.LoadContent(_settings.contentFolder,
+                            [this](const std::string& field) { return _settings.loadSounds || field != "SoundsDatabase"; });
+  if (const std::string& folder = _settings.localizationFolder; !folder.empty()) {
+    _phrases = LocalizedFrasesDatabase::LoadFile(engine::JoinPath(folder, "ui.json"));
+    _languageFonts = LocalizedFrase::LoadFile(engine::JoinPath(folder, "fonts.json"));
+    _languages.LoadFile(engine::JoinPath(folder, "languages.json"));
+  }
+  if (!_settings.keyBindings.empty())
+    engine::KeyBindings::Install(engine).LoadFile(_settings.keyBindings, _settings.isKeyName);
 
   _analyticsSink = _settings.analyticsSink;
   if (!_analyticsSink) {
@@ -38,6 +47,8 @@ GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
 }
 
 GameContext::~GameContext() {
+  // Quitting: values changed in the last frame reach the saved data before the services go.
+  if (engine::ReactiveModule* reactive = engine::ReactiveModule::Of(_engine)) reactive->CheckPending();
   _entryContainer.reset();
   _projectContainer.reset();
   if (engine::GameObject* obj = _contextObject.Get()) obj->engine().Destroy(obj);
@@ -71,7 +82,8 @@ void GameContext::Start() {
   _projectContainer->InitializeAll();
 
   _entryContainer = _projectContainer->CreateSubContainer();
-  _entryPointInstaller.levelsGeneratorConfig.enemies = _settings.levelEnemies;
+  _entryPointInstaller.levelsGeneratorConfig = _configData.LevelsGenerator;
+  if (_settings.levelEnemies) _entryPointInstaller.levelsGeneratorConfig.enemies = *_settings.levelEnemies;
   _entryContainer->Install(_entryPointInstaller);
   _entryContainer->InitializeAll();
 }
