@@ -1,6 +1,7 @@
 // The hero's skill rules: their content form (models by name or inline, through the model
 // registry), the lookups by family and by SkillName, and bad content.
 
+#include "engine/core/LogType.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "engine/core/BuildInfo.h"
 
