@@ -8,11 +8,13 @@ namespace app {
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool headless = false;
   long long frames = -1;  // -1: until the game quits
   bool autoplay = false;  // a scripted player plays (headless runs)
   long long levels = 1;   // levels the scripted player plays before the game exits
   std::string dataDir;
+  std::string contentDir;  // empty: found at start (engine/core/ContentRoot.h)
   std::string screenshot;
   std::string error;  // set when the arguments could not be read
 

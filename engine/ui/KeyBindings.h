@@ -22,7 +22,6 @@ class KeyBindings : public EngineModule {
   void Bind(const std::string& key, const std::string& objectName) { _bindings[key] = objectName; }
   int LoadFile(const std::string& path);
   int LoadText(const std::string& text, const std::string& source);
-  static std::string DefaultPath();
   void OnInput() override;
 
  private:

@@ -1,5 +1,6 @@
 #include "game/foundation/ConfigData.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/foundation/ContentFiles.h"
 
 #include <concepts>
 
@@ -79,7 +80,7 @@ bool ConfigData::LoadContent(const std::string& folder) {
   return all;
 }
 
-std::string ConfigData::DefaultContentFolder() { return std::string(engine::SourceContentDir()) + "/config"; }
+std::string ConfigData::DefaultContentFolder() { return engine::ContentPath(ContentFiles::Config); }
 
 std::nullptr_t ConfigData::NoProvider(const std::type_info& type, const std::string* name) {
   std::string what = FullTypeName(type);

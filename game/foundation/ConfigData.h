@@ -116,7 +116,7 @@ class ConfigData {
 
   // Reads every field's content file from `folder`; true when all of them loaded.
   bool LoadContent(const std::string& folder);
-  // content/config of this build.
+  // config/ under the content root.
   static std::string DefaultContentFolder();
 
   template <class T>

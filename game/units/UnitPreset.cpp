@@ -1,5 +1,6 @@
 #include "game/units/UnitPreset.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/foundation/ContentFiles.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -20,7 +21,7 @@ bool UnitPreset::ParseData(const std::string& data) {
 }
 
 std::string UnitPreset::ContentPath(const std::string& name) {
-  return std::string(engine::SourceContentDir()) + "/units/presets/" + name + ".json";
+  return engine::ContentPath(std::string(ContentFiles::UnitPresets) + "/" + name + ".json");
 }
 
 bool UnitPreset::LoadContent(const std::string& path) {
@@ -40,7 +41,7 @@ bool UnitPreset::LoadContent(const std::string& path) {
     engine::Debug::LogError(reader.Error()->Text());
     return false;
   }
-  static const auto resolve = ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
+  static const auto resolve = ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath(ContentFiles::SkillModels));
   bool all = true;
   for (std::size_t i = 0; i < active->size(); ++i) {
     const engine::Json& entry = (*active)[i];

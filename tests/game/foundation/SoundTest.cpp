@@ -9,10 +9,12 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/platform/Vibration.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/ContentFiles.h"
 #include "game/foundation/GlobalAudioPlayer.h"
 #include "game/foundation/LanguageController.h"
 #include "game/foundation/MusicManager.h"
@@ -146,7 +148,7 @@ TEST_F(SoundTest, WithoutAManagerTheFacadeLogsOneErrorPerCallAndDoesNothing) {
 }
 
 TEST_F(SoundTest, ShippedSoundsAndMusicLoadAgainstTheShippedClips) {
-  audio.Clips().LoadFile(engine::ClipLibrary::DefaultPath());
+  audio.Clips().LoadFile(engine::ContentPath(ContentFiles::Clips));
   SoundsDatabase shipped = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(), audio.Clips());
   ASSERT_GE(shipped.Sounds.size(), 4u);
   for (const SoundSettings& s : shipped.Sounds) EXPECT_FALSE(s.Clips.empty()) << s.Key;

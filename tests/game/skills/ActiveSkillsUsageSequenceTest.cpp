@@ -1,8 +1,9 @@
 // The hero's skill rules: their content form (models by name or inline, through the model
 // registry), the lookups by family and by SkillName, and bad content.
 
+#include "game/foundation/ContentFiles.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +184,7 @@ TEST(ActiveSkillsUsageSequenceContentTest, TheGamesRulesLoadCleanly) {
   testing_support::TestWorld world;
   game::ActiveSkillsUsageSequence rules;
   EXPECT_TRUE(rules.Load(game::ActiveSkillsUsageSequence::DefaultContentPath(), nullptr,
-                         game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills")));
+                         game::ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath(game::ContentFiles::SkillModels))));
   EXPECT_EQ(world.log().Count(engine::LogType::Error), 0);
   const auto* attack = rules.GetSequence("Attack");
   ASSERT_TRUE(attack && attack->size() == 1);
@@ -194,7 +195,7 @@ TEST(ActiveSkillsUsageSequenceContentTest, TheGamesRulesLoadCleanly) {
 
 TEST(ActiveSkillsUsageSequenceContentTest, ModelFileNamesStayInsideTheirFolder) {
   testing_support::TestWorld world;
-  auto resolve = game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
+  auto resolve = game::ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath(game::ContentFiles::SkillModels));
   EXPECT_EQ(resolve("../units/hero"), nullptr);
   EXPECT_EQ(resolve("missing_model"), nullptr);
   EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "Skill model name ../units/hero is not a model file name"));

@@ -3,7 +3,7 @@
 // and no animation-event subscription left. One row per skill.
 
 #include <gtest/gtest.h>
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 
 #include <functional>
 #include <string>
@@ -40,7 +40,7 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return skill;
        }},
       {"melee combo", [](SkillWorld& f) -> game::IActiveSkill* {
-         static const auto model = game::AttackSkillModel::Load(std::string(engine::SourceContentDir()) + "/skills/hero_melee_combo.json");
+         static const auto model = game::AttackSkillModel::Load(engine::ContentPath("skills/hero_melee_combo.json"));
          return model ? f.manager->Get(f.manager->Add(model.get())).get() : nullptr;
        },
        [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::PRESS); }, 3},

@@ -7,7 +7,7 @@
 // hit box on from 0.25 to 0.4; Hit 0 lasts 0.5 s without events. Frames are 0.02 s.
 
 #include <gtest/gtest.h>
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 
 #include <cmath>
 #include <deque>
@@ -42,7 +42,7 @@ namespace {
 
 constexpr float Frame = 0.02f;
 
-std::string ContentPath(const std::string& file) { return std::string(engine::SourceContentDir()) + "/skills/" + file; }
+std::string ContentPath(const std::string& file) { return engine::ContentPath("skills/" + file); }
 
 // A configured hit of content/combat/hits.json, as a combo entry that may be changed.
 DamageObjectPtr Hit(const std::string& name) {
