@@ -79,8 +79,8 @@ ContentRootChoice ResolveContentRoot(const std::string& cliContentDir, const std
     choice.source = "the source tree";
     return choice;
   }
-  choice.error = "no content folder found; tried";
-  for (const std::string& folder : choice.tried) choice.error += " " + folder;
+  choice.error = "no content folder found; tried ";
+  for (std::size_t i = 0; i < choice.tried.size(); ++i) choice.error += (i ? ", " : "") + choice.tried[i];
   choice.error += " (give one with --content-dir DIR or SIDEBRAWL_CONTENT_DIR)";
   return choice;
 }
