@@ -25,7 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/UiDrawSource.h"
-#include "game/foundation/ContentFiles.h"
+#include "game/core/ContentFiles.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/RequiredContent.h"

@@ -14,13 +14,13 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/reactive/ReactiveModule.h"
-#include "game/combat/AttackPowerSettings.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/IConfigProviderService.h"
-#include "game/units/DummyEnemy.h"
+#include "game/units/AttackPowerSettings.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/config/IConfigProviderService.h"
+#include "game/assembly/DummyEnemy.h"
 #include "game/units/MoveCommand.h"
-#include "game/units/TestScene.h"
-#include "game/units/UnitUtils.h"
+#include "game/assembly/TestScene.h"
+#include "game/units/UnitUtility.h"
 
 namespace {
 

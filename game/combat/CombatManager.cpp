@@ -11,9 +11,9 @@
 #include "game/combat/IDamagable.h"
 #include "game/combat/UnitReactionManager.h"
 #include "game/combat/UnitReactionSettings.h"
-#include "game/foundation/ConfigData.h"
-#include "game/skills/IActiveSkill.h"
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/core/IActiveSkill.h"
+#include "game/core/IActiveSkillsManager.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
@@ -63,10 +63,20 @@ void CombatManager::SetReactionManager(std::unique_ptr<IUnitReactionManager> man
   std::unique_ptr<IUnitReactionManager> previous = std::move(_reactionManager);
   if (previous) previous->InterruptAll();
   _reactionManager = std::move(manager);
+  _animatorListener = 0;
+  ListenReactions();
+}
+
+void CombatManager::ListenReactions() {
   if (!_reactionManager) return;
-  // The animator hears the reactions of the new manager.
-  if (AbstractUnit* unit = Unit())
-    if (AbstractUnitAnimator* animator = unit->UnitAnimator()) animator->ListenReactions(_reactionManager.get());
+  auto& changes = _reactionManager->ReactionSwitchState();
+  if (_animatorListener) changes.Remove(_animatorListener);
+  _animatorListener = 0;
+  AbstractUnit* unit = Unit();
+  AbstractUnitAnimator* animator = unit ? unit->UnitAnimator() : nullptr;
+  if (!animator) return;
+  _animatorListener =
+      changes.Add(animator, &AbstractUnitAnimator::UnitReactionStateSetted, animator->GetAliveFlag());
 }
 
 void CombatManager::Init() {

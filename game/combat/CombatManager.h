@@ -23,7 +23,7 @@
 #include "engine/core/Object.h"
 #include "game/combat/DamageObject.h"
 #include "game/combat/IUnitReactionManager.h"
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 #include "game/combat/UnitDamageHandler.h"
 #include "game/combat/UnitDamageSender.h"
 #include "game/units/IUnitCombat.h"
@@ -96,7 +96,7 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   virtual void ComboInterrupted() = 0;
   virtual bool TryInterrupt(int priority);
   void Ready() override;
-  virtual void TakeHit(const DamageObjectPtr& receivedDamage);
+  void TakeHit(const DamageObjectPtr& receivedDamage) override;
   virtual void HandleHit();
   virtual float MinDistanceToTarget() = 0;
   virtual bool IsNearbyEnemyDown() = 0;
@@ -105,12 +105,13 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   // Raises SendSkillResponse with the answer.
   void SkillInvoked(const InvokedSkillResponse& responce);
   void StartReaction(ReactionType reaction, const DamageObjectPtr& receivedDamage);
-  std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg);
+  std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg) override;
 
   // IUnitCombat
   bool HasActiveReactions() const override;
   bool HasActiveSkills() const override;
   std::vector<AbstractUnit*> LastAttackTargets() const override;
+  void AnimatorChanged() override { ListenReactions(); }
 
   void FixedUpdate() override;
 
@@ -125,6 +126,10 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   std::unique_ptr<UnitDamageHandler> _damageHandler;
   std::unique_ptr<UnitDamageSender> _damageSender;
   std::unique_ptr<IUnitReactionManager> _reactionManager;
+  // The unit's animator hears every change of a reaction's state (it ends a special idle):
+  // one subscription to the current manager, moved when the manager or the animator changes.
+  engine::EventToken _animatorListener = 0;
+  void ListenReactions();
   engine::Ref<DamageViewUtility> _damageViewer;
   std::vector<engine::Collider*> _overlapScratch;
 };

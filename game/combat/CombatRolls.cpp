@@ -1,6 +1,6 @@
 #include "game/combat/CombatRolls.h"
 
-#include "game/foundation/GameRandom.h"
+#include "game/foundation/utility/GameRandom.h"
 
 namespace game {
 

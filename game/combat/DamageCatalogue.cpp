@@ -1,6 +1,6 @@
 #include "game/combat/DamageCatalogue.h"
 #include "engine/core/ContentRoot.h"
-#include "game/foundation/ContentFiles.h"
+#include "game/core/ContentFiles.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"

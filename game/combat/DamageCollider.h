@@ -4,7 +4,7 @@
 // attacker's scale.
 
 #include "engine/math/Vector3.h"
-#include "game/foundation/TunableSettings.h"
+#include "game/foundation/config/TunableSettings.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The numbers and flags of one hit. Tunable: remote JSON may override the fields by name.
 
-#include "game/foundation/TunableSettings.h"
+#include "game/foundation/config/TunableSettings.h"
 
 namespace game {
 

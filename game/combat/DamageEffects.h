@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "game/combat/EffectSelector.h"
-#include "game/foundation/TunableSettings.h"
-#include "game/foundation/SoundSelector.h"
-#include "game/units/HumanBodyBones.h"
+#include "game/effects/EffectSelector.h"
+#include "game/foundation/config/TunableSettings.h"
+#include "game/foundation/sound/SoundSelector.h"
+#include "game/core/HumanBodyBones.h"
 #include "game/units/SlowMotionSettings.h"
 #include "game/units/ZoomSettings.h"
 

@@ -30,8 +30,8 @@
 #include <string>
 
 #include "game/combat/AbstractDamageHandler.h"
-#include "game/combat/ReactionType.h"
-#include "game/skills/SkillType.h"
+#include "game/core/ReactionType.h"
+#include "game/core/SkillType.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "game/combat/DamageEffects.h"
 #include "game/combat/OverridedDamageData.h"
 #include "game/combat/ReactionsDataPack.h"
-#include "game/skills/SkillType.h"
+#include "game/core/SkillType.h"
 #include "game/units/AnimatorTriggerInfo.h"
 #include "game/units/UNITSTATE.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/Debug.h"
 #include "engine/json/FieldTable.h"
 #include "game/combat/ReactionDataJson.h"
-#include "game/combat/ReactionType.h"
-#include "game/units/HumanBodyBones.h"
+#include "game/core/ReactionType.h"
+#include "game/core/HumanBodyBones.h"
 #include "game/units/UNITSTATE.h"
 
 namespace game {

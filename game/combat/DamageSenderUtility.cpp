@@ -2,7 +2,7 @@
 
 #include "game/combat/DamageSenders.h"
 #include "game/combat/FocusMultiplicationConfig.h"
-#include "game/foundation/ConfigData.h"
+#include "game/foundation/config/ConfigData.h"
 #include "game/units/AbstractUnit.h"
 
 namespace game {

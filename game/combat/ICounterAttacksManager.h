@@ -1,7 +1,7 @@
 #pragma once
 // A unit's counter attacks as the handler chain sees them.
 
-#include "game/skills/SkillType.h"
+#include "game/core/SkillType.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "game/combat/DamageObject.h"
 #include "game/combat/UnitReactionData.h"
-#include "game/skills/SkillType.h"
+#include "game/core/SkillType.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "game/combat/DamageObject.h"
 #include "game/combat/IUnitReaction.h"
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionData.h"
 
 namespace game {

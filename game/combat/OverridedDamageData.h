@@ -2,7 +2,7 @@
 // Values a skill sets on one hit at run time. All zero by default; the reaction record in
 // `data` is shared by copies.
 
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionData.h"
 #include "game/units/DIRECTION.h"
 

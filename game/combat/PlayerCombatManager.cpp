@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
-#include "game/skills/IActiveSkill.h"
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/core/IActiveSkill.h"
+#include "game/core/IActiveSkillsManager.h"
 #include "game/units/InputManager.h"
 #include "game/units/InputStates.h"
 
-#include "game/enemies/EnemyManager.h"
+#include "game/units/EnemyManager.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/StaticStatsUtility.h"
 #include "game/units/UnitState.h"

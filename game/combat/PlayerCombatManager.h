@@ -9,7 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "game/combat/CombatManager.h"
-#include "game/units/BUTTONSTATE.h"
+#include "game/core/BUTTONSTATE.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionData.h"
 
 namespace game {

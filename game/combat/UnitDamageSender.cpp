@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/combat/LogDamageSender.h"
-#include "game/foundation/StyledText.h"
+#include "game/foundation/utility/StyledText.h"
 #include "game/units/AbstractUnit.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 
 namespace game {
 

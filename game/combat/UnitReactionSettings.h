@@ -7,8 +7,8 @@
 
 #include "engine/json/FieldTable.h"
 #include "engine/math/Color.h"
-#include "game/combat/ReactionType.h"
-#include "game/skills/SkillType.h"
+#include "game/core/ReactionType.h"
+#include "game/core/SkillType.h"
 #include "game/units/AnimatedCurveData.h"
 #include "game/units/AnimatorTriggerInfo.h"
 

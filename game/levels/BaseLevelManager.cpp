@@ -4,10 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "game/enemies/EnemyManager.h"
+#include "game/units/EnemyManager.h"
 #include "game/units/AbstractUnit.h"
-#include "game/units/UnitFactory.h"
-#include "game/units/UnitPreset.h"
+#include "game/assembly/UnitFactory.h"
+#include "game/assembly/UnitPreset.h"
 
 namespace game {
 

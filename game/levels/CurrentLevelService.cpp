@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/foundation/ConfigData.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/levels/LevelRewardConfiguration.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"
 
@@ -20,7 +21,7 @@ void CurrentLevelService::SetLevelNumber(int value) {
 }
 
 int CurrentLevelService::Reward() const {
-  const auto& rewards = ConfigData::GetOrDefault<ConfigData::LevelRewardConfiguration>().Rewards;
+  const auto& rewards = ConfigData::GetOrDefault<LevelRewardConfiguration>().Rewards;
   if (rewards.empty()) return 0;
   const long long last = static_cast<long long>(rewards.size()) - 1;
   const long long index = std::clamp(static_cast<long long>(LevelNumber()) - 2, 0LL, last);

@@ -1,8 +1,8 @@
 #include "game/levels/GameFactory.h"
 
 #include "game/levels/BaseLevelManager.h"
-#include "game/shell/IGameBordersService.h"
-#include "game/units/PlayerController.h"
+#include "game/foundation/utility/IGameBordersService.h"
+#include "game/assembly/PlayerController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Unlocks enemy types when their skill or level condition is met.
 
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/SceneSelector.h"
+#include "game/foundation/config/SceneSelector.h"
 
 namespace game {
 

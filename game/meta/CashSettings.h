@@ -4,7 +4,7 @@
 // are carried for the configuration's sake; nothing reads them.
 
 #include "engine/json/FieldTable.h"
-#include "game/foundation/TunableSettings.h"
+#include "game/foundation/config/TunableSettings.h"
 
 namespace game {
 

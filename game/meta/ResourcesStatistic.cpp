@@ -1,7 +1,7 @@
 #include "game/meta/ResourcesStatistic.h"
 
 #include "engine/core/Debug.h"
-#include "game/foundation/ConfigData.h"
+#include "game/foundation/config/ConfigData.h"
 #include "game/meta/IntResourcesService.h"
 
 namespace game {

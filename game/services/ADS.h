@@ -8,8 +8,8 @@
 // ADS::Instance() (the first one; a second holder is never used).
 
 #include "engine/di/IConstructable.h"
-#include "game/foundation/IRoutineRunner.h"
-#include "game/foundation/Singletone.h"
+#include "game/foundation/routines/IRoutineRunner.h"
+#include "game/foundation/utility/Singletone.h"
 
 namespace game {
 

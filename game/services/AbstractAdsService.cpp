@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/EncryptedPrefs.h"
-#include "game/foundation/MusicManager.h"
+#include "game/foundation/sound/MusicManager.h"
 #include "game/services/ADS.h"
 
 namespace game {

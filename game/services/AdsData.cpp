@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "game/foundation/TypeName.h"
+#include "game/foundation/utility/TypeName.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
-#include "game/foundation/ITunableSettings.h"
+#include "game/foundation/config/ITunableSettings.h"
 #include "game/services/AdsPlacement.h"
 #include "game/services/PlatformBool.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/LoyalPassSettings.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/config/LoyalPassSettings.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/services/RemoteAnalyticService.h"

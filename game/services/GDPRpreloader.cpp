@@ -1,6 +1,6 @@
 #include "game/services/GDPRpreloader.h"
 
-#include "game/foundation/BoolStorageData.h"
+#include "game/foundation/storage/BoolStorageData.h"
 
 namespace game {
 

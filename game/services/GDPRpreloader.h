@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/foundation/ButtonAndAction.h"
+#include "game/foundation/screens/ButtonAndAction.h"
 #include "game/services/ConsentOutcome.h"
 
 namespace game {

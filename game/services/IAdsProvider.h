@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
-#include "game/foundation/IInitializedService.h"
+#include "game/foundation/utility/IInitializedService.h"
 
 namespace game {
 

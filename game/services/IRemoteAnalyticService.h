@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/AnalyticsParams.h"
-#include "game/foundation/IInitializedService.h"
+#include "game/foundation/utility/IInitializedService.h"
 
 namespace game {
 

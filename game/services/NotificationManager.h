@@ -2,7 +2,7 @@
 // The persistent manager of local notifications. Least form: Restart (rebuild the schedule)
 // has no notifications to schedule yet, so it only counts its calls.
 
-#include "game/foundation/Singletone.h"
+#include "game/foundation/utility/Singletone.h"
 
 namespace game {
 

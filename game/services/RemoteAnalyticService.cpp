@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "game/foundation/IRemoteDataService.h"
+#include "game/foundation/remote/IRemoteDataService.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/services/VarkonAnalyticProvider.h"
 
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/RemoteConfigVersion.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/remote/RemoteConfigVersion.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"
 

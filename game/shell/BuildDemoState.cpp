@@ -1,17 +1,17 @@
 #include "game/shell/BuildDemoState.h"
 
 #include "engine/core/Engine.h"
-#include "game/foundation/DemoLevelSettings.h"
+#include "game/foundation/config/DemoLevelSettings.h"
 #include "game/levels/DemoLevelManager.h"
 #include "game/levels/PlayerSpawnPoint.h"
 #include "game/shell/BorderColliders.h"
 #include "game/shell/FlowScreens.h"
 #include "game/shell/GameStateMachine.h"
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/shell/SpawnMarkers.h"
 #include "game/ui/FadeScreen.h"
-#include "game/units/UnitFactory.h"
-#include "game/units/UnitPreset.h"
+#include "game/assembly/UnitFactory.h"
+#include "game/assembly/UnitPreset.h"
 
 namespace game {
 

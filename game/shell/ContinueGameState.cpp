@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/Settings.h"
+#include "game/foundation/config/Settings.h"
 #include "game/levels/GameFactory.h"
 #include "game/services/Analytics.h"
 #include "game/services/IAdsService.h"
@@ -14,7 +14,7 @@
 #include "game/shell/RequestNextLevelState.h"
 #include "game/ui/BattleHudScreen.h"
 #include "game/ui/ReviveScreen.h"
-#include "game/units/PlayerController.h"
+#include "game/assembly/PlayerController.h"
 
 namespace game {
 

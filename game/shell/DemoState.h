@@ -3,7 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "game/units/CameraFollow.h"
-#include "game/units/PlayerController.h"
+#include "game/assembly/PlayerController.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Showing and hiding the screens the game flow drives; a screen that the UI does not hold
 // is skipped.
 
-#include "game/foundation/UI.h"
+#include "game/foundation/screens/UI.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "game/foundation/GameLoadSettings.h"
+#include "game/foundation/config/GameLoadSettings.h"
 #include "game/services/GDPRpreloader.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/PreloadedState.h"

@@ -2,7 +2,7 @@
 // The borders service of the whole run; rules in IGameBordersService.h.
 
 #include "game/levels/ILevelManager.h"
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 
 namespace game {
 

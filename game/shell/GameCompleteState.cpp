@@ -1,7 +1,7 @@
 #include "game/shell/GameCompleteState.h"
 
-#include "game/foundation/MainThemesSettings.h"
-#include "game/foundation/MusicManager.h"
+#include "game/foundation/sound/MainThemesSettings.h"
+#include "game/foundation/sound/MusicManager.h"
 #include "game/levels/GameFactory.h"
 #include "game/levels/INewEnemiesResearcher.h"
 #include "game/meta/GameResourcesList.h"

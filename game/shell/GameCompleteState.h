@@ -15,7 +15,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/foundation/RoutineContainer.h"
+#include "game/foundation/routines/RoutineContainer.h"
 #include "game/shell/AbstractGameState.h"
 #include "game/shell/IPayloadState.h"
 

@@ -8,7 +8,7 @@
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/platform/RemoteConfigLocal.h"
 #include "engine/platform/SessionInfo.h"
-#include "game/foundation/ContentFiles.h"
+#include "game/core/ContentFiles.h"
 #include "game/shell/GlobalInstaller.h"
 #include "game/shell/ServicesInstaller.h"
 

@@ -21,8 +21,8 @@
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/RemoteConfig.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/SoundsDatabase.h"
+#include "game/shell/ConfigRecords.h"
+#include "game/foundation/sound/SoundsDatabase.h"
 #include "game/services/IAdsProvider.h"
 #include "game/shell/EntryPointInstaller.h"
 
@@ -33,7 +33,7 @@ class ServicesInstaller;
 
 struct GameContextSettings {
   std::string dataDirectory;  // empty: no files are written
-  std::string contentFolder = ConfigData::DefaultContentFolder();  // empty: the built-in defaults
+  std::string contentFolder = ConfigRecords::DefaultContentFolder();  // empty: the built-in defaults
   bool loadSounds = true;     // the sound and music content files
   bool completeDemo = true;
   bool BuildLoadRemoteData = false;
@@ -60,7 +60,7 @@ class GameContext {
   engine::DiContainer& ProjectContainer() { return *_projectContainer; }
   // The entry-point container (null before Start).
   engine::DiContainer* Container() { return _entryContainer.get(); }
-  ConfigData& Config() { return _configData; }
+  ConfigRecords& Config() { return _configData; }
   const GameContextSettings& Settings() const { return _settings; }
   engine::IAnalyticsSink& AnalyticsSink() { return *_analyticsSink; }
   const SoundsDatabase& Sounds() const { return _sounds; }
@@ -68,7 +68,7 @@ class GameContext {
  private:
   engine::Engine* _engine;
   GameContextSettings _settings;
-  ConfigData _configData;
+  ConfigRecords _configData;
   SoundsDatabase _sounds;
   std::unique_ptr<engine::IAnalyticsSink> _ownSink;
   std::unique_ptr<engine::RemoteConfig> _ownRemoteConfig;

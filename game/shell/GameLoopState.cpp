@@ -14,7 +14,7 @@
 #include "game/ui/LevelPanelScreen.h"
 #include "game/ui/NextWaveScreen.h"
 #include "game/ui/ProgressScreen.h"
-#include "game/units/PlayerController.h"
+#include "game/assembly/PlayerController.h"
 
 namespace game {
 

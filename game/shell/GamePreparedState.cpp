@@ -1,7 +1,7 @@
 #include "game/shell/GamePreparedState.h"
 
-#include "game/foundation/MainThemesSettings.h"
-#include "game/foundation/MusicManager.h"
+#include "game/foundation/sound/MainThemesSettings.h"
+#include "game/foundation/sound/MusicManager.h"
 #include "game/levels/GameFactory.h"
 #include "game/levels/IAvailableUnits.h"
 #include "game/levels/INewEnemiesResearcher.h"
@@ -17,9 +17,9 @@
 #include "game/ui/LevelPackProgressScreen.h"
 #include "game/ui/LevelPanelScreen.h"
 #include "game/ui/MainScreen.h"
-#include "game/units/PlayerController.h"
-#include "game/units/UnitFactory.h"
-#include "game/units/UnitPreset.h"
+#include "game/assembly/PlayerController.h"
+#include "game/assembly/UnitFactory.h"
+#include "game/assembly/UnitPreset.h"
 
 namespace game {
 

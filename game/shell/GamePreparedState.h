@@ -18,7 +18,7 @@
 #include "engine/core/Object.h"
 #include "game/shell/AbstractGameState.h"
 #include "game/shell/IPayloadState.h"
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 
 namespace game {
 

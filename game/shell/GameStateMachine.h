@@ -27,9 +27,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
-#include "game/foundation/CustomDebug.h"
-#include "game/foundation/IConfigProviderService.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/utility/CustomDebug.h"
+#include "game/foundation/config/IConfigProviderService.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/shell/IGameStatesFactory.h"
 #include "game/shell/IPayloadState.h"
 #include "game/shell/IState.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/di/DiContainer.h"
-#include "game/foundation/IConfigProviderService.h"
-#include "game/foundation/IRemoteDataService.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/config/IConfigProviderService.h"
+#include "game/foundation/remote/IRemoteDataService.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/levels/IAvailableUnits.h"
 #include "game/levels/ICurrentLevelService.h"
 #include "game/levels/INewEnemiesResearcher.h"
@@ -26,7 +26,7 @@
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/IContinueService.h"
 #include "game/shell/IDemoGameProgress.h"
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/shell/LoadDemoLevelState.h"
 #include "game/shell/LoadLevelState.h"
 #include "game/shell/MetaAfterLevelState.h"
@@ -36,7 +36,7 @@
 #include "game/shell/SceneLoader.h"
 #include "game/shell/ServicesInitializeState.h"
 #include "game/skills/progression/SkillsService.h"
-#include "game/units/UnitFactory.h"
+#include "game/assembly/UnitFactory.h"
 
 namespace game {
 

@@ -6,10 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/EffectsPoolsManger.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/ConfigProviderService.h"
-#include "game/foundation/SaveLoadConfigService.h"
+#include "game/effects/EffectsPoolsManger.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/shell/ConfigRecords.h"
+#include "game/foundation/config/ConfigProviderService.h"
+#include "game/foundation/config/SaveLoadConfigService.h"
 #include "game/meta/CashSettings.h"
 #include "game/meta/CharacterStatsService.h"
 #include "game/meta/GameResourcesList.h"
@@ -26,7 +27,7 @@
 #include "game/skills/progression/SkillsService.h"
 #include "game/ui/PopupManager.h"
 #include "game/units/PlayerUpgradeHandler.h"
-#include "game/units/UnitFactory.h"
+#include "game/assembly/UnitFactory.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ namespace {
 // The first configuration field of exactly type T, or a shared default when the
 // configuration has none.
 template <class T>
-T& ConfigField(ConfigData* configData, const char* what) {
+T& ConfigField(ConfigRecords* configData, const char* what) {
   if (configData)
     for (const ConfigEntry& entry : configData->AllFields())
       if (entry.Holds(typeid(T))) return *static_cast<T*>(entry.object);

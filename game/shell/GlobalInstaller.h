@@ -27,12 +27,12 @@
 #include "engine/di/Installer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/EffectsDictionaryStorage.h"
+#include "game/effects/EffectsDictionaryStorage.h"
 #include "game/meta/CharactersConfiguration.h"
 
 namespace game {
 
-class ConfigData;
+class ConfigRecords;
 
 class GlobalInstaller : public engine::Component, public engine::Installer {
  public:
@@ -42,7 +42,7 @@ class GlobalInstaller : public engine::Component, public engine::Installer {
   GlobalInstaller();
 
   bool completeDemo = true;
-  ConfigData* configData = nullptr;
+  ConfigRecords* configData = nullptr;
   CharactersConfiguration _charactersConfiguration;
   Template _popupManager;
   Template _unitFactory;

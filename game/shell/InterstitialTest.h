@@ -2,7 +2,7 @@
 // Whether an interstitial may play after a level: the level concerned is at least the game
 // settings' showInterstitialsOnLevel and the ads service has one ready.
 
-#include "game/foundation/Settings.h"
+#include "game/foundation/config/Settings.h"
 #include "game/services/IAdsService.h"
 
 namespace game {

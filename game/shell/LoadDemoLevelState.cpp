@@ -1,6 +1,6 @@
 #include "game/shell/LoadDemoLevelState.h"
 
-#include "game/foundation/DemoLevelSettings.h"
+#include "game/foundation/config/DemoLevelSettings.h"
 #include "game/shell/BuildDemoState.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/SceneLoader.h"

@@ -1,8 +1,8 @@
 #include "game/shell/LoadLevelState.h"
 
-#include "game/foundation/MainThemesSettings.h"
-#include "game/foundation/MusicManager.h"
-#include "game/foundation/SoundsManager.h"
+#include "game/foundation/sound/MainThemesSettings.h"
+#include "game/foundation/sound/MusicManager.h"
+#include "game/foundation/sound/SoundsManager.h"
 #include "game/levels/ICurrentLevelService.h"
 #include "game/shell/BuildGameState.h"
 #include "game/shell/GameStateMachine.h"

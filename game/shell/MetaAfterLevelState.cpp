@@ -1,6 +1,6 @@
 #include "game/shell/MetaAfterLevelState.h"
 
-#include "game/foundation/Settings.h"
+#include "game/foundation/config/Settings.h"
 #include "game/levels/GameFactory.h"
 #include "game/levels/INewEnemiesResearcher.h"
 #include "game/meta/IMetaGames.h"

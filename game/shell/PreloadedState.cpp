@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/reactive/ObserveEveryValueChanged.h"
-#include "game/foundation/GameLoadSettings.h"
+#include "game/foundation/config/GameLoadSettings.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/ResourcesStatistic.h"

@@ -9,7 +9,7 @@
 // LoadDemoLevelState) follows. Without a fade screen the error is logged and the load starts
 // at once.
 
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/shell/AbstractGameState.h"
 #include "game/shell/IState.h"
 

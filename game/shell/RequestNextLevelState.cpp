@@ -1,7 +1,7 @@
 #include "game/shell/RequestNextLevelState.h"
 
 #include "engine/core/Debug.h"
-#include "game/foundation/SoundsManager.h"
+#include "game/foundation/sound/SoundsManager.h"
 #include "game/levels/GameFactory.h"
 #include "game/services/NotificationManager.h"
 #include "game/shell/BuildGameState.h"

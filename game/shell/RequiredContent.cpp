@@ -1,13 +1,13 @@
 #include "game/shell/RequiredContent.h"
 
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/ContentFiles.h"
+#include "game/core/ContentFiles.h"
+#include "game/shell/ConfigRecords.h"
 
 namespace game {
 
 std::vector<std::string> RequiredContentFiles() {
   std::vector<std::string> files;
-  for (const ConfigData::Field& field : ConfigData::Fields())
+  for (const ConfigRecords::Field& field : ConfigRecords::Fields())
     files.push_back(std::string(ContentFiles::Config) + "/" + field.name + ".json");
   for (const char* file : {ContentFiles::PhysicsLayers, ContentFiles::Clips, ContentFiles::Sounds, ContentFiles::Music,
                            ContentFiles::Sprites, ContentFiles::Hits, ContentFiles::EffectsDictionary,

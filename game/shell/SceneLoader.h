@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 
 namespace game {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/MusicItem.h"
-#include "game/foundation/MusicManager.h"
-#include "game/foundation/SoundsManager.h"
-#include "game/foundation/UI.h"
+#include "game/foundation/sound/MusicItem.h"
+#include "game/foundation/sound/MusicManager.h"
+#include "game/foundation/sound/SoundsManager.h"
+#include "game/foundation/screens/UI.h"
 #include "game/levels/LevelStageSpawnPosition.h"
 #include "game/levels/PlayerSpawnPoint.h"
 #include "game/services/ADS.h"
@@ -25,13 +25,13 @@
 #include "game/services/GDPRpreloader.h"
 #include "game/services/NotificationManager.h"
 #include "game/shell/GameContext.h"
-#include "game/shell/GameController.h"
+#include "game/foundation/utility/GameController.h"
 #include "game/shell/MainMenuInstaller.h"
 #include "game/shell/SceneContext.h"
 #include "game/ui/UiRootBuilder.h"
 #include "game/units/InputManager.h"
-#include "game/units/TestScene.h"
-#include "game/units/UnitUtils.h"
+#include "game/assembly/TestScene.h"
+#include "game/units/UnitUtility.h"
 #include "game/units/CameraFollow.h"
 
 namespace game {
@@ -84,6 +84,7 @@ void BuildPersistent(engine::Engine& engine, GameContext& context) {
 
   engine::GameObject* music = engine.CreateGameObject("MusicManager", false);
   auto* manager = music->AddComponent<MusicManager>();
+  manager->fadeHost = ADS::Instance();
   manager->Sources.emplace_back(music->AddComponent<engine::AudioSource>());
   if (context.Settings().loadSounds)
     manager->MusicItems = MusicItem::LoadFile(MusicItem::DefaultPath(), engine::AudioModule::Of(engine).Clips());

@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
-#include "game/enemies/EnemyManager.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/UI.h"
+#include "game/units/EnemyManager.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/screens/UI.h"
 #include "game/meta/GameResourcesList.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/ResourcesStatistic.h"
@@ -19,7 +19,7 @@
 #include "game/ui/ReviveScreen.h"
 #include "game/units/InputManager.h"
 #include "game/units/InputStates.h"
-#include "game/units/PlayerController.h"
+#include "game/assembly/PlayerController.h"
 #include "game/units/UnitUtility.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 // with no callback. A service may answer inside its start call, so the flow can have moved
 // on before the ads service starts.
 
-#include "game/foundation/IConfigProviderService.h"
-#include "game/foundation/IRemoteDataService.h"
+#include "game/foundation/config/IConfigProviderService.h"
+#include "game/foundation/remote/IRemoteDataService.h"
 #include "game/shell/AbstractGameState.h"
 #include "game/shell/IState.h"
 

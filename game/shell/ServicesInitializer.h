@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/di/IInitializable.h"
 #include "engine/text/Format.h"
-#include "game/foundation/IRemoteDataService.h"
+#include "game/foundation/remote/IRemoteDataService.h"
 
 namespace game {
 

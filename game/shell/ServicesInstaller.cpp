@@ -6,12 +6,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/FieldNameConverter.h"
-#include "game/foundation/ISaveLoadConfigService.h"
-#include "game/foundation/MockRemoteDataService.h"
-#include "game/foundation/RemoteDataProvider.h"
-#include "game/foundation/RemoteDataService.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/shell/ConfigRecords.h"
+#include "game/foundation/remote/FieldNameConverter.h"
+#include "game/foundation/config/ISaveLoadConfigService.h"
+#include "game/foundation/remote/MockRemoteDataService.h"
+#include "game/foundation/remote/RemoteDataProvider.h"
+#include "game/foundation/remote/RemoteDataService.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/ResourceServiceType.h"
 #include "game/services/ADS.h"
@@ -30,7 +31,7 @@ namespace game {
 
 namespace {
 
-AdsData* ConfiguredAdsData(ConfigData* configData) {
+AdsData* ConfiguredAdsData(ConfigRecords* configData) {
   if (!configData) return nullptr;
   for (const ConfigEntry& entry : configData->AllFields())
     if (entry.Holds(typeid(AdsData))) return static_cast<AdsData*>(entry.object);

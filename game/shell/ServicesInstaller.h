@@ -25,13 +25,13 @@
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/SessionInfo.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/services/AdsData.h"
 #include "game/services/IAdsProvider.h"
 
 namespace game {
 
-class ConfigData;
+class ConfigRecords;
 
 class ServicesInstaller : public engine::Component, public engine::Installer, public IRoutineRunner {
  public:
@@ -43,7 +43,7 @@ class ServicesInstaller : public engine::Component, public engine::Installer, pu
     wantsLateUpdate = false;
   }
 
-  ConfigData* configData = nullptr;
+  ConfigRecords* configData = nullptr;
   bool BuildLoadRemoteData = false;
   bool EditorLoadRemoteData = false;  // kept with the content; read by no build
   bool isTestAds = false;

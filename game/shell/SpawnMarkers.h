@@ -9,9 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Vector3.h"
 #include "engine/di/TypeKey.h"
-#include "game/foundation/UI.h"
+#include "game/foundation/screens/UI.h"
 #include "game/ui/BattleHudScreen.h"
-#include "game/units/PlayerController.h"
+#include "game/assembly/PlayerController.h"
 
 namespace game {
 

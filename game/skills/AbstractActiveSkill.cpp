@@ -18,7 +18,7 @@
 #include "game/units/StatsUtility.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 #include "game/units/UpdateStatsDecorator.h"
 
 namespace game {

@@ -51,8 +51,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "game/combat/DamageObject.h"
-#include "game/skills/ActiveSkillModel.h"
-#include "game/skills/IActiveSkill.h"
+#include "game/core/ActiveSkillModel.h"
+#include "game/core/IActiveSkill.h"
 #include "game/units/AnimatorTriggerInfo.h"
 #include "game/units/UNITSTATE.h"
 

@@ -28,7 +28,7 @@
 
 #include "engine/core/Object.h"
 #include "game/skills/ActiveSkillContainer.h"
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/core/IActiveSkillsManager.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 #include "game/skills/ComboModel.h"
 
 namespace game {

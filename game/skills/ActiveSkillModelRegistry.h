@@ -28,7 +28,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/core/IActiveSkillsManager.h"
 
 namespace game {
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ class ActiveSkillsUsageSequence {
   static ModelResolver ModelFiles(const std::string& folder);
 
   static std::string DefaultContentPath();
-  // The rules of this build's content (names not defined in the file are model files beside
+  // The rules in the content root (names not defined in the file are model files beside
   // it), loaded on first use.
   static std::shared_ptr<const ActiveSkillsUsageSequence> Default();
 };

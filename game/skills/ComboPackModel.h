@@ -1,7 +1,7 @@
 #pragma once
 // A weighted random table of combos. Configuration only: nothing in the game reads it.
 
-#include "game/foundation/ValuesSplitter.h"
+#include "game/foundation/utility/ValuesSplitter.h"
 #include "game/skills/ComboModel.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/skills/IActiveSkill.h"
+#include "game/core/IActiveSkill.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/core/IActiveSkillsManager.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/skills/SkillTaskManager.h"
 
 #include "engine/reactive/ObserveEveryValueChanged.h"
-#include "game/combat/AttackPowerSettings.h"
+#include "game/units/AttackPowerSettings.h"
 #include "game/combat/CombatManager.h"
-#include "game/foundation/ConfigData.h"
+#include "game/foundation/config/ConfigData.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/AbstractActiveSkill.h"

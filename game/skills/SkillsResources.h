@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 
 namespace game {
 

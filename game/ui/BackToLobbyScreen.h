@@ -2,8 +2,8 @@
 // The in-fight pause popup. Least form: its lobby button, whose action the fight state
 // registers.
 
-#include "game/foundation/ButtonAndAction.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/ButtonAndAction.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

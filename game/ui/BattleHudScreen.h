@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 #include "game/ui/PlayerHud.h"
 
 namespace game {

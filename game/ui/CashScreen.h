@@ -4,7 +4,7 @@
 // stopping it never loses the reward); a count of 0 or less adds nothing.
 
 #include "engine/scene/Transform.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

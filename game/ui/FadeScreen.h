@@ -1,7 +1,7 @@
 #pragma once
 // The full-screen fade around scene loads: Show(finish) calls finish when the fade-in is done. Least form: the screen framework's transition.
 
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

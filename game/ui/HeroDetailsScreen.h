@@ -1,7 +1,7 @@
 #pragma once
 // The hub's hero screen. Least form: bound by the hub scene's installer.
 
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/skills/SkillType.h"
+#include "game/core/SkillType.h"
 #include "game/units/InputManager.h"
 
 namespace game {

@@ -18,7 +18,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Joystick.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 #include "game/ui/UIInputButton.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 // level.
 
 #include "engine/json/FieldTable.h"
-#include "game/foundation/CachedTransitionScreen.h"
-#include "game/foundation/TunableSettings.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
+#include "game/foundation/config/TunableSettings.h"
 
 namespace game {
 

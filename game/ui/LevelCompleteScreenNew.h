@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

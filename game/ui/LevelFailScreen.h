@@ -1,7 +1,7 @@
 #pragma once
 // The older level-fail screen; the game flow only hides it. Least form: shows and hides.
 
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The lobby's strip of the levels around the current one. Least form: shows and hides.
 
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

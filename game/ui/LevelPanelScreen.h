@@ -2,7 +2,7 @@
 // The fight's level panel. Least form: its safe-zone label.
 
 #include "engine/core/Object.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 #include "game/ui/SaveZoneLabel.h"
 
 namespace game {

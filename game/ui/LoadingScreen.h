@@ -1,7 +1,7 @@
 #pragma once
 // The loading overlay shown around the first scene loads. Least form: shows and hides.
 
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

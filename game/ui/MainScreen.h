@@ -2,8 +2,8 @@
 // The lobby's main screen. Least form: its start button, whose action the lobby state
 // registers.
 
-#include "game/foundation/ButtonAndAction.h"
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/ButtonAndAction.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The banner between two stages of a level. Least form: shows and hides.
 
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

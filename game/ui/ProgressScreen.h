@@ -3,7 +3,7 @@
 // sample "HalfLevel" the first time the value reaches 0.5 from below (once per level:
 // SetCurrentLevel empties the bar and re-arms it).
 
-#include "game/foundation/CachedTransitionScreen.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/json/FieldTable.h"
-#include "game/foundation/ButtonAndAction.h"
-#include "game/foundation/CachedTransitionScreen.h"
-#include "game/foundation/TunableSettings.h"
+#include "game/foundation/screens/ButtonAndAction.h"
+#include "game/foundation/screens/CachedTransitionScreen.h"
+#include "game/foundation/config/TunableSettings.h"
 
 namespace game {
 

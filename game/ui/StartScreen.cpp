@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/LanguageController.h"
-#include "game/foundation/LocalizedRichTextController.h"
-#include "game/foundation/SoundsManager.h"
+#include "game/foundation/localization/LanguageController.h"
+#include "game/foundation/localization/LocalizedRichTextController.h"
+#include "game/foundation/sound/SoundsManager.h"
 
 namespace game {
 

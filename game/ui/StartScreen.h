@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/scene/GameObject.h"
-#include "game/foundation/LocalizedFrasesDatabase.h"
+#include "game/foundation/localization/LocalizedFrasesDatabase.h"
 
 namespace game {
 

@@ -10,12 +10,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
-#include "game/foundation/GlobalAudioPlayer.h"
+#include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

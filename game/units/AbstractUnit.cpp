@@ -9,14 +9,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/CombatManager.h"
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/SimpleBlobShadow.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 
@@ -54,11 +53,11 @@ SimpleBlobShadow* AbstractUnit::Shadow() {
 IUnitCombat* AbstractUnit::Combat() { return gameObject().GetComponent<IUnitCombat>(); }
 
 void AbstractUnit::TakeHit(const std::shared_ptr<DamageObject>& receivedDamage) {
-  if (auto* hub = CombatManager::Of(this)) hub->TakeHit(receivedDamage);
+  if (IUnitCombat* hub = Combat()) hub->TakeHit(receivedDamage);
 }
 
 std::vector<AbstractUnit*> AbstractUnit::CheckForHit(const DamageObject& dmg) {
-  if (auto* hub = CombatManager::Of(this)) return hub->CheckForHit(dmg);
+  if (IUnitCombat* hub = Combat()) return hub->CheckForHit(dmg);
   return {};
 }
 
@@ -124,6 +123,7 @@ void AbstractUnit::SetSkin(engine::DiContainer* container, const std::string& sk
   _unitAnimator = model->GetComponent<AbstractUnitAnimator>();
   if (skinIndex >= 0)
     if (AbstractUnitAnimator* animator = _unitAnimator.Get()) animator->SelectSkin(skinIndex);
+  if (IUnitCombat* hub = Combat()) hub->AnimatorChanged();
 }
 
 AbstractUnit* AbstractUnit::InitializePreset(const engine::Vector3& skinSize, const MovementStats& movement) {

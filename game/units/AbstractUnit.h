@@ -37,7 +37,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/ICommand.h"
 #include "game/units/IUnitCombat.h"
@@ -121,7 +121,8 @@ class AbstractUnit : public engine::Component, public IRoutineRunner, public eng
   virtual void StartUnit();
   // Replaces the model: the old animator's object is destroyed, `skinTemplate` is made a
   // child of the unit (through the container when given) turned -90 degrees about up;
-  // `label` and `icon` go to the health component; skinIndex >= 0 selects that variant.
+  // `label` and `icon` go to the health component; skinIndex >= 0 selects that variant. The
+  // combat hub is told, so the new animator hears the unit's reactions.
   virtual void SetSkin(engine::DiContainer* container, const std::string& skinTemplate, int skinIndex = -1,
                        const std::string& icon = {}, const std::string& label = {});
 

@@ -1,7 +1,6 @@
 #include "game/units/AbstractUnitAnimator.h"
 
 #include "engine/core/Debug.h"
-#include "game/combat/IUnitReactionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/di/DiContainer.h"
@@ -9,10 +8,10 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
-#include "game/combat/EffectPreset.h"
-#include "game/combat/EffectsPoolsManger.h"
-#include "game/foundation/PoolsManager.h"
-#include "game/foundation/ProgressivePoolObject.h"
+#include "game/effects/EffectPreset.h"
+#include "game/effects/EffectsPoolsManger.h"
+#include "game/foundation/pools/PoolsManager.h"
+#include "game/foundation/pools/ProgressivePoolObject.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AnimatorUtility.h"
@@ -405,11 +404,6 @@ void AbstractUnitAnimator::SlowMotion(const SlowMotionSettings& settings) {
 
 engine::EventToken AbstractUnitAnimator::RegisterAnimatorEvent(EventHandler handler, engine::AliveFlag owner) {
   return animationEvent.Add(std::move(handler), std::move(owner));
-}
-
-void AbstractUnitAnimator::ListenReactions(IUnitReactionManager* manager) {
-  if (!manager) return;
-  manager->ReactionSwitchState().Add(this, &AbstractUnitAnimator::UnitReactionStateSetted, GetAliveFlag());
 }
 
 void AbstractUnitAnimator::Zoom(const ZoomSettings& settings) {

@@ -35,11 +35,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
-#include "game/combat/ReactionType.h"
-#include "game/skills/SkillType.h"
+#include "game/core/ReactionType.h"
+#include "game/core/SkillType.h"
 #include "game/units/AnimatorTriggerInfo.h"
 #include "game/units/AvatarElementContainer.h"
-#include "game/units/HumanBodyBones.h"
+#include "game/core/HumanBodyBones.h"
 #include "game/units/IdleAnimationsPreset.h"
 #include "game/units/IkBoneData.h"
 #include "game/units/MeshRenderer.h"
@@ -53,7 +53,6 @@ namespace game {
 
 class AbstractUnit;
 class EffectsPoolsManger;
-class IUnitReactionManager;
 struct EffectPreset;
 
 class AbstractUnitAnimator : public engine::Component, public engine::IConstructable {
@@ -160,9 +159,8 @@ class AbstractUnitAnimator : public engine::Component, public engine::IConstruct
   engine::EventToken RegisterAnimatorEvent(EventHandler handler, engine::AliveFlag owner = nullptr);
   void UnregisterAnimatorEvent(engine::EventToken token) { animationEvent.Remove(token); }
   void AddForce(float force);
-  // Every change of a reaction's state counts as an action (it ends a special idle). The
-  // subscription lives as long as this animator.
-  void ListenReactions(IUnitReactionManager* manager);
+  // Every change of a reaction's state counts as an action (it ends a special idle); the
+  // unit's combat hub subscribes this to its reactions.
   void UnitReactionStateSetted(ReactionType type, SkillStatus status) { HandleAction("reaction"); }
   // A camera zoom request of a hit (the battle camera's zoom answers it on the main camera).
   void Zoom(const ZoomSettings& settings);

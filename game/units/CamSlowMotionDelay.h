@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
-#include "game/foundation/RoutineContainer.h"
+#include "game/foundation/routines/RoutineContainer.h"
 #include "game/units/SlowMotionSettings.h"
 
 namespace game {

@@ -1,14 +1,16 @@
 #pragma once
-// What the unit's own parts (locomotion, animator, targeting) ask of its combat hub. The
+// What the unit and its own parts (locomotion, animator, targeting) ask of its combat hub. The
 // hub component implements it next to engine::Component, so AbstractUnit::Combat() finds it
 // on the unit's object. A unit without a hub reads as: no reaction and no skill running,
 // nobody around.
 
+#include <memory>
 #include <vector>
 
 namespace game {
 
 class AbstractUnit;
+class DamageObject;
 
 class IUnitCombat {
  public:
@@ -23,6 +25,13 @@ class IUnitCombat {
   virtual std::vector<AbstractUnit*> EnemyAround() const = 0;
   // The targets of the unit's last attack.
   virtual std::vector<AbstractUnit*> LastAttackTargets() const = 0;
+  // A hit reaches the unit: a copy runs through its handler chain.
+  virtual void TakeHit(const std::shared_ptr<DamageObject>& receivedDamage) = 0;
+  // The hit check in front of the unit, with the unit as the attacker: the units hit.
+  virtual std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg) = 0;
+  // The unit's model, and with it its animator, was replaced (AbstractUnit::SetSkin): the
+  // new animator is the one that hears the reactions from now on.
+  virtual void AnimatorChanged() = 0;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "game/units/BUTTONSTATE.h"
+#include "game/core/BUTTONSTATE.h"
 
 namespace game {
 

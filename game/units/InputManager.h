@@ -24,8 +24,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
-#include "game/foundation/Singletone.h"
-#include "game/units/BUTTONSTATE.h"
+#include "game/foundation/utility/Singletone.h"
+#include "game/core/BUTTONSTATE.h"
 #include "game/units/IInputStrategy.h"
 #include "game/units/INPUTTYPE.h"
 #include "game/units/InputControl.h"

@@ -4,7 +4,7 @@
 
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 
 namespace game {
 

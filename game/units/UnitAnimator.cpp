@@ -1,6 +1,6 @@
 #include "game/units/UnitAnimator.h"
 
-#include "game/foundation/GlobalAudioPlayer.h"
+#include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AnimatorEventsConfig.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The unit's own sounds, by key in the sounds database ("" plays nothing).
 
-#include "game/foundation/SoundSelector.h"
+#include "game/foundation/sound/SoundSelector.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/units/UnitStatsManager.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/combat/AttackPowerSettings.h"
-#include "game/foundation/ConfigData.h"
+#include "game/units/AttackPowerSettings.h"
+#include "game/foundation/config/ConfigData.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/units/HealthSystem.h"

@@ -6,14 +6,14 @@
 #include "engine/text/Format.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/IReactionVisitor.h"
-#include "game/foundation/RoutineExtension.h"
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/routines/RoutineExtension.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/UnitState.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/combat/CombatManager.h"
 #include "game/combat/IReactionVisitor.h"
 #include "game/combat/reactions/KnockdownReactionSteps.h"
-#include "game/foundation/GlobalAudioPlayer.h"
+#include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/units/AbstractMovement.h"
@@ -15,7 +15,7 @@
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/StaticStatsUtility.h"
 #include "game/units/UnitStatsManager.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

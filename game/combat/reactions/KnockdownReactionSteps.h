@@ -15,7 +15,7 @@
 #include <string>
 
 #include "game/combat/DamageObject.h"
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 #include "game/units/UNITSTATE.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/combat/reactions/PoisonHitReaction.h"
 
 #include "game/combat/IReactionVisitor.h"
-#include "game/foundation/RoutineExtension.h"
+#include "game/foundation/routines/RoutineExtension.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/MeshRenderer.h"

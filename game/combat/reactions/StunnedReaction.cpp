@@ -2,7 +2,7 @@
 
 #include "game/combat/CombatManager.h"
 #include "game/combat/IReactionVisitor.h"
-#include "game/foundation/RoutineExtension.h"
+#include "game/foundation/routines/RoutineExtension.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"

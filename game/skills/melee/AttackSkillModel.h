@@ -22,7 +22,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 #include "game/skills/ComboModel.h"
 
 namespace game {

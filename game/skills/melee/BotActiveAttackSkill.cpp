@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "game/enemies/EnemyCombatManager.h"
+#include "game/combat/EnemyCombatManager.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/UnitState.h"

@@ -1,6 +1,6 @@
 #include "game/skills/progression/SkillConfiguration.h"
 
-#include "game/foundation/LocalizedFrasesDatabase.h"
+#include "game/foundation/localization/LocalizedFrasesDatabase.h"
 #include "game/skills/progression/SkillsContentJson.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 #include "game/skills/progression/ComboSequence.h"
 #include "game/skills/progression/SkillLevelConfiguration.h"
 

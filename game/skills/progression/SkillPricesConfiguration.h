@@ -30,9 +30,9 @@
 #include "engine/json/FieldTable.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/foundation/AbstractTunableSettings.h"
-#include "game/foundation/TunableSettings.h"
-#include "game/skills/SkillName.h"
+#include "game/foundation/config/AbstractTunableSettings.h"
+#include "game/foundation/config/TunableSettings.h"
+#include "game/core/SkillName.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 
 namespace game {
 

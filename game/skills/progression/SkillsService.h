@@ -68,7 +68,7 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/meta/IResourceOperations.h"
 #include "game/meta/ResourceId.h"
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 #include "game/skills/progression/SkillsConfiguration.h"
 
 namespace game {

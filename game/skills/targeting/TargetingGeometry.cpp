@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/UnitStatsManager.h"

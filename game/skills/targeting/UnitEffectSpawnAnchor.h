@@ -2,7 +2,7 @@
 // Where a shot's effect starts: the unit's held weapon when useWeapon is set and a weapon is
 // held, otherwise the named bone of the unit's skeleton.
 
-#include "game/units/HumanBodyBones.h"
+#include "game/core/HumanBodyBones.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/combat/CombatManager.h"
 #include "game/skills/targeting/TargetingGeometry.h"
 #include "game/units/AbstractUnit.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 

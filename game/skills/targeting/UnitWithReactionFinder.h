@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/combat/ReactionType.h"
+#include "game/core/ReactionType.h"
 #include "game/skills/targeting/IUnitFinder.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "game/combat/AttackPowerSettings.h"
+#include "game/units/AttackPowerSettings.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/CombatRolls.h"
 #include "game/combat/DamageHandlerUtility.h"
@@ -23,9 +23,9 @@
 #include "game/combat/FocusMultiplicationConfig.h"
 #include "game/combat/PlayerCombatManager.h"
 #include "game/combat/UnitReactionSettings.h"
-#include "game/enemies/EnemyCombatManager.h"
-#include "game/enemies/EnemyManager.h"
-#include "game/foundation/Settings.h"
+#include "game/combat/EnemyCombatManager.h"
+#include "game/units/EnemyManager.h"
+#include "game/foundation/config/Settings.h"
 #include "tests/game/units/UnitTestWorld.h"
 
 namespace combat_test {

@@ -8,7 +8,7 @@
 #include "game/combat/DamageSenderUtility.h"
 #include "game/combat/DamageSenders.h"
 #include "game/combat/DamageViewUtility.h"
-#include "game/foundation/ISoundsManager.h"
+#include "game/foundation/sound/ISoundsManager.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/units/AbstractUnitAnimator.h"

@@ -11,7 +11,7 @@
 #include "game/combat/reactions/PoisonHitReactionData.h"
 #include "game/combat/reactions/StunnReactionData.h"
 #include "game/combat/reactions/YankReactionData.h"
-#include "game/foundation/ConfigData.h"
+#include "game/shell/ConfigRecords.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
 namespace {
@@ -199,7 +199,7 @@ TEST(ReactionSettingsTest, TheFirstEntryForAReactionDecidesWhoInterruptsIt) {
 
 TEST(ReactionSettingsTest, ContentCarriesTheLaunchCurveAndThePoisonColour) {
   game::UnitReactionSettings settings;
-  ASSERT_TRUE(engine::LoadJsonRecord(game::ConfigData::DefaultContentFolder() + "/reactionSettings.json", settings));
+  ASSERT_TRUE(engine::LoadJsonRecord(game::ConfigRecords::DefaultContentFolder() + "/reactionSettings.json", settings));
   EXPECT_EQ(settings.targetPoisonColor, engine::Color::green());
   EXPECT_EQ(settings.airLaunchData.valueScaler, 3);
   EXPECT_NEAR(settings.airLaunchData.Evaluate(0.5f), 1.5f, 1e-4f);

@@ -7,7 +7,7 @@
 #include "game/combat/reactions/PoisonHitReaction.h"
 #include "game/combat/reactions/StunnedReaction.h"
 #include "game/combat/reactions/YankReaction.h"
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"

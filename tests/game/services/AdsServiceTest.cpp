@@ -10,7 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/foundation/MusicManager.h"
+#include "game/foundation/sound/MusicManager.h"
 #include "game/services/ADS.h"
 #include "game/services/AdsData.h"
 #include "game/services/AdsService.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/di/DiContainer.h"
-#include "game/foundation/IConfigProviderService.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/config/IConfigProviderService.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/shell/GameStatesFactory.h"
 #include "game/shell/RequireService.h"

@@ -8,13 +8,13 @@
 
 #include "engine/core/BuildInfo.h"
 #include "engine/core/ContentRoot.h"
-#include "game/foundation/ConfigData.h"
+#include "game/shell/ConfigRecords.h"
 #include "game/shell/RequiredContent.h"
 
 TEST(RequiredContentTest, TheSourceTreeHoldsEveryFileTheGameNeedsToStart) {
   const std::vector<std::string> files = game::RequiredContentFiles();
   std::size_t config = 0;
   for (const std::string& f : files) config += f.rfind("config/", 0) == 0 ? 1 : 0;
-  EXPECT_EQ(config, game::ConfigData::Fields().size());
+  EXPECT_EQ(config, game::ConfigRecords::Fields().size());
   EXPECT_EQ(engine::MissingContentFiles(engine::SourceContentDir(), files), std::vector<std::string>{});
 }

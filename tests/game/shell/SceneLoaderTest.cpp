@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "tests/fixtures/TestWorld.h"
 
 namespace {

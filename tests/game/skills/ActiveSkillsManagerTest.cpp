@@ -7,7 +7,7 @@
 
 #include "game/skills/EmptySkill.h"
 #include "game/skills/InvokedSkillResponse.h"
-#include "game/skills/SkillName.h"
+#include "game/core/SkillName.h"
 #include "game/skills/SkillsResources.h"
 #include "tests/game/skills/SkillTestSupport.h"
 

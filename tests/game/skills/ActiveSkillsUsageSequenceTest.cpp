@@ -1,7 +1,7 @@
 // The hero's skill rules: their content form (models by name or inline, through the model
 // registry), the lookups by family and by SkillName, and bad content.
 
-#include "game/foundation/ContentFiles.h"
+#include "game/core/ContentFiles.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "engine/core/ContentRoot.h"
 

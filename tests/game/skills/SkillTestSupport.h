@@ -18,7 +18,7 @@
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
-#include "game/units/UnitUtils.h"
+#include "game/units/UnitUtility.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
 namespace skills_test {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "game/skills/AbstractActiveSkill.h"
-#include "game/skills/ActiveSkillModel.h"
+#include "game/core/ActiveSkillModel.h"
 #include "game/skills/EmptySkill.h"
-#include "game/skills/IActiveSkillsManager.h"
+#include "game/core/IActiveSkillsManager.h"
 
 namespace tasks_test {
 

@@ -11,7 +11,7 @@
 #include "engine/core/ContentRoot.h"
 #include "engine/ui/KeyBindings.h"
 #include "engine/ui/RectTransform.h"
-#include "game/foundation/ContentFiles.h"
+#include "game/core/ContentFiles.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/InputManager.h"
 #include "game/units/UnitState.h"

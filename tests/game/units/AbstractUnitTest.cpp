@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/foundation/IRoutineRunner.h"
+#include "game/foundation/routines/IRoutineRunner.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/JumpCommand.h"
 #include "game/units/MoveCommand.h"

@@ -6,14 +6,14 @@
 #include <typeinfo>
 
 #include "engine/core/Engine.h"
-#include "game/combat/AttackPowerSettings.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/IConfigProviderService.h"
-#include "game/units/DummyEnemy.h"
-#include "game/units/PlayerController.h"
+#include "game/units/AttackPowerSettings.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/config/IConfigProviderService.h"
+#include "game/assembly/DummyEnemy.h"
+#include "game/assembly/PlayerController.h"
 #include "game/units/PlayerMovement.h"
-#include "game/units/TestScene.h"
-#include "game/units/UnitUtils.h"
+#include "game/assembly/TestScene.h"
+#include "game/units/UnitUtility.h"
 #include "tests/fixtures/TestWorld.h"
 
 namespace units_test {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/platform/RemoteConfigLocal.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/FieldNameConverter.h"
-#include "game/foundation/RemoteDataProvider.h"
+#include "game/shell/ConfigRecords.h"
+#include "game/foundation/remote/FieldNameConverter.h"
+#include "game/foundation/remote/RemoteDataProvider.h"
 #include "game/skills/progression/SkillPricesConfiguration.h"
 #include "tests/fixtures/TestWorld.h"
 
@@ -128,7 +128,7 @@ TEST(SkillPricesConfigurationTest, TheFirstEntryOfASkillCountsAndTheWrittenFormR
 
 TEST(SkillPricesConfigurationTest, TheRemoteValueUnderItsKeyChangesTheConfiguredPrices) {
   testing_support::TestWorld w;
-  game::ConfigData config;
+  game::ConfigRecords config;
   config.SkillPricesConfiguration = Previous();
   game::FieldNameConverter converter(config.AllFields());
   EXPECT_EQ(converter.Name<SkillPricesConfiguration>(), "v2_SkillPricesConfiguration");

@@ -9,8 +9,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
-#include "game/foundation/ConfigData.h"
-#include "game/foundation/LocalizedFrasesDatabase.h"
+#include "game/shell/ConfigRecords.h"
+#include "game/foundation/localization/LocalizedFrasesDatabase.h"
 #include "game/skills/progression/SkillsConfiguration.h"
 #include "tests/game/skills/progression/ProgressionTestSupport.h"
 
@@ -83,8 +83,8 @@ TEST(SkillsConfigurationTest, AContentErrorNamesThePathAndKeepsTheOldTree) {
 // What the game ships: the tree the player sees must be whole.
 TEST(SkillsConfigurationTest, TheShippedTreeHasOneRootAPriceAndModelsForEveryLevel) {
   progression_test::SkillsWorld world;
-  game::ConfigData config;
-  ASSERT_TRUE(config.LoadContent(game::ConfigData::DefaultContentFolder()));
+  game::ConfigRecords config;
+  ASSERT_TRUE(config.LoadContent(game::ConfigRecords::DefaultContentFolder()));
   const SkillsConfiguration& tree = config.SkillsConfiguration;
 
   int roots = 0;

@@ -12,7 +12,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/combat/IUnitReactionManager.h"
-#include "game/shell/IGameBordersService.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/skills/targeting/TargetFinder.h"
 #include "game/skills/targeting/TargetPositionProvider.h"
 #include "game/skills/targeting/UnitWithReactionFinder.h"

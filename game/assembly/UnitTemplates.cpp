@@ -1,0 +1,97 @@
+#include "game/assembly/UnitTemplates.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorPresetLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Templates.h"
+#include "game/combat/LongAttackController.h"
+#include "game/combat/PlayerCombatManager.h"
+#include "game/combat/EnemyCombatManager.h"
+#include "game/assembly/DummyEnemy.h"
+#include "game/units/HealthSystem.h"
+#include "game/units/MeshRenderer.h"
+#include "game/assembly/PlayerController.h"
+#include "game/units/PlayerMovement.h"
+#include "game/units/SimpleBlobShadow.h"
+#include "game/assembly/TestScene.h"
+#include "game/units/UnitAnimator.h"
+#include "game/units/UnitState.h"
+#include "game/units/UnitStatsManager.h"
+#include "game/assembly/UnitTemplateSettings.h"
+#include "game/units/UnitUtility.h"
+
+namespace game {
+
+void UnitTemplates::ShapeBody(engine::GameObject& root, AbstractMovement& movement, const UnitTemplateSettings& settings,
+                              bool hero) {
+  root.setLayer(hero ? UnitUtils::PlayerLayer() : UnitUtils::EnemyLayer());
+  if (hero) root.setTag(UnitUtils::PlayerLayerName());
+  auto* capsule = root.GetComponent<engine::CapsuleCollider>();
+  capsule->radius = settings.capsuleRadius;
+  capsule->height = settings.capsuleHeight;
+  capsule->center = engine::Vector3(0, settings.capsuleHeight * 0.5f, 0);
+  movement.GroundLayer = engine::LayerMask::GetMask({UnitUtils::EnvironmentLayerName(), UnitUtils::StageLayerName()});
+  movement.FloorLayer = engine::LayerMask::GetMask({UnitUtils::EnvironmentLayerName()});
+  movement.CollisionLayer = engine::LayerMask::GetMask({UnitUtils::StageLayerName()});
+  movement.groundSphereRadius = settings.groundSphereRadius;
+  movement.groundSphereTopOffset = settings.groundSphereTopOffset;
+
+  engine::GameObject* shadowObject = root.engine().CreateGameObject("Shadow", true, &root.transform());
+  auto* shadow = shadowObject->AddComponent<SimpleBlobShadow>();
+  shadow->GroundLayerMask = movement.FloorLayer;
+  shadowObject->AddComponent<MeshRenderer>("blob");
+}
+
+void UnitTemplates::AddBodyParts(engine::GameObject& root) {
+  auto* rb = root.AddComponent<engine::Rigidbody>();
+  rb->constraints = engine::RigidbodyConstraints::FreezeRotationX | engine::RigidbodyConstraints::FreezeRotationZ;
+  root.AddComponent<engine::CapsuleCollider>();
+  root.AddComponent<UnitState>();
+  root.AddComponent<UnitStatsManager>();
+  root.AddComponent<HealthSystem>();
+}
+
+void UnitTemplates::AddModel(engine::GameObject& root, const std::string& animatorPreset) {
+  auto preset = TestScene::Animators().Get(animatorPreset);
+  auto* anim = root.AddComponent<engine::Animator>(preset);
+  anim->applyRootMotion = true;
+  auto* unitAnimator = root.AddComponent<UnitAnimator>();
+  unitAnimator->preset = UnitAnimatorPreset(preset);
+  root.AddComponent<MeshRenderer>("unit")->skinned = true;
+}
+
+void UnitTemplates::Register(engine::Engine& engine) {
+  engine::TemplateRegistry& registry = engine::TemplateRegistry::Of(engine);
+  if (!registry.Has(Hero))
+    registry.Register(Hero, [](engine::GameObject& root) {
+      AddBodyParts(root);
+      auto* movement = root.AddComponent<PlayerMovement>();
+      root.AddComponent<PlayerController>();
+      root.AddComponent<PlayerCombatManager>();
+      ShapeBody(root, *movement, UnitTemplateSettings::Load("hero"), true);
+      LongAttackController::AddTo(*root.GetComponent<PlayerController>());
+    });
+  if (!registry.Has(MeleeEnemy))
+    registry.Register(MeleeEnemy, [](engine::GameObject& root) {
+      AddBodyParts(root);
+      auto* movement = root.AddComponent<AbstractMovement>();
+      root.AddComponent<DummyEnemy>();
+      root.AddComponent<EnemyCombatManager>();
+      ShapeBody(root, *movement, UnitTemplateSettings::Load("melee_enemy"), false);
+    });
+  if (!registry.Has(HeroSkin)) registry.Register(HeroSkin, [](engine::GameObject& root) { AddModel(root, "hero"); });
+  if (!registry.Has(MeleeEnemySkin))
+    registry.Register(MeleeEnemySkin, [](engine::GameObject& root) { AddModel(root, "melee_enemy"); });
+}
+
+void UnitTemplates::AttachShadow(AbstractUnit& unit) {
+  SimpleBlobShadow* shadow = unit.Shadow();
+  AbstractUnitAnimator* animator = unit.UnitAnimator();
+  if (!shadow || !animator || !animator->Anim()) return;
+  if (engine::Transform* hips = animator->Anim()->GetBoneTransform("Hips")) shadow->FollowBone = &hips->gameObject();
+}
+
+}  // namespace game

@@ -1,9 +1,0 @@
-#include "game/foundation/AbstractSoundController.h"
-
-#include "engine/scene/Transform.h"
-
-namespace game {
-
-void AbstractSoundController::SetPosition(const engine::Vector3& position) { transform().setPosition(position); }
-
-}  // namespace game
