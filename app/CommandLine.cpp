@@ -9,6 +9,10 @@ bool ParseCount(const std::string& text, long long& out) {
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && p == text.data() + text.size() && out >= 0;
 }
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -18,14 +22,18 @@ const char* CommandLine::Usage() {
          "  --headless          run without a window (also used when there is no display)\n"
          "  --frames N          run N frames, then exit\n"
          "  --autoplay          a scripted player plays, prints a summary line and exits:\n"
-         "                      0 once the levels are played, 1 if the frame limit comes first\n"
+         "                      0 once the levels are played, 1 if the frame limit or a fight\n"
+         "                      without progress for 60 s comes first, 130/143 on SIGINT/SIGTERM\n"
          "  --levels N          levels the scripted player plays (default 1, at least 1)\n"
          "  --data-dir DIR      keep saved data in DIR (default: $SIDEBRAWL_DATA_DIR,\n"
          "                      else $XDG_DATA_HOME/sidebrawl, else ~/.local/share/sidebrawl)\n"
          "  --content-dir DIR   read the game's content from DIR (default: $SIDEBRAWL_CONTENT_DIR,\n"
          "                      else ../share/sidebrawl/content beside the program, else the\n"
-         "                      source tree's content folder)\n"
-         "  --screenshot FILE   write the last frame as a PNG (headless too)\n";
+         "                      source tree's content folder); without it, or with a file the\n"
+         "                      game needs missing, it says what is missing and exits 1\n"
+         "  --screenshot FILE   write the last frame as a PNG (headless too)\n"
+         "  --summary FILE      write the run's summary as JSON when it ends (also early)\n"
+         "  --seed S            seed the game's random source (a whole number; default: drawn)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -35,6 +43,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         cl.error = a + " needs a value";
+        return false;
+      }
+      if (args[i + 1].rfind("--", 0) == 0) {
+        cl.error = a + " needs a value, got the option '" + args[i + 1] + "'";
         return false;
       }
       out = args[++i];
@@ -72,6 +84,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       }
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) break;
+    } else if (a == "--summary") {
+      if (!value(cl.summary)) break;
+    } else if (a == "--seed") {
+      std::string v;
+      if (!value(v)) break;
+      if (!ParseSeed(v, cl.seed)) {
+        cl.error = "--seed needs a whole number from 0 to 18446744073709551615, got '" + v + "'";
+        break;
+      }
+      cl.seeded = true;
     } else {
       cl.error = "unknown option '" + a + "'";
       break;

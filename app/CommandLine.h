@@ -1,6 +1,7 @@
 #pragma once
 // The options of the sidebrawl executable.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct CommandLine {
   std::string dataDir;
   std::string contentDir;  // empty: found at start (engine/core/ContentRoot.h)
   std::string screenshot;
+  std::string summary;      // the run's summary as JSON, written when the run ends
+  bool seeded = false;      // --seed given: the game's random source starts from `seed`
+  std::uint64_t seed = 0;
   std::string error;  // set when the arguments could not be read
 
   static CommandLine Parse(const std::vector<std::string>& args);

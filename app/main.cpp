@@ -1,9 +1,13 @@
 // sidebrawl: the desktop game and the headless runner.
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/ContentRoot.h"
+#include "engine/core/CountingSink.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/DataDirectory.h"
@@ -29,6 +34,8 @@
 #include "game/shell/GameContext.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/RequiredContent.h"
+#include "game/shell/RunRecorder.h"
+#include "game/shell/RunSummary.h"
 #include "game/shell/Scenes.h"
 #include "game/shell/ScriptedPlayer.h"
 
@@ -58,8 +65,27 @@ class StdoutSink : public engine::ILogSink {
   }
 };
 
-// A scripted run that never reaches its levels stops here (10 minutes of game at 60 fps).
-constexpr long long kAutoplayFrameLimit = 60LL * 60 * 10;
+// A scripted run that never reaches its levels stops here: 5 minutes of game at 60 fps for
+// the start and 5 more per level (a stuck fight ends sooner, through the player's own guard).
+constexpr long long kAutoplayFramesPerLevel = 60LL * 60 * 5;
+long long AutoplayFrameLimit(long long levels) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  if (levels >= kMax / kAutoplayFramesPerLevel - 1) return kMax;
+  return kAutoplayFramesPerLevel * (levels + 1);
+}
+
+// SIGINT and SIGTERM end the run at the next frame as a finished run ends: saved data
+// flushed, the summary line and file written. Only the signal's number is kept here.
+volatile std::sig_atomic_t gStopSignal = 0;
+extern "C" void OnStopSignal(int signal) { gStopSignal = signal; }
+
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -91,6 +117,7 @@ int Run(const app::CommandLine& cl) {
   const std::string contentRoot = FindContent(cl);
   if (contentRoot.empty()) return 1;
 
+  InstallStopSignals();
   bool headless = cl.headless || !HasDisplay();
   std::unique_ptr<engine::SdlRenderer> window;
   if (!headless) {
@@ -107,7 +134,11 @@ int Run(const app::CommandLine& cl) {
   } else {
     clock = std::make_unique<engine::RealClock>();
   }
+  const auto wallStart = std::chrono::steady_clock::now();
   engine::Engine engine(std::move(clock));
+  // Counted from the first line on, so the summary's log counts cover the whole run.
+  auto logCounts = std::make_shared<engine::CountingSink>();
+  engine.GetLog().AddSink(logCounts);
   if (headless)
     engine.GetLog().AddSink(std::make_shared<StdoutSink>());
   else
@@ -115,6 +146,9 @@ int Run(const app::CommandLine& cl) {
   engine::Debug::Log(std::string("sidebrawl build ") + engine::BuildId() + (headless ? " (headless)" : ""));
   engine.SetContentRoot(contentRoot);
   engine::Debug::Log("content: " + contentRoot);
+  const std::uint64_t seed = cl.seeded ? cl.seed : (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
+  engine.Random().Seed(seed);
+  engine::Debug::Log("random seed " + std::to_string(seed));
 
   const std::string dataDir = engine::ResolveDataDirectory(cl.dataDir);
   engine::PrefsModule::OpenDirectory(engine, dataDir);
@@ -164,32 +198,50 @@ int Run(const app::CommandLine& cl) {
   game::RegisterScenes(engine, context);
   context.Start();
 
+  game::GameStateMachine* flow = context.Container() ? context.Container()->Resolve<game::GameStateMachine>() : nullptr;
+  game::RunRecorder* recorder = nullptr;
   game::ScriptedPlayer* player = nullptr;
-  if (cl.autoplay) {
-    game::GameStateMachine* flow = context.Container() ? context.Container()->Resolve<game::GameStateMachine>() : nullptr;
-    if (!flow) {
-      engine::Debug::LogError("autoplay: the game flow did not start");
-      return 1;
+  if (flow) {
+    engine::GameObject* runObject = engine.CreateGameObject("Run");
+    recorder = runObject->AddComponent<game::RunRecorder>();
+    recorder->Init(*flow);
+    if (cl.autoplay) {
+      player = runObject->AddComponent<game::ScriptedPlayer>();
+      player->Init(*flow, *recorder, static_cast<int>(std::min<long long>(cl.levels, std::numeric_limits<int>::max())));
     }
-    player = engine.CreateGameObject("ScriptedPlayer")->AddComponent<game::ScriptedPlayer>();
-    player->Init(*flow, static_cast<int>(cl.levels));
+  } else if (cl.autoplay) {
+    engine::Debug::LogError("autoplay: the game flow did not start");
   }
 
   long long frames = cl.frames >= 0 ? cl.frames : (headless ? 600 : -1);
-  if (cl.autoplay && cl.frames < 0) frames = kAutoplayFrameLimit;
+  if (cl.autoplay && cl.frames < 0) frames = AutoplayFrameLimit(cl.levels);
   const double dt = 1.0 / engine.TimeData().targetFrameRate;
   long long ran = 0;
+  std::string stopReason;
   auto next = std::chrono::steady_clock::now();
-  while ((frames < 0 || ran < frames) && !engine.QuitRequested()) {
-    if (stepped) stepped->Step(dt);
-    engine.Frame();
-    ++ran;
-    if (!stepped) {
-      next += std::chrono::microseconds(static_cast<long long>(dt * 1e6));
-      std::this_thread::sleep_until(next);
+  try {
+    while ((frames < 0 || ran < frames) && !engine.QuitRequested() && !gStopSignal && (!cl.autoplay || player)) {
+      if (stepped) stepped->Step(dt);
+      engine.Frame();
+      ++ran;
+      if (!stepped) {
+        next += std::chrono::microseconds(static_cast<long long>(dt * 1e6));
+        std::this_thread::sleep_until(next);
+      }
     }
+  } catch (const std::exception& e) {
+    stopReason = std::string("fault: ") + e.what();
+    engine::Debug::LogError("the run stopped on a fault: " + std::string(e.what()));
   }
   int rc = 0;
+  if (gStopSignal) {
+    stopReason = gStopSignal == SIGINT ? "interrupted by SIGINT" : "interrupted by SIGTERM";
+    engine::Debug::LogWarning("sidebrawl: " + stopReason + "; ending the run");
+    rc = 128 + gStopSignal;
+  } else if (!stopReason.empty() || (cl.autoplay && !player)) {
+    if (stopReason.empty()) stopReason = "the game flow did not start";
+    rc = 1;
+  }
   if (!cl.screenshot.empty()) {
     if (renderer && renderer->SaveScreenshot(cl.screenshot)) {
       engine::Debug::Log("screenshot: " + cl.screenshot);
@@ -201,10 +253,28 @@ int Run(const app::CommandLine& cl) {
   engine::Debug::Log("ran " + std::to_string(ran) + " frames");
   if (player) {
     engine::Debug::Log(player->Summary());
-    if (!player->Finished()) {
+    if (stopReason.empty() && !player->StopReason().empty()) stopReason = player->StopReason();
+    if (!player->Finished() && stopReason.empty()) stopReason = "frame limit of " + std::to_string(frames) + " frames";
+    if (!player->Finished() && !gStopSignal) {
       engine::Debug::LogError("autoplay: stopped after " + std::to_string(ran) + " frames with " +
-                              std::to_string(player->Levels()) + " of " + std::to_string(cl.levels) + " levels played");
-      rc = 1;
+                              std::to_string(recorder->Levels()) + " of " + std::to_string(cl.levels) +
+                              " levels played (" + stopReason + ")");
+      if (rc == 0) rc = 1;
+    }
+  }
+  if (!cl.summary.empty()) {
+    game::RunSummary summary = recorder ? recorder->Summary() : game::RunSummary{};
+    summary.seed = seed;
+    summary.frames = ran;
+    summary.gameSeconds = engine.TimeData().time;
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    summary.stopReason = stopReason;
+    summary.logErrors = logCounts->Count(engine::LogType::Error);
+    summary.logWarnings = logCounts->Count(engine::LogType::Warning);
+    std::string error;
+    if (!summary.WriteFile(cl.summary, &error)) {
+      std::fprintf(stderr, "sidebrawl: the summary was not written: %s\n", error.c_str());
+      if (rc == 0) rc = 1;
     }
   }
   return rc;

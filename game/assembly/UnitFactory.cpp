@@ -67,6 +67,7 @@ AbstractUnit* UnitFactory::CreateUnit(const UnitPreset& preset, engine::Vector3 
   InitUnitSkillsManagers(unit, preset);
   // 4, 5
   unit->unitType = isBot ? UnitType::Enemy : UnitType::Player;
+  unit->presetName = preset.name;
   if (!isBot) {
     _playerInstance = unit;
     _playerPreset = preset;

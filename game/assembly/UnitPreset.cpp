@@ -86,6 +86,7 @@ bool UnitPreset::LoadContent(const std::string& path) {
 UnitPreset UnitPreset::Load(const std::string& name) {
   UnitPreset preset;
   preset.LoadContent(ContentPath(name));
+  preset.name = name;
   return preset;
 }
 

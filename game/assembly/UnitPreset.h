@@ -23,6 +23,7 @@ enum class EnemyType : int { Melee = 0, Range = 1 };
 
 struct UnitPreset : ITunableSettings {
   std::string key;        // the preset's GUID
+  std::string name;       // the content name it was loaded by ("melee_enemy"); empty otherwise
   std::string unitName = "Hero";
   std::string objectTemplate;  // the unit's object template ("HeroUnit", "MeleeEnemyUnit")
   EnemyType unitType = EnemyType::Melee;

@@ -13,7 +13,10 @@ UnitReactionManager::UnitReactionManager(AbstractUnit* unit, const UnitReactionS
     _view.emplace_back(type, reaction.get());
     IUnitReaction* r = reaction.get();
     const ReactionType t = type;
-    r->SetState().Add([this, t](SkillStatus status) { _reactionSwitchState.Raise(t, status); });
+    r->SetState().Add([this, t](SkillStatus status) {
+      if (status == SkillStatus::Running) ReactionStarted.Raise(_unit.Get(), t);
+      _reactionSwitchState.Raise(t, status);
+    });
     // The next queued record begins only once the finished reaction's end step has returned.
     r->EndStepDone().Add([this]() {
       if (!_pendingNext) return;

@@ -7,6 +7,8 @@
 // - A reaction's Success begins the next queued record once the finished reaction's end step
 //   has returned; a Failed one empties the queue. ReactionSwitchState(type, status) is raised
 //   for every status change, before the reaction's end step.
+// - ReactionStarted (static; unit, type): every reaction of every unit that turns Running,
+//   so one listener (the run's summary) hears them all.
 // - InterruptAll: empties the queue, then interrupts every Running reaction (a snapshot).
 
 #include <deque>
@@ -27,6 +29,8 @@ class UnitReactionManager : public IUnitReactionManager {
   ~UnitReactionManager() override;
   UnitReactionManager(const UnitReactionManager&) = delete;
   UnitReactionManager& operator=(const UnitReactionManager&) = delete;
+
+  static inline engine::Event<AbstractUnit*, ReactionType> ReactionStarted;
 
   engine::Event<ReactionType, SkillStatus>& ReactionSwitchState() override { return _reactionSwitchState; }
   const std::vector<std::pair<ReactionType, IUnitReaction*>>& Reactions() const override { return _view; }

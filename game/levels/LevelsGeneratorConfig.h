@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/FieldTable.h"
 #include "game/foundation/config/SceneSelector.h"
 
 namespace game {
@@ -13,6 +14,8 @@ namespace game {
 struct LevelsGeneratorConfig {
   SceneSelector levelScene{"Arena"};
   std::vector<std::string> enemies{"melee_enemy"};
+
+  static const engine::FieldTable<LevelsGeneratorConfig>& JsonFields();
 };
 
 }  // namespace game

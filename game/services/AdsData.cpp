@@ -66,6 +66,18 @@ bool AdsData::Node(const engine::Json& node) {
   return Rewarded.enabled.SetJson(MemberOrNull(node, "Rewarded"));
 }
 
+bool AdsData::LoadContent(const std::string& path) {
+  std::string error;
+  auto node = engine::ReadJsonFile(path, &error);
+  if (!node) {
+    engine::Debug::LogError(error);
+    return false;
+  }
+  if (Node(*node)) return true;
+  engine::Debug::LogError(path + ": $: expected the ads settings object (see the warning above)");
+  return false;
+}
+
 bool AdsData::ParseData(const std::string& data) {
   std::string error;
   auto node = engine::ParseJson(data, &error);

@@ -38,6 +38,9 @@ class AdsData : public ITunableSettings {
   bool Node(const engine::Json& node) override;
   bool ParseData(const std::string& data) override;
   std::string GetSettings() const override;
+  // Reads the ads settings content file (the same form); an unreadable or damaged file logs an
+  // error naming it and keeps what was read before the damage.
+  bool LoadContent(const std::string& path);
 
   // {placementKey: enabled flags, ...} for the given placements, in order.
   static engine::Json PlacementsToJson(const std::vector<const AdsPlacement*>& placements);

@@ -4,7 +4,9 @@
 
 #include <concepts>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/json/FieldTable.h"
 #include "engine/prefs/DataDirectory.h"
 
@@ -13,11 +15,17 @@ namespace game {
 namespace {
 
 template <class M>
-ConfigRecords::Field MakeField(std::string name, M ConfigRecords::*member, bool remote) {
+ConfigRecords::Field Entry(std::string name, M ConfigRecords::*member, bool remote) {
   ConfigRecords::Field f;
   f.name = name;
   f.remote = remote;
   f.entry = [name, member, remote](ConfigRecords& config) { return ConfigEntry::Of(name, config.*member, remote); };
+  return f;
+}
+
+template <class M>
+ConfigRecords::Field MakeField(std::string name, M ConfigRecords::*member, bool remote) {
+  ConfigRecords::Field f = Entry(std::move(name), member, remote);
   f.load = [member](ConfigRecords& config, const std::string& path) {
     if constexpr (requires(M& record) {
                     { record.LoadContent(path) } -> std::convertible_to<bool>;
@@ -27,6 +35,16 @@ ConfigRecords::Field MakeField(std::string name, M ConfigRecords::*member, bool 
       return engine::LoadJsonRecord(path, config.*member);
     }
   };
+  return f;
+}
+
+// A field whose record keeps its own content file elsewhere (read by `load`; the folder's
+// file name is not used).
+template <class M>
+ConfigRecords::Field OwnFileField(std::string name, M ConfigRecords::*member, std::function<bool(M&)> load) {
+  ConfigRecords::Field f = Entry(std::move(name), member, false);
+  f.load = [member, load](ConfigRecords& config, const std::string&) { return load(config.*member); };
+  f.ownFile = true;
   return f;
 }
 
@@ -49,6 +67,27 @@ const std::vector<ConfigRecords::Field>& ConfigRecords::Fields() {
       MakeField("SkillsConfiguration", &ConfigRecords::SkillsConfiguration, false),
       MakeField("SkillDecoders", &ConfigRecords::SkillDecoders, false),
       MakeField("SkillPricesConfiguration", &ConfigRecords::SkillPricesConfiguration, true),
+      MakeField("adsData", &ConfigRecords::adsData, true),
+      MakeField("metaSettings", &ConfigRecords::metaSettings, true),
+      MakeField("reviveScreenSettings", &ConfigRecords::reviveScreenSettings, false),
+      MakeField("levelCompleteSettings", &ConfigRecords::levelCompleteSettings, false),
+      MakeField("cashSettings", &ConfigRecords::cashSettings, false),
+      OwnFileField<ActiveSkillsUsageSequence>("activeSkillsSequence", &ConfigRecords::activeSkillsSequence,
+                                              [](ActiveSkillsUsageSequence& rules) {
+                                                rules = *ActiveSkillsUsageSequence::Default();
+                                                return true;
+                                              }),
+      MakeField("activeSkillsResources", &ConfigRecords::activeSkillsResources, false),
+      MakeField("playerStats", &ConfigRecords::playerStats, false),
+      MakeField("LevelsGenerator", &ConfigRecords::LevelsGenerator, false),
+      OwnFileField<game::SoundsDatabase>("SoundsDatabase", &ConfigRecords::SoundsDatabase,
+                                         [](game::SoundsDatabase& sounds) {
+                                           engine::Engine* engine = engine::Engine::Current();
+                                           if (!engine) return false;
+                                           sounds = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(),
+                                                                             engine::AudioModule::Of(*engine).Clips());
+                                           return true;
+                                         }),
   };
   return fields;
 }
@@ -66,9 +105,11 @@ ConfigList ConfigRecords::RemoteFields() {
   return out;
 }
 
-bool ConfigRecords::LoadContent(const std::string& folder) {
+bool ConfigRecords::LoadContent(const std::string& folder,
+                                const std::function<bool(const std::string& field)>& wanted) {
   bool all = true;
   for (const Field& f : Fields()) {
+    if (wanted && !wanted(f.name)) continue;
     if (!f.load(*this, engine::JoinPath(folder, f.name + ".json"))) all = false;
   }
   return all;

@@ -21,13 +21,27 @@
 //   SkillDecoders       UnitsSkillsDictionary (the hero's skill models per skin)
 // Remote-configurable, declared after the others:
 //   SkillPricesConfiguration  SkillPricesConfiguration
+// The screens', meta, ads, skills, level and sound records, one block (remote: adsData,
+// metaSettings):
+//   adsData             AdsData
+//   metaSettings        MetaOnLevelsDatabase
+//   reviveScreenSettings      ReviveScreen::Settings
+//   levelCompleteSettings     LevelCompleteScreen::Settings
+//   cashSettings        CashSettings (a new player's start coins and gems)
+//   activeSkillsSequence      ActiveSkillsUsageSequence (the hero's skill rules)
+//   activeSkillsResources     SkillsResources (the HUD's skill button icons)
+//   playerStats         LevelPumpingModel
+//   LevelsGenerator     LevelsGeneratorConfig
+//   SoundsDatabase      SoundsDatabase (clips resolved in the current engine's clip library)
 // Record types of other areas join this list as they are built.
 //
 // Content: each field is read from `<folder>/<field name>.json` (comments allowed) with its
 // record's field table, or with the record's own LoadContent(path) when it has one (records
 // whose content names enumerations by text), all or nothing. A file that is missing or has
 // an error logs one error naming the file, the JSON path and what was expected, and that
-// field keeps its defaults.
+// field keeps its defaults. Two records keep their own files: activeSkillsSequence is the
+// hero's skill rules (content/skills/activeSkillsSequence.json, the same objects the unit
+// factory uses) and SoundsDatabase the sounds (content/sounds/sounds.json).
 
 #include <functional>
 #include <string>
@@ -44,7 +58,17 @@
 #include "game/foundation/remote/RemoteConfigVersion.h"
 #include "game/foundation/screens/IconsDictionary.h"
 #include "game/foundation/sound/MainThemesSettings.h"
+#include "game/foundation/sound/SoundsDatabase.h"
 #include "game/levels/LevelRewardConfiguration.h"
+#include "game/levels/LevelsGeneratorConfig.h"
+#include "game/meta/CashSettings.h"
+#include "game/meta/MetaOnLevelsDatabase.h"
+#include "game/services/AdsData.h"
+#include "game/skills/ActiveSkillsUsageSequence.h"
+#include "game/skills/SkillsResources.h"
+#include "game/ui/LevelCompleteScreen.h"
+#include "game/ui/ReviveScreen.h"
+#include "game/units/LevelPumpingModel.h"
 #include "game/skills/progression/SkillPricesConfiguration.h"
 #include "game/skills/progression/SkillsConfiguration.h"
 #include "game/skills/progression/UnitsSkillsDictionary.h"
@@ -61,6 +85,7 @@ class ConfigRecords {
     bool remote = false;
     std::function<ConfigEntry(ConfigRecords&)> entry;
     std::function<bool(ConfigRecords&, const std::string& path)> load;
+    bool ownFile = false;  // read from a content file of its own, not <folder>/<name>.json
   };
 
   ConfigRecords() = default;
@@ -84,6 +109,17 @@ class ConfigRecords {
   UnitsSkillsDictionary SkillDecoders;
   game::SkillPricesConfiguration SkillPricesConfiguration;
 
+  AdsData adsData;
+  MetaOnLevelsDatabase metaSettings;
+  ReviveScreen::Settings reviveScreenSettings;
+  LevelCompleteScreen::Settings levelCompleteSettings;
+  CashSettings cashSettings;
+  ActiveSkillsUsageSequence activeSkillsSequence;
+  SkillsResources activeSkillsResources;
+  LevelPumpingModel playerStats;
+  LevelsGeneratorConfig LevelsGenerator;
+  game::SoundsDatabase SoundsDatabase;
+
   // Every field, in declaration order.
   static const std::vector<Field>& Fields();
   // (name, object) of every field, in declaration order: the configuration list.
@@ -91,8 +127,9 @@ class ConfigRecords {
   // Only the remote-configurable fields, in declaration order.
   ConfigList RemoteFields();
 
-  // Reads every field's content file from `folder`; true when all of them loaded.
-  bool LoadContent(const std::string& folder);
+  // Reads every field's content file from `folder` (only the fields `wanted` accepts, when
+  // given); true when all of them loaded.
+  bool LoadContent(const std::string& folder, const std::function<bool(const std::string& field)>& wanted = {});
   // config/ under the content root.
   static std::string DefaultContentFolder();
 };

@@ -17,9 +17,9 @@ namespace game {
 GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
     : _engine(&engine), _settings(std::move(settings)), _projectContainer(std::make_unique<engine::DiContainer>()) {
   engine::PhysicsWorld::Of(engine).LoadLayers(engine::ContentPath(engine, ContentFiles::PhysicsLayers));
-  if (!_settings.contentFolder.empty()) _configData.LoadContent(_settings.contentFolder);
-  if (_settings.loadSounds)
-    _sounds = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(), engine::AudioModule::Of(engine).Clips());
+  if (!_settings.contentFolder.empty())
+    _configData.LoadContent(_settings.contentFolder,
+                            [this](const std::string& field) { return _settings.loadSounds || field != "SoundsDatabase"; });
 
   _analyticsSink = _settings.analyticsSink;
   if (!_analyticsSink) {
@@ -75,7 +75,8 @@ void GameContext::Start() {
   _projectContainer->InitializeAll();
 
   _entryContainer = _projectContainer->CreateSubContainer();
-  _entryPointInstaller.levelsGeneratorConfig.enemies = _settings.levelEnemies;
+  _entryPointInstaller.levelsGeneratorConfig = _configData.LevelsGenerator;
+  if (_settings.levelEnemies) _entryPointInstaller.levelsGeneratorConfig.enemies = *_settings.levelEnemies;
   _entryContainer->Install(_entryPointInstaller);
   _entryContainer->InitializeAll();
 }

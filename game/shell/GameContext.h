@@ -13,6 +13,7 @@
 // monitor is the engine's. Destroy the context before the engine.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,9 @@ struct GameContextSettings {
   engine::RemoteConfig* remoteConfig = nullptr;
   const engine::IFpsMonitor* fpsMonitor = nullptr;
   IAdsProvider* adsProvider = nullptr;
-  // The enemies of every level (unit presets); none: every level is empty and completes at once.
-  std::vector<std::string> levelEnemies{"melee_enemy"};
+  // The enemies of every level (unit presets) in place of the configuration's LevelsGenerator
+  // ones; an empty list: every level is empty and completes at once.
+  std::optional<std::vector<std::string>> levelEnemies;
 };
 
 class GameContext {
@@ -63,13 +65,12 @@ class GameContext {
   ConfigRecords& Config() { return _configData; }
   const GameContextSettings& Settings() const { return _settings; }
   engine::IAnalyticsSink& AnalyticsSink() { return *_analyticsSink; }
-  const SoundsDatabase& Sounds() const { return _sounds; }
+  const SoundsDatabase& Sounds() const { return _configData.SoundsDatabase; }
 
  private:
   engine::Engine* _engine;
   GameContextSettings _settings;
   ConfigRecords _configData;
-  SoundsDatabase _sounds;
   std::unique_ptr<engine::IAnalyticsSink> _ownSink;
   std::unique_ptr<engine::RemoteConfig> _ownRemoteConfig;
   engine::IAnalyticsSink* _analyticsSink = nullptr;

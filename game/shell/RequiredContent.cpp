@@ -8,7 +8,7 @@ namespace game {
 std::vector<std::string> RequiredContentFiles() {
   std::vector<std::string> files;
   for (const ConfigRecords::Field& field : ConfigRecords::Fields())
-    files.push_back(std::string(ContentFiles::Config) + "/" + field.name + ".json");
+    if (!field.ownFile) files.push_back(std::string(ContentFiles::Config) + "/" + field.name + ".json");
   for (const char* file : {ContentFiles::PhysicsLayers, ContentFiles::Clips, ContentFiles::Sounds, ContentFiles::Music,
                            ContentFiles::Sprites, ContentFiles::Hits, ContentFiles::EffectsDictionary,
                            ContentFiles::ActiveSkillsSequence})

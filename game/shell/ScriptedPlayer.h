@@ -1,48 +1,54 @@
 #pragma once
-// A scripted player for headless runs: it plays through the game flow the way a finger would,
-// pressing the screens' buttons.
-// - The consent canvas: accept.
-// - The lobby (GamePreparedState, main screen up): press start once per entry, logging
-//   "autoplay: starting level N" with the level about to be played.
-// - The fight (GameLoopState): walks the hero to the nearest active enemy with the joystick
-//   direction and, once close, taps the "Attack" button (a press held for a few frames, then a
-//   release, again and again), so the hero plays its full combos until the enemy dies.
-// - The revive offer: give up ("again").
-// Each level ends either won (GameCompleteState) or lost (ContinueGameState). Once `levels`
-// levels have ended and the flow is back in a lobby, the player is finished and asks the
-// engine to quit. Summary() is the line "autoplay: levels=N won=W lost=L hits=H kills=K
-// deaths=D", counted from the game's own events: hits from the hero's hit counter in the
-// global store (its rise since the start), kills from the enemy-death event, deaths from the
-// hero's death event.
+// A scripted player for headless runs: it plays through the game flow as a person would,
+// with fingers only (ScriptedTouch): every press is a pointer down, drag and up on the
+// controls and the screens' buttons, through the event system. It never calls game code to
+// move, hit, heal or skip.
+// - The consent canvas: taps "AcceptButton".
+// - The lobby (GamePreparedState, main screen up): taps "StartGameButton" once per entry,
+//   logging "autoplay: starting level N" with the level about to be played.
+// - The fight (GameLoopState): runs the fight tactics in order (FightTactics.h): walk to the
+//   nearest enemy with the joystick, defend against a close enemy's attack, tap the skill
+//   buttons in turn, attack.
+// - The revive offer: "ReviveButton" (a rewarded ad) once per level, then "AgainButton".
+// - No progress (RunRecorder::Progress) for 60 s of unscaled game time in a fight ends the
+//   run: StopReason() says why and the engine is asked to quit.
+// Once `levels` levels have ended (won or lost, as the recorder counts them) and the flow is
+// back in a lobby, the player is finished and asks the engine to quit. Summary() is the line
+// "autoplay: levels=N won=W lost=L hits=H kills=K deaths=D".
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "game/shell/FightTactics.h"
+#include "game/shell/ScriptedTouch.h"
 
 namespace game {
 
 class GameStateMachine;
 class PlayerController;
+class RunRecorder;
 
 class ScriptedPlayer : public engine::Component {
  public:
+  static constexpr double NoProgressSeconds = 60;
+
   ScriptedPlayer() {
     wantsFixedUpdate = false;
     wantsLateUpdate = false;
   }
 
-  // Follows this flow; `levels` is how many levels to play (at least 1).
-  void Init(GameStateMachine& stateMachine, int levels);
+  // Follows this flow, judging progress by `recorder`; `levels` is how many levels to play
+  // (at least 1).
+  void Init(GameStateMachine& stateMachine, RunRecorder& recorder, int levels);
 
   bool Finished() const { return _finished; }
-  int Levels() const { return _won + _lost; }
-  int Won() const { return _won; }
-  int Lost() const { return _lost; }
-  int Hits() const;
-  int Kills() const { return _kills; }
-  int Deaths() const { return _deaths; }
+  // Why the player gave up before its levels were played; empty while it plays on.
+  const std::string& StopReason() const { return _stopReason; }
   std::string Summary() const;
 
   void Awake() override;
@@ -51,27 +57,27 @@ class ScriptedPlayer : public engine::Component {
 
  private:
   void StateEntered(const std::string& state);
-  void PressStart();
-  void WatchHero();
+  void TapScreens();
+  bool Tap(const std::string& button);
   void Fight();
+  void WatchProgress();
+  void EndFight();
 
   GameStateMachine* _stateMachine = nullptr;
+  engine::Ref<RunRecorder> _recorder;
+  std::optional<ScriptedTouch> _touch;
+  std::vector<std::unique_ptr<IFightTactic>> _tactics;
   engine::EventToken _stateToken = 0;
-  engine::EventToken _enemyDeathToken = 0;
-  engine::Ref<PlayerController> _hero;
-  bool _inFight = false;
-  bool _walking = false;
-  int _attackFrame = 0;
-  engine::EventToken _heroDeathToken = 0;
   int _targetLevels = 1;
-  int _won = 0;
-  int _lost = 0;
-  int _kills = 0;
-  int _deaths = 0;
-  int _hitsAtStart = 0;
   bool _inLobby = false;
+  bool _inFight = false;
   bool _startPressed = false;
+  bool _revivedThisLevel = false;
   bool _finished = false;
+  std::string _stopReason;
+  long long _lastProgress = -1;
+  double _lastProgressTime = 0;
+  engine::Ref<engine::RectTransform> _tapped;  // the screen button the index finger is on
 };
 
 }  // namespace game

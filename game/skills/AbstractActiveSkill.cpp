@@ -120,6 +120,7 @@ void AbstractActiveSkillBase::StartUse() {
   if (AbstractUnitAnimator* animator = unit->UnitAnimator()) animator->HandleAction("UseSkill");
   ++seriesCount;
   ChangeStatus(SkillStatus::Running);
+  SkillStarted.Raise(*this);
   if (seriesCount >= _model->attackSeriesCount) {
     seriesCount = 0;
     _nextUsageTime = Now() + _cooldownDuration;

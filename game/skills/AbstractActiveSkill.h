@@ -89,6 +89,10 @@ class AbstractActiveSkillBase : public IActiveSkill {
     const AbstractUnit* _unit;
   };
 
+  // Every use of every unit's skills that starts (the skill just turned Running), so one
+  // listener (the run's summary) hears them all.
+  static inline engine::Event<const AbstractActiveSkillBase&> SkillStarted;
+
   // The model must outlive the skill (models are content, kept for the run).
   AbstractActiveSkillBase(AbstractUnit* unit, const ActiveSkillModel& model);
   ~AbstractActiveSkillBase() override;

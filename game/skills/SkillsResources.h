@@ -1,6 +1,10 @@
 #pragma once
 // The per-family button resources of the HUD: each entry pairs a skill model with the icon
 // (a sprite name) that the button of the model's family shows.
+//
+// Content form: {"resourcesList": [{"model": "hero_melee_combo", "icon": "button_round"}]};
+// a model is named by its file (content/skills/<name>.json). A bad entry logs an error naming
+// the file and the JSON path and is left out; the rest still loads.
 
 #include <string>
 #include <vector>
@@ -24,6 +28,9 @@ struct SkillsResources {
       if (resource.model && resource.model->skillFamily == key) return &resource;
     return nullptr;
   }
+
+  // Replaces the list with the file's; true when nothing had to be left out.
+  bool LoadContent(const std::string& path);
 };
 
 }  // namespace game

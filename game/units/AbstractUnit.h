@@ -67,6 +67,7 @@ class AbstractUnit : public engine::Component, public IRoutineRunner, public eng
 
   engine::Event<AbstractUnit*> OnUnitDeath;
   UnitType unitType = UnitType::Player;
+  std::string presetName;  // the content name of the preset the unit was made from, if any
   engine::Event<engine::GameObject*> CollisionInvoked;
   engine::Event<engine::GameObject*> TriggerInvoked;
 

@@ -6,6 +6,10 @@
 
 #include <fstream>
 
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 #include "game/foundation/config/ConfigData.h"
 #include "game/foundation/config/ConfigProviderService.h"
 #include "game/foundation/config/SaveLoadConfigService.h"
@@ -22,6 +26,8 @@ using game::ConfigRecords;
 
 class ConfigRecordsTest : public ::testing::Test {
  protected:
+  // The sounds of the configuration name clips of the engine's library.
+  ConfigRecordsTest() { engine::AudioModule::Of(w.engine()).Clips().LoadFile(engine::ContentPath(game::ContentFiles::Clips)); }
   testing_support::TestWorld w;
 };
 
@@ -40,6 +46,17 @@ TEST_F(ConfigRecordsTest, ShippedContentLoadsCleanlyAndKeepsTheDocumentedDefault
   EXPECT_GT(config.demoSettings.levelRange.x, config.demoSettings.levelRange.y);  // larger x first
   EXPECT_FALSE(config.MusicSettings.MainTheme.empty());
   EXPECT_EQ(config.SceneIcons.Get("no such scene"), config.SceneIcons.DefaultSprite);
+  // The screens', meta, ads, level, skill and sound records read their content too.
+  EXPECT_GT(config.cashSettings.softCoins, 0);
+  EXPECT_EQ(config.reviveScreenSettings.showScreenDelay, 1.5f);
+  EXPECT_EQ(config.levelCompleteSettings.showNexLevelDelay, 3.0f);
+  EXPECT_EQ(config.adsData.InterstitialDelay, 30);
+  EXPECT_EQ(config.LevelsGenerator.enemies, (std::vector<std::string>{"melee_enemy"}));
+  EXPECT_FALSE(config.playerStats.statsForEachLevel.empty());
+  ASSERT_EQ(config.activeSkillsResources.resourcesList.size(), 1u);
+  EXPECT_NE(config.activeSkillsResources.resourcesList[0].model, nullptr);
+  EXPECT_NE(config.activeSkillsSequence.GetSequence("Attack"), nullptr);
+  EXPECT_FALSE(config.SoundsDatabase.Sounds.empty());
 }
 
 TEST_F(ConfigRecordsTest, AContentErrorNamesFileAndPathAndThatFieldKeepsItsDefaults) {
@@ -71,7 +88,7 @@ TEST_F(ConfigRecordsTest, FieldListIsInDeclarationOrderWithTheRemoteOnesMarked) 
     EXPECT_NE(e.tunable, nullptr) << e.name;
   }
   EXPECT_EQ(remote, (std::vector<std::string>{"ConfigVersion", "ConversionConfig", "gameSettings", "LevelRewards",
-                                               "SkillPricesConfiguration"}));
+                                               "SkillPricesConfiguration", "adsData", "metaSettings"}));
   ConfigList all = config.AllFields();
   ASSERT_EQ(all.size(), ConfigRecords::Fields().size());
   EXPECT_EQ(all[2].object, &config.gameSettings);

@@ -33,6 +33,7 @@
 #include "game/shell/GameStateMachine.h"
 #include "game/foundation/utility/IGameBordersService.h"
 #include "game/shell/Scenes.h"
+#include "game/shell/RunRecorder.h"
 #include "game/shell/ScriptedPlayer.h"
 #include "game/ui/BackToLobbyScreen.h"
 #include "game/ui/FadeScreen.h"
@@ -94,7 +95,7 @@ class GameFlowTest : public ::testing::Test {
     settings.loadSounds = false;
     settings.analyticsSink = &analytics;
     settings.fpsMonitor = &fps;
-    settings.levelEnemies.clear();  // empty levels: they complete on the frame after their start
+    settings.levelEnemies.emplace();  // empty levels: they complete on the frame after their start
     if (adjust) adjust(settings);
     context = std::make_unique<GameContext>(world.engine(), settings);
     game::RegisterScenes(world.engine(), *context);
@@ -138,14 +139,11 @@ class GameFlowTest : public ::testing::Test {
         }
     return out;
   }
-  // Errors and warnings of the run, leaving out the records the configuration does not hold
-  // yet (those areas are not built).
+  // Errors and warnings of the run.
   Lines Problems() {
     Lines out;
     for (const auto& m : world.log().messages)
-      if (m.type != engine::LogType::Info && m.text.find("Configuration has no record") == std::string::npos &&
-          m.text.find("the configuration has no") == std::string::npos)
-        out.push_back(m.text);
+      if (m.type != engine::LogType::Info) out.push_back(m.text);
     return out;
   }
   int Entries(const std::string& state) {
@@ -408,10 +406,23 @@ TEST_F(GameFlowTest, ALevelSceneWithoutWallsUsesTheFallbackStripAndReportsOnce) 
   EXPECT_EQ(errors[0].message, "Border colliders: c1 = null, c2 = null. _gameBorders is GameBordersService");
 }
 
+TEST_F(GameFlowTest, ANewPlayerStartsWithTheCoinsAndGemsOfTheCashSettings) {
+  StartGame();
+  const game::CashSettings& cash = context->Config().cashSettings;
+  ASSERT_GT(cash.softCoins, 0);
+  game::IntResourcesService& store = Store(game::ResourceServiceType::Resources);
+  EXPECT_EQ(store.Amount(game::GameResourcesList::softCoins), cash.softCoins);
+  EXPECT_EQ(store.Amount(game::GameResourcesList::hardCoins), cash.hardCoins);
+  EXPECT_EQ(Problems(), Lines{});
+}
+
 TEST_F(GameFlowTest, TheScriptedPlayerPlaysTheLevelsAndCountsThem) {
   StartGame();
-  auto* player = world.engine().CreateGameObject("ScriptedPlayer")->AddComponent<game::ScriptedPlayer>();
-  player->Init(Flow(), 2);
+  engine::GameObject* runObject = world.engine().CreateGameObject("ScriptedPlayer");
+  auto* recorder = runObject->AddComponent<game::RunRecorder>();
+  recorder->Init(Flow());
+  auto* player = runObject->AddComponent<game::ScriptedPlayer>();
+  player->Init(Flow(), *recorder, 2);
   ASSERT_TRUE(StepUntil([&] { return player->Finished(); }, 4000));
   EXPECT_TRUE(world.engine().QuitRequested());
   EXPECT_EQ(player->Summary(), "autoplay: levels=2 won=2 lost=0 hits=0 kills=0 deaths=0");

@@ -15,6 +15,8 @@ TEST(RequiredContentTest, TheSourceTreeHoldsEveryFileTheGameNeedsToStart) {
   const std::vector<std::string> files = game::RequiredContentFiles();
   std::size_t config = 0;
   for (const std::string& f : files) config += f.rfind("config/", 0) == 0 ? 1 : 0;
-  EXPECT_EQ(config, game::ConfigRecords::Fields().size());
+  std::size_t ownFiles = 0;
+  for (const auto& field : game::ConfigRecords::Fields()) ownFiles += field.ownFile ? 1 : 0;
+  EXPECT_EQ(config + ownFiles, game::ConfigRecords::Fields().size());
   EXPECT_EQ(engine::MissingContentFiles(engine::SourceContentDir(), files), std::vector<std::string>{});
 }

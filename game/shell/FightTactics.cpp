@@ -1,0 +1,117 @@
+#include "game/shell/FightTactics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/combat/CombatManager.h"
+#include "game/foundation/screens/UI.h"
+#include "game/ui/InputScreen.h"
+#include "game/units/AbstractUnit.h"
+#include "game/assembly/PlayerController.h"
+
+namespace game {
+
+namespace {
+constexpr float kReach = 1.1f;         // metres along x within which the hero's blows land
+constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is blocked
+constexpr int kSkillInterval = 90;     // frames between two skill button taps
+constexpr int kDefendFrames = 60;      // the longest block of one attack
+using Finger = ScriptedTouch::Finger;
+}  // namespace
+
+bool FightView::InReach() const { return target && std::abs(dx) < kReach; }
+
+// Phases: 0 the finger goes down; 1, 2 and 3 it is down (lifted during 3); 4 and 5 rest.
+bool ButtonTap::Step(ScriptedTouch& touch, engine::RectTransform* widget) {
+  if (_phase == 0) {
+    if (touch.IsDown(Finger::RightThumb) || !touch.Down(Finger::RightThumb, widget)) return false;
+  } else if (_phase == 3) {
+    touch.Up(Finger::RightThumb);
+  }
+  if (++_phase == 6) {
+    _phase = 0;
+    return false;
+  }
+  return true;
+}
+
+void ButtonTap::Cancel(ScriptedTouch& touch) {
+  if (_phase >= 1 && _phase <= 3) touch.Up(Finger::RightThumb);
+  _phase = 0;
+}
+
+bool ApproachTactic::Act(const FightView& view) {
+  ScriptedTouch& touch = *view.touch;
+  if (!view.target || view.InReach()) {
+    touch.Up(Finger::LeftThumb);
+    return false;
+  }
+  InputScreen* controls = UI::GetScreen<InputScreen>();
+  engine::Joystick* stick = controls ? controls->joystick.Get() : nullptr;
+  auto* stickRect = stick ? stick->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!stickRect) return false;
+  if (!touch.IsDown(Finger::LeftThumb) && !touch.Down(Finger::LeftThumb, stickRect)) return false;
+  // The stick's x is mirrored onto the world: pushing right walks the hero towards lower x.
+  const engine::Rect rect = stickRect->screenRect();
+  const float radius = 0.5f * std::min(rect.width, rect.height);
+  touch.MoveTo(Finger::LeftThumb, engine::Vector2(view.dx < 0 ? radius : -radius, 0));
+  return false;
+}
+
+bool DefendTactic::Act(const FightView& view) {
+  ScriptedTouch& touch = *view.touch;
+  CombatManager* enemy = view.target ? CombatManager::Of(view.target) : nullptr;
+  const bool attacking = enemy && enemy->HasActiveSkills();
+  const bool started = attacking && _attacker.Get() != view.target;
+  _attacker = attacking ? view.target : nullptr;
+  if (started && std::abs(view.dx) < kDefendRange && !_holding && !touch.IsDown(Finger::RightThumb)) {
+    _holding = touch.Down(Finger::RightThumb, touch.Find("DefendButton"));
+    _heldFrames = 0;
+  }
+  if (_holding && (!attacking || ++_heldFrames > kDefendFrames)) {
+    Release(touch);
+  }
+  return _holding;
+}
+
+void DefendTactic::Release(ScriptedTouch& touch) {
+  if (_holding) touch.Up(Finger::RightThumb);
+  _holding = false;
+}
+
+bool SkillButtonsTactic::Act(const FightView& view) {
+  ScriptedTouch& touch = *view.touch;
+  if (engine::RectTransform* tapping = _tapping.Get()) {
+    if (_tap.Step(touch, tapping)) return true;
+    _tapping = nullptr;
+  }
+  if (_wait > 0) --_wait;
+  if (!view.InReach() || _wait > 0) return false;
+  InputScreen* controls = UI::GetScreen<InputScreen>();
+  if (!controls) return false;
+  std::vector<engine::RectTransform*> skills;
+  for (const engine::Ref<UIInputButton>& ref : controls->buttons) {
+    UIInputButton* button = ref.Get();
+    if (!button) continue;
+    const std::string& name = button->gameObject().name();
+    if (name == "AttackButton" || name == "JumpButton" || name == "DefendButton") continue;
+    if (auto* rt = button->gameObject().GetComponent<engine::RectTransform>(); rt && touch.Reachable(rt))
+      skills.push_back(rt);
+  }
+  if (skills.empty()) return false;
+  engine::RectTransform* next = skills[_next++ % skills.size()];
+  _wait = kSkillInterval;
+  if (!_tap.Step(touch, next)) return false;
+  _tapping = next;
+  return true;
+}
+
+bool AttackTactic::Act(const FightView& view) {
+  if (!view.InReach()) {
+    Release(*view.touch);
+    return false;
+  }
+  return _tap.Step(*view.touch, view.touch->Find("AttackButton"));
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#pragma once
+// What the scripted player does in a fight, one small tactic each. Every frame of a fight the
+// player builds a FightView and runs its tactics in order; a tactic that used the right thumb
+// this frame returns true and the tactics after it wait for the next frame. A new behaviour
+// (loot, stages, weapons) is one more tactic in ScriptedPlayer's list.
+//
+// - ApproachTactic (left thumb): holds the joystick over towards the nearest enemy until the
+//   hero is within reach, then lets go. Never takes the right thumb.
+// - DefendTactic: when an enemy within 2 m starts using a skill (its attack), holds
+//   "DefendButton" until that use ends, for one second at most; an attack that was already
+//   under way, or one it has blocked that long, is not blocked again.
+// - SkillButtonsTactic: within reach, every 1.5 s taps the next skill button the HUD shows
+//   (the input screen's buttons other than attack, jump and defend) that a finger can reach.
+// - AttackTactic: within reach, taps "AttackButton" again and again (3 frames down, 3 up), so
+//   the hero plays its full combos.
+// Every press goes through ScriptedTouch, as a finger's would.
+
+#include <string>
+
+#include "game/shell/ScriptedTouch.h"
+
+namespace game {
+
+class AbstractUnit;
+class PlayerController;
+
+struct FightView {
+  PlayerController* hero = nullptr;
+  AbstractUnit* target = nullptr;  // the nearest active enemy, or null
+  float dx = 0;                    // the target's x minus the hero's
+  ScriptedTouch* touch = nullptr;
+
+  // The hero is close enough to hit the target.
+  bool InReach() const;
+};
+
+class IFightTactic {
+ public:
+  virtual ~IFightTactic() = default;
+  // Plays this frame; true when the right thumb is taken.
+  virtual bool Act(const FightView& view) = 0;
+  // The fight ended (or the player stops): let go of whatever is held.
+  virtual void Release(ScriptedTouch& touch) {}
+};
+
+// Taps a widget with the right thumb: down for three frames, up for three.
+class ButtonTap {
+ public:
+  // Advances the tap on `widget`; true while the tap is under way (false once it is over, or
+  // when the widget cannot be reached).
+  bool Step(ScriptedTouch& touch, engine::RectTransform* widget);
+  void Cancel(ScriptedTouch& touch);
+
+ private:
+  int _phase = 0;
+};
+
+class ApproachTactic : public IFightTactic {
+ public:
+  bool Act(const FightView& view) override;
+  void Release(ScriptedTouch& touch) override { touch.Up(ScriptedTouch::Finger::LeftThumb); }
+};
+
+class DefendTactic : public IFightTactic {
+ public:
+  bool Act(const FightView& view) override;
+  void Release(ScriptedTouch& touch) override;
+
+ private:
+  engine::Ref<AbstractUnit> _attacker;  // the enemy whose skill was running last frame
+  bool _holding = false;
+  int _heldFrames = 0;
+};
+
+class SkillButtonsTactic : public IFightTactic {
+ public:
+  bool Act(const FightView& view) override;
+  void Release(ScriptedTouch& touch) override { _tap.Cancel(touch); }
+
+ private:
+  ButtonTap _tap;
+  engine::Ref<engine::RectTransform> _tapping;
+  std::size_t _next = 0;
+  int _wait = 0;
+};
+
+class AttackTactic : public IFightTactic {
+ public:
+  bool Act(const FightView& view) override;
+  void Release(ScriptedTouch& touch) override { _tap.Cancel(touch); }
+
+ private:
+  ButtonTap _tap;
+};
+
+}  // namespace game

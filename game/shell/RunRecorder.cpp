@@ -1,0 +1,154 @@
+#include "game/shell/RunRecorder.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "game/core/ReactionType.h"
+#include "game/combat/UnitReactionManager.h"
+#include "game/units/EnemyManager.h"
+#include "game/foundation/screens/AbstractScreen.h"
+#include "game/foundation/utility/TypeName.h"
+#include "game/foundation/screens/UI.h"
+#include "game/meta/ResourcesStatistic.h"
+#include "game/shell/GameStateMachine.h"
+#include "game/skills/AbstractActiveSkill.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/HealthSystem.h"
+#include "game/assembly/PlayerController.h"
+#include "game/assembly/UnitFactory.h"
+
+namespace game {
+
+namespace {
+
+// "game::ActiveAttackSkill" -> "ActiveAttackSkill": the names the summary uses are the
+// classes' own.
+std::string ClassName(const std::type_info& type) {
+  const std::string full = FullTypeName(type);
+  const std::size_t colon = full.rfind("::");
+  return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+}  // namespace
+
+void RunRecorder::Awake() { gameObject().engine().DontDestroyOnLoad(&gameObject()); }
+
+void RunRecorder::Init(GameStateMachine& stateMachine) {
+  _stateMachine = &stateMachine;
+  _hitsAtStart = ResourcesStatistic::GetResource(CollectedResource::MakeHits);
+  const engine::AliveFlag alive = GetAliveFlag();
+  _stateToken = stateMachine.StateEntered.Add([this](const std::string& state) { StateEntered(state); }, alive);
+  EnemyManager::EnemyDeath.Add(
+      [this](AbstractUnit*) {
+        ++_summary.hero.kills;
+        ++_summary.enemies.second;
+        ++_progress;
+      },
+      alive);
+  UnitFactory::SpawnUnit.Add([this](AbstractUnit* unit) { UnitSpawned(unit); }, alive);
+  HealthSystem::onHealthChanged.Add([this](float, AbstractUnit* unit) { HealthChanged(unit); }, alive);
+  AbstractActiveSkillBase::SkillStarted.Add(
+      [this](const AbstractActiveSkillBase& skill) {
+        ++_summary.skills[ClassName(typeid(skill))];
+        ++_progress;
+      },
+      alive);
+  UnitReactionManager::ReactionStarted.Add(
+      [this](AbstractUnit*, ReactionType type) {
+        ++_summary.reactions[ReactionTypeName(type)];
+        ++_progress;
+      },
+      alive);
+}
+
+RunSummary RunRecorder::Summary() const {
+  RunSummary out = _summary;
+  out.levels = Levels();
+  out.hero.hits = std::max(0, ResourcesStatistic::GetResource(CollectedResource::MakeHits) - _hitsAtStart);
+  return out;
+}
+
+void RunRecorder::StateEntered(const std::string& state) {
+  if (state == "GameCompleteState") ++_summary.won;
+  if (state == "RequestNextLevelState" && _state == "ContinueGameState") ++_summary.lost;
+  _state = state;
+  ++_progress;
+}
+
+void RunRecorder::UnitSpawned(AbstractUnit* unit) {
+  if (!unit || unit->unitType != UnitType::Enemy) return;
+  ++_summary.enemies.first;
+  ++_summary.enemiesByPreset[unit->presetName.empty() ? unit->gameObject().name() : unit->presetName];
+  ++_progress;
+}
+
+void RunRecorder::HealthChanged(AbstractUnit* unit) {
+  HealthSystem* health = unit ? unit->Health() : nullptr;
+  if (!health) return;
+  const float now = health->CurrentHp();
+  auto [it, first] = _lastHealth.try_emplace(unit->GetInstanceID(), now);
+  const float before = it->second;
+  it->second = now;
+  if (first || now == before) return;  // the first report only sets where the unit starts
+  ++_progress;
+  const bool hero = unit->unitType == UnitType::Player;
+  if (now < before) {
+    if (hero) {
+      ++_summary.hero.hitsTaken;
+      _summary.hero.damageTaken += before - now;
+    } else {
+      _summary.hero.damageDealt += before - now;
+    }
+  } else if (hero && before > 0) {
+    _summary.hero.healed += now - before;
+  }
+}
+
+void RunRecorder::WatchHero() {
+  PlayerController* hero = gameObject().engine().FindObjectOfType<PlayerController>(true);
+  if (hero != _hero.Get()) {
+    if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
+    _hero = hero;
+    _heroDown = false;
+    if (hero)
+      _heroDeathToken = hero->OnUnitDeath.Add(
+          [this](AbstractUnit* unit) {
+            ++_summary.hero.deaths;
+            ++_progress;
+            _heroDown = true;
+            // A revive restores health while the hero is away: its next report starts afresh.
+            if (unit) _lastHealth.erase(unit->GetInstanceID());
+          },
+          GetAliveFlag());
+  }
+  if (_heroDown && hero && hero->gameObject().activeInHierarchy() && !hero->IsDead()) {
+    _heroDown = false;
+    ++_summary.hero.revives;
+    ++_progress;
+  }
+}
+
+void RunRecorder::WatchUi() {
+  UI* ui = UI::Instance();
+  if (ui == _ui.Get()) return;
+  if (UI* old = _ui.Get()) old->OnShowScreen.Remove(_showToken);
+  _ui = ui;
+  if (ui)
+    _showToken = ui->OnShowScreen.Add(
+        [this](AbstractScreen* screen) {
+          if (screen) ++_summary.screens[ClassName(typeid(*screen))];
+        },
+        GetAliveFlag());
+}
+
+void RunRecorder::LateUpdate() {
+  WatchUi();
+  WatchHero();
+}
+
+void RunRecorder::OnDestroy() {
+  if (UI* ui = _ui.Get()) ui->OnShowScreen.Remove(_showToken);
+  if (PlayerController* hero = _hero.Get()) hero->OnUnitDeath.Remove(_heroDeathToken);
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+// The scripted player plays the real game headless, with its fingers only, and the run's
+// recorder counts what happened.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/FpsMonitor.h"
+#include "engine/platform/RecordingAnalyticsSink.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/time/DailyVisit.h"
+#include "game/shell/GameContext.h"
+#include "game/shell/GameStateMachine.h"
+#include "game/shell/RunRecorder.h"
+#include "game/shell/Scenes.h"
+#include "game/shell/ScriptedPlayer.h"
+#include "game/assembly/PlayerController.h"
+#include "tests/fixtures/TestWorld.h"
+#include "tests/fixtures/UiDriver.h"
+
+namespace {
+
+class ScriptedPlayerTest : public ::testing::Test {
+ protected:
+  ScriptedPlayerTest() {
+    game::DailyVisit::Reset();
+    engine::EventSystem::Install(world.engine());  // the fingers' pointers go through it, as in the program
+    game::GameContextSettings settings;
+    settings.loadSounds = false;
+    settings.analyticsSink = &analytics;
+    settings.fpsMonitor = &fps;
+    context = std::make_unique<game::GameContext>(world.engine(), settings);
+    game::RegisterScenes(world.engine(), *context);
+    context->Start();
+    game::GameStateMachine& flow = *context->Container()->Resolve<game::GameStateMachine>();
+    engine::GameObject* runObject = world.engine().CreateGameObject("ScriptedPlayer");
+    recorder = runObject->AddComponent<game::RunRecorder>();
+    recorder->Init(flow);
+    player = runObject->AddComponent<game::ScriptedPlayer>();
+    player->Init(flow, *recorder, 1);
+  }
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) world.Step();
+    return done();
+  }
+  const std::string& State() { return context->Container()->Resolve<game::GameStateMachine>()->ActiveStateName(); }
+
+  engine::RecordingAnalyticsSink analytics;
+  engine::FixedFpsMonitor fps{60, 60, 60};
+  testing_support::TestWorld world;
+  std::unique_ptr<game::GameContext> context;
+  game::RunRecorder* recorder = nullptr;
+  game::ScriptedPlayer* player = nullptr;
+};
+
+TEST_F(ScriptedPlayerTest, WinsALevelWithTheControlsAndTheRecorderCountsTheFight) {
+  ASSERT_TRUE(StepUntil([&] { return player->Finished(); }, 3000));
+  EXPECT_EQ(player->StopReason(), "");
+  const game::RunSummary s = recorder->Summary();
+  EXPECT_EQ(s.won, 1);
+  EXPECT_EQ(s.lost, 0);
+  EXPECT_EQ(s.hero.kills, 1);
+  EXPECT_EQ(s.enemies.first, 1);
+  EXPECT_EQ(s.enemies.second, 1);
+  EXPECT_EQ(s.enemiesByPreset, (game::RunSummary::Counts{{"melee_enemy", 1}}));
+  EXPECT_GT(s.hero.hits, 0);
+  EXPECT_DOUBLE_EQ(s.hero.damageDealt, 60);  // the melee enemy's whole health, nothing more
+  EXPECT_GT(s.skills.count("ActiveAttackSkill"), 0u);
+  EXPECT_GT(s.reactions.count("Hit"), 0u);
+  EXPECT_GE(s.screens.count("MainScreen"), 1u);
+  EXPECT_EQ(player->Summary(), "autoplay: levels=1 won=1 lost=0 hits=" + std::to_string(s.hero.hits) +
+                                   " kills=1 deaths=0");
+}
+
+// The hero is felled twice in one level (here by the test, as an enemy would): the player
+// takes the revive offer once, through the rewarded ad, then gives up; the level counts as
+// lost once, and the recorder sees both deaths and the revive.
+TEST_F(ScriptedPlayerTest, RevivesOnceThroughTheOfferThenGivesUpAndTheLevelIsLost) {
+  ASSERT_TRUE(StepUntil([&] { return State() == "GameLoopState"; }, 3000));
+  auto* hero = world.engine().FindObjectOfType<game::PlayerController>();
+  ASSERT_NE(hero, nullptr);
+  hero->Death();
+  ASSERT_TRUE(StepUntil([&] { return State() == "GameLoopState" && !hero->IsDead(); }, 600));
+  EXPECT_EQ(recorder->Summary().hero.revives, 1);
+  EXPECT_EQ(recorder->Summary().lost, 0);
+  hero->Death();
+  ASSERT_TRUE(StepUntil([&] { return player->Finished(); }, 3000));
+  const game::RunSummary s = recorder->Summary();
+  EXPECT_EQ(s.hero.deaths, 2);
+  EXPECT_EQ(s.hero.revives, 1);
+  EXPECT_EQ(s.lost, 1);
+  EXPECT_EQ(s.won, 0);
+  EXPECT_EQ(s.screens.count("ReviveScreen"), 1u);
+}
+
+// A cover over the whole screen leaves the fingers nothing to press: no blow lands, and
+// after 60 s of a fight without progress the player gives up. (A player that moved or hit
+// through game code would not be stopped by a cover.)
+TEST_F(ScriptedPlayerTest, AFightWithoutProgressEndsTheRunAfterSixtySeconds) {
+  ASSERT_TRUE(StepUntil([&] { return State() == "GameLoopState"; }, 3000));
+  testing_support::UiDriver ui(world);
+  engine::RectTransform* cover = ui.MakeNode("Cover", ui.MakeCanvas("CoverCanvas", 1000), {0, 0}, {10000, 10000});
+  cover->gameObject().AddComponent<engine::Image>();
+
+  world.StepSeconds(55);
+  EXPECT_EQ(player->StopReason(), "");
+  EXPECT_FALSE(world.engine().QuitRequested());
+  world.StepSeconds(6);
+  EXPECT_EQ(player->StopReason(), "no progress in the fight for 60 s");
+  EXPECT_TRUE(world.engine().QuitRequested());
+  EXPECT_EQ(recorder->Summary().hero.kills, 0);
+  EXPECT_EQ(State(), "GameLoopState");
+}
+
+}  // namespace
