@@ -21,6 +21,8 @@ struct ContentFiles {
   static constexpr const char* PhysicsLayers = "physics/layers.json";
   static constexpr const char* Sprites = "ui/sprites.json";
   static constexpr const char* Keys = "ui/keys.json";
+  static constexpr const char* Figures = "units/figures.json";
+  static constexpr const char* Palettes = "config/palettes.json";
 };
 
 }  // namespace game
