@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "game/combat/CombatManager.h"
+#include "game/combat/counters/CounterAttacksManager.h"
 #include "game/combat/DamageHandlerUtility.h"
 #include "game/combat/DamageSenderUtility.h"
 #include "game/enemies/EnemySkillTaskManager.h"
@@ -92,7 +93,7 @@ void UnitFactory::InitUnitSkillsManagers(AbstractUnit* unit, const UnitPreset& p
   if (!hub) return;
   hub->SetDamageHandler(DamageHandlerUtility::GetDamageHandler(unit));
   hub->SetDamageSender(DamageSenderUtility::GetDamageSender(unit));
-  // Counter attacks join with their own work; the unit has none until then.
+  auto counters = std::make_shared<CounterAttacksManager>(unit, std::make_unique<CounterAttacksFactory>());
   const bool hero = unit->unitType == UnitType::Player;
   std::shared_ptr<IPassiveSkillsManager> passive;
   std::shared_ptr<IActiveSkillsManager> active;
@@ -116,7 +117,7 @@ void UnitFactory::InitUnitSkillsManagers(AbstractUnit* unit, const UnitPreset& p
     else
       tasks = std::make_shared<EnemySkillTaskManager>(unit, active, preset.skills.activeSkills);
   }
-  hub->Build(active, passive, nullptr, tasks);
+  hub->Build(active, passive, counters, tasks);
   hub->Init();
 }
 

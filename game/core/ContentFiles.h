@@ -23,6 +23,8 @@ struct ContentFiles {
   static constexpr const char* Keys = "ui/keys.json";
   static constexpr const char* Figures = "units/figures.json";
   static constexpr const char* Palettes = "config/palettes.json";
+  static constexpr const char* Weapons = "weapons/weapons.json";
+  static constexpr const char* CameraSettings = "config/cameraSettings.json";
 };
 
 }  // namespace game

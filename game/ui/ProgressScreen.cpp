@@ -1,5 +1,6 @@
 #include "game/ui/ProgressScreen.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -25,8 +26,7 @@ void ProgressScreen::SetCurrentLevel(int level) {
   _halfSent = false;
   if (engine::Image* bar = progress.Get()) bar->setFillAmount(0);
   if (engine::Text* label = currentLevel.Get()) label->setText(std::to_string(level));
-  // Counted wide: the highest level number still shows the one after it.
-  if (engine::Text* label = nextLevel.Get()) label->setText(std::to_string(static_cast<long long>(level) + 1));
+  if (engine::Text* label = nextLevel.Get()) label->setText(std::to_string(level < std::numeric_limits<int>::max() ? level + 1 : level));  // saturates like the saved level
 }
 
 void ProgressScreen::Update() {
