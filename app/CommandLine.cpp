@@ -18,6 +18,7 @@ bool ParseSeed(const std::string& text, std::uint64_t& out) {
 const char* CommandLine::Usage() {
   return "usage: sidebrawl [options]\n"
          "  --help              show this text and exit\n"
+         "  --version           print the version and build id and exit\n"
          "  --headless          run without a window (also used when there is no display)\n"
          "  --frames N          run N frames, then exit\n"
          "  --autoplay          a scripted player plays, prints a summary line and exits:\n"
@@ -26,6 +27,10 @@ const char* CommandLine::Usage() {
          "  --levels N          levels the scripted player plays (default 1, at least 1)\n"
          "  --data-dir DIR      keep saved data in DIR (default: $SIDEBRAWL_DATA_DIR,\n"
          "                      else $XDG_DATA_HOME/sidebrawl, else ~/.local/share/sidebrawl)\n"
+         "  --content-dir DIR   read the game's content from DIR (default: $SIDEBRAWL_CONTENT_DIR,\n"
+         "                      else ../share/sidebrawl/content beside the program, else the\n"
+         "                      source tree's content folder); without it, or with a file the\n"
+         "                      game needs missing, it says what is missing and exits 1\n"
          "  --screenshot FILE   write the last frame as a PNG (headless too)\n"
          "  --summary FILE      write the run's summary as JSON when it ends (also early)\n"
          "  --seed S            seed the game's random source (a whole number; default: drawn)\n";
@@ -49,6 +54,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     };
     if (a == "--help" || a == "-h") {
       cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
     } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--frames") {
@@ -69,6 +76,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       }
     } else if (a == "--data-dir") {
       if (!value(cl.dataDir)) break;
+    } else if (a == "--content-dir") {
+      if (!value(cl.contentDir)) break;
+      if (cl.contentDir.empty()) {
+        cl.error = "--content-dir needs a folder, got ''";
+        break;
+      }
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) break;
     } else if (a == "--summary") {

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/CountingSink.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -31,9 +32,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/UiDrawSource.h"
+#include "game/core/ContentFiles.h"
 #include "game/levels/BattleDrawSource.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameStateMachine.h"
+#include "game/shell/RequiredContent.h"
 #include "game/shell/RunRecorder.h"
 #include "game/shell/RunSummary.h"
 #include "game/shell/Scenes.h"
@@ -93,7 +96,30 @@ bool HasDisplay() {
   return (x && *x) || (w && *w);
 }
 
+// The content root, or "" after one message on standard error saying what is missing: no
+// folder (naming every folder tried) or files the game needs (naming each).
+std::string FindContent(const app::CommandLine& cl) {
+  const engine::ContentRootChoice content = engine::ResolveContentRoot(cl.contentDir);
+  if (!content.error.empty()) {
+    std::fprintf(stderr, "sidebrawl: %s\n", content.error.c_str());
+    return {};
+  }
+  const std::vector<std::string> missing = engine::MissingContentFiles(content.folder, game::RequiredContentFiles());
+  if (!missing.empty()) {
+    std::string list;
+    for (const std::string& file : missing) list += (list.empty() ? "" : ", ") + file;
+    std::fprintf(stderr, "sidebrawl: the content folder %s (from %s) is missing %s the game needs: %s\n",
+                 content.folder.c_str(), content.source.c_str(),
+                 missing.size() == 1 ? "a file" : (std::to_string(missing.size()) + " files").c_str(), list.c_str());
+    return {};
+  }
+  return content.folder;
+}
+
 int Run(const app::CommandLine& cl) {
+  const std::string contentRoot = FindContent(cl);
+  if (contentRoot.empty()) return 1;
+
   InstallStopSignals();
   bool headless = cl.headless || !HasDisplay();
   std::unique_ptr<engine::SdlRenderer> window;
@@ -121,6 +147,8 @@ int Run(const app::CommandLine& cl) {
   else
     engine.GetLog().AddSink(std::make_shared<engine::StdStreamSink>());
   engine::Debug::Log(std::string("sidebrawl build ") + engine::BuildId() + (headless ? " (headless)" : ""));
+  engine.SetContentRoot(contentRoot);
+  engine::Debug::Log("content: " + contentRoot);
   const std::uint64_t seed = cl.seeded ? cl.seed : (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
   engine.Random().Seed(seed);
   engine::Debug::Log("random seed " + std::to_string(seed));
@@ -132,7 +160,7 @@ int Run(const app::CommandLine& cl) {
   // Sound: the device in a window, the recording backend headless.
   engine::AudioModule& audio = engine::AudioModule::Of(engine);
   if (!headless) audio.SetBackend(engine::SdlAudioBackend::OpenOrSilent());
-  audio.Clips().LoadFile(engine::ClipLibrary::DefaultPath());
+  audio.Clips().LoadFile(engine::ContentPath(engine, game::ContentFiles::Clips));
 
   // Input first in the frame: the window's events feed the UI's pointers and keys, then
   // the event system dispatches them.
@@ -145,7 +173,7 @@ int Run(const app::CommandLine& cl) {
   engine::EventSystem& events = engine::EventSystem::Install(engine);
   engine::TweenManager::Of(engine);
   engine::SpriteStyles sprites;
-  sprites.LoadFile(engine::SpriteStyles::DefaultPath());
+  sprites.LoadFile(engine::ContentPath(engine, game::ContentFiles::Sprites));
   engine::UiDrawSource uiDraw(&sprites);
   // The fight under the UI: the arena and the units, then anything else that carries a Visual.
   game::BattleDrawSource battleDraw;
@@ -273,6 +301,10 @@ int main(int argc, char** argv) {
   }
   if (cl.help) {
     std::fputs(app::CommandLine::Usage(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("sidebrawl %s (%s)\n", engine::Version(), engine::BuildId());
     return 0;
   }
   return Run(cl);

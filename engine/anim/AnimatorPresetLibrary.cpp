@@ -1,5 +1,4 @@
 #include "engine/anim/AnimatorPresetLibrary.h"
-#include "engine/core/BuildInfo.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +10,6 @@
 
 namespace engine {
 
-std::string AnimatorPresetLibrary::DefaultFolder() { return std::string(engine::SourceContentDir()) + "/animators"; }
 
 int AnimatorPresetLibrary::LoadFolder(const std::string& folder) {
   namespace fs = std::filesystem;

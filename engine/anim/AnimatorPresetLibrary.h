@@ -1,5 +1,5 @@
 #pragma once
-// The game's animator presets by name, loaded from a content folder (content/animators/):
+// The game's animator presets by name, loaded from a content folder (the game's animators/):
 // every "<name>.json" there is the preset "<name>" (file form in AnimatorPreset.h).
 //
 // - A file that cannot be read, is not JSON or has wrong values is logged (file, JSON path,
@@ -20,8 +20,6 @@ namespace engine {
 
 class AnimatorPresetLibrary {
  public:
-  // content/animators of this build.
-  static std::string DefaultFolder();
 
   // Loads every *.json of the folder; returns how many loaded without errors.
   int LoadFolder(const std::string& folder);

@@ -1,5 +1,4 @@
 #include "engine/audio/ClipLibrary.h"
-#include "engine/core/BuildInfo.h"
 
 #include <cmath>
 #include <fstream>
@@ -140,7 +139,6 @@ ClipDescription ReadEntry(const Json& entry, const std::string& file, const std:
 
 }  // namespace
 
-std::string ClipLibrary::DefaultPath() { return std::string(engine::SourceContentDir()) + "/sounds/clips.json"; }
 
 int ClipLibrary::LoadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

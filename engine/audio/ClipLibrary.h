@@ -1,5 +1,6 @@
 #pragma once
-// The game's clips by name, loaded from content (content/sounds/clips.json).
+// The game's clips by name, loaded from a content file (the game's
+// sounds/clips.json).
 //
 // File form: {"clips": [entry, ...]}, comments allowed. An entry:
 //   "name"      text, required, unique in the library
@@ -29,8 +30,6 @@ namespace engine {
 
 class ClipLibrary {
  public:
-  // The game's clip file.
-  static std::string DefaultPath();
 
   // Adds the clips of a file; returns how many were added.
   int LoadFile(const std::string& path);

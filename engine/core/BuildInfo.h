@@ -4,6 +4,9 @@
 // new commit or a moved checkout recompiles that one file and nothing else.
 namespace engine {
 
+// The program's version, "<major>.<minor>.<patch>" (the project's version in CMake).
+const char* Version();
+
 // The build id every log opens with: "<version>-<git id>".
 const char* BuildId();
 

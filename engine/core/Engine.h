@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -128,6 +129,11 @@ class Engine {
     return nullptr;
   }
 
+  // The folder content files are read from (engine/core/ContentRoot.h resolves it at start);
+  // empty: the source tree's content folder.
+  void SetContentRoot(std::string folder) { _contentRoot = std::move(folder); }
+  const std::string& ContentRoot() const { return _contentRoot; }
+
   void Quit() { _quitRequested = true; }
   bool QuitRequested() const { return _quitRequested; }
 
@@ -176,6 +182,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineModule>> _modules;
   std::mutex _postMutex;
   std::vector<std::function<void()>> _posted;
+  std::string _contentRoot;
   bool _hasDead = false;
   bool _quitRequested = false;
   Engine* _previous = nullptr;

@@ -1,5 +1,4 @@
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/core/BuildInfo.h"
 
 #include "engine/core/Debug.h"
 
@@ -133,10 +132,6 @@ bool PhysicsLayers::LoadFromJson(const Json& json, const std::string& file) {
   if (read()) return true;
   Debug::LogError("Physics layers not loaded, keeping the current ones: " + err.text);
   return false;
-}
-
-std::string PhysicsLayers::DefaultContentPath() {
-  return std::string(engine::SourceContentDir()) + "/physics/layers.json";
 }
 
 }  // namespace engine

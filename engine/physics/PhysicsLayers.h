@@ -42,9 +42,6 @@ class PhysicsLayers {
   // `file` names the source in error messages.
   bool LoadFromJson(const Json& json, const std::string& file);
 
-  // The shipped file: <content>/physics/layers.json.
-  static std::string DefaultContentPath();
-
  private:
   std::array<std::string, kCount> _names;
   std::array<std::uint32_t, kCount> _collides;

@@ -73,9 +73,7 @@ void EraseById(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(&engine) {
-  _layers.LoadFromFile(PhysicsLayers::DefaultContentPath());
-}
+PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(&engine) {}
 
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : _colliders) c->_world = nullptr;

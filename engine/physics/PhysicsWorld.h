@@ -1,7 +1,7 @@
 #pragma once
 // The engine's kinematic physics world: bodies, colliders, the step, contacts and queries.
 // One per engine, added on first use (PhysicsWorld::Of); game code reaches it through the
-// Physics facade. The layers come from content/physics/layers.json when the world is made.
+// Physics facade. A new world has the built-in layers; the game loads its own (LoadLayers).
 //
 // The step (inside each fixed step, after FixedUpdate and the physics-step routines):
 //  1. bodies, in creation order: a non-kinematic body gets gravity and drag, frozen axes

@@ -1,5 +1,4 @@
 #include "engine/ui/KeyBindings.h"
-#include "engine/core/BuildInfo.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -28,10 +27,6 @@ KeyBindings& KeyBindings::Install(Engine& engine) {
   if (auto* k = engine.GetModule<KeyBindings>()) return *k;
   EventSystem::Install(engine);
   return *engine.AddModule(std::make_unique<KeyBindings>());
-}
-
-std::string KeyBindings::DefaultPath() {
-  return std::string(engine::SourceContentDir()) + "/ui/keys.json";
 }
 
 int KeyBindings::LoadFile(const std::string& path, const KeyNameTest& isKey) {

@@ -32,7 +32,6 @@ class KeyBindings : public EngineModule {
   int LoadText(const std::string& text, const std::string& source, const KeyNameTest& isKey = {});
   // The widget bound to a key; empty when none.
   std::string BoundTo(const std::string& key) const;
-  static std::string DefaultPath();
   void OnInput() override;
 
  private:

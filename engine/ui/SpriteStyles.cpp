@@ -1,5 +1,4 @@
 #include "engine/ui/SpriteStyles.h"
-#include "engine/core/BuildInfo.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,10 +8,6 @@
 #include "engine/json/Json.h"
 
 namespace engine {
-
-std::string SpriteStyles::DefaultPath() {
-  return std::string(engine::SourceContentDir()) + "/ui/sprites.json";
-}
 
 int SpriteStyles::LoadFile(const std::string& path) {
   std::ifstream in(path);

@@ -27,7 +27,6 @@ class SpriteStyles {
   int LoadText(const std::string& text, const std::string& sourceName);
   const SpriteStyle* Find(const std::string& name) const;
   void Set(const std::string& name, SpriteStyle style) { _styles[name] = std::move(style); }
-  static std::string DefaultPath();
 
  private:
   std::map<std::string, SpriteStyle> _styles;

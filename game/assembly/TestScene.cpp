@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorModule.h"
 #include "engine/anim/AnimatorPresetLibrary.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/ContentFiles.h"
 #include "game/assembly/DummyEnemy.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/MeshRenderer.h"
@@ -40,7 +42,7 @@ void TestScene::Register(engine::Engine& engine) {
 
 engine::AnimatorPresetLibrary& TestScene::Animators() {
   static engine::AnimatorPresetLibrary library;
-  static const bool loaded = (library.LoadFolder(engine::AnimatorPresetLibrary::DefaultFolder()), true);
+  static const bool loaded = (library.LoadFolder(engine::ContentPath(ContentFiles::Animators)), true);
   (void)loaded;
   return library;
 }

@@ -1,5 +1,6 @@
 #include "game/assembly/UnitPreset.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -19,7 +20,7 @@ bool UnitPreset::ParseData(const std::string& data) {
 }
 
 std::string UnitPreset::ContentPath(const std::string& name) {
-  return std::string(engine::SourceContentDir()) + "/units/presets/" + name + ".json";
+  return engine::ContentPath(std::string(ContentFiles::UnitPresets) + "/" + name + ".json");
 }
 
 bool UnitPreset::LoadContent(const std::string& path) {

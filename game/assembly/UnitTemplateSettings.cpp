@@ -1,5 +1,6 @@
 #include "game/assembly/UnitTemplateSettings.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ const engine::FieldTable<UnitTemplateSettings>& UnitTemplateSettings::JsonFields
 }
 
 std::string UnitTemplateSettings::ContentPath(const std::string& name) {
-  return std::string(engine::SourceContentDir()) + "/units/" + name + ".json";
+  return engine::ContentPath(std::string(ContentFiles::UnitTemplates) + "/" + name + ".json");
 }
 
 UnitTemplateSettings UnitTemplateSettings::Load(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "game/combat/DamageCatalogue.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -39,7 +40,7 @@ const DamageObject* DamageCatalogue::Get(const std::string& name) const {
   return it == _hits.end() ? nullptr : it->second.get();
 }
 
-std::string DamageCatalogue::DefaultContentPath() { return std::string(engine::SourceContentDir()) + "/combat/hits.json"; }
+std::string DamageCatalogue::DefaultContentPath() { return engine::ContentPath(ContentFiles::Hits); }
 
 const DamageCatalogue& DamageCatalogue::Default() {
   static const DamageCatalogue catalogue = [] {

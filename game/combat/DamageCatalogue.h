@@ -21,7 +21,7 @@ class DamageCatalogue {
   std::size_t Count() const { return _hits.size(); }
 
   static std::string DefaultContentPath();
-  // The catalogue of this build's content, loaded on first use.
+  // The catalogue in the content root, loaded on first use.
   static const DamageCatalogue& Default();
 
  private:

@@ -1,5 +1,6 @@
 #include "game/effects/EffectsDictionaryStorage.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -33,7 +34,7 @@ const engine::FieldTable<EffectsDictionaryStorage>& EffectsDictionaryStorage::Js
 bool EffectsDictionaryStorage::Load(const std::string& path) { return engine::LoadJsonRecord(path, *this); }
 
 std::string EffectsDictionaryStorage::DefaultContentPath() {
-  return std::string(engine::SourceContentDir()) + "/combat/EffectsDictionary.json";
+  return engine::ContentPath(ContentFiles::EffectsDictionary);
 }
 
 void EffectsDictionaryStorage::RegisterTemplates(engine::TemplateRegistry& registry) const {

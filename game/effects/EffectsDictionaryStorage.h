@@ -41,7 +41,7 @@ struct EffectsDictionaryStorage {
   // Reads the catalogue (all or nothing; an error is logged with the file and the JSON path
   // and the catalogue stays as it was).
   bool Load(const std::string& path);
-  // content/combat/EffectsDictionary.json of this build.
+  // combat/EffectsDictionary.json under the content root.
   static std::string DefaultContentPath();
   // Registers a builder for every entry of `effects` whose name is still free: an object with
   // an EffectPoolableElement (ParticlesPoolableEffect for particles) of that lifetime.

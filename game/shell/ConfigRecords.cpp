@@ -1,5 +1,6 @@
 #include "game/shell/ConfigRecords.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 #include <concepts>
 
@@ -43,6 +44,7 @@ template <class M>
 ConfigRecords::Field OwnFileField(std::string name, M ConfigRecords::*member, std::function<bool(M&)> load) {
   ConfigRecords::Field f = Entry(std::move(name), member, false);
   f.load = [member, load](ConfigRecords& config, const std::string&) { return load(config.*member); };
+  f.ownFile = true;
   return f;
 }
 
@@ -113,6 +115,6 @@ bool ConfigRecords::LoadContent(const std::string& folder,
   return all;
 }
 
-std::string ConfigRecords::DefaultContentFolder() { return std::string(engine::SourceContentDir()) + "/config"; }
+std::string ConfigRecords::DefaultContentFolder() { return engine::ContentPath(ContentFiles::Config); }
 
 }  // namespace game

@@ -85,6 +85,7 @@ class ConfigRecords {
     bool remote = false;
     std::function<ConfigEntry(ConfigRecords&)> entry;
     std::function<bool(ConfigRecords&, const std::string& path)> load;
+    bool ownFile = false;  // read from a content file of its own, not <folder>/<name>.json
   };
 
   ConfigRecords() = default;
@@ -129,7 +130,7 @@ class ConfigRecords {
   // Reads every field's content file from `folder` (only the fields `wanted` accepts, when
   // given); true when all of them loaded.
   bool LoadContent(const std::string& folder, const std::function<bool(const std::string& field)>& wanted = {});
-  // content/config of this build.
+  // config/ under the content root.
   static std::string DefaultContentFolder();
 };
 

@@ -1,13 +1,16 @@
 #include "game/shell/GameContext.h"
 
 #include "engine/audio/AudioModule.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Debug.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FileAnalyticsSink.h"
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/platform/RemoteConfigLocal.h"
 #include "engine/platform/SessionInfo.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/reactive/ReactiveModule.h"
+#include "game/core/ContentFiles.h"
 #include "game/shell/GlobalInstaller.h"
 #include "game/shell/ServicesInstaller.h"
 
@@ -15,6 +18,7 @@ namespace game {
 
 GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
     : _engine(&engine), _settings(std::move(settings)), _projectContainer(std::make_unique<engine::DiContainer>()) {
+  engine::PhysicsWorld::Of(engine).LoadLayers(engine::ContentPath(engine, ContentFiles::PhysicsLayers));
   if (!_settings.contentFolder.empty())
     _configData.LoadContent(_settings.contentFolder,
                             [this](const std::string& field) { return _settings.loadSounds || field != "SoundsDatabase"; });

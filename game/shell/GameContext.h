@@ -18,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/ui/KeyBindings.h"
+#include "game/core/ContentFiles.h"
 #include "game/shell/ConfigRecords.h"
 #include "game/foundation/localization/LanguagePresetDatabase.h"
 #include "game/foundation/localization/LocalizedFrase.h"
@@ -43,7 +45,7 @@ struct GameContextSettings {
   bool loadSounds = true;     // the sound and music content files
   // ui.json (phrases), fonts.json (each language's font), languages.json; empty: none.
   std::string localizationFolder = LocalizedFrasesDatabase::DefaultFolder();
-  std::string keyBindings = engine::KeyBindings::DefaultPath();  // empty: no keys bound
+  std::string keyBindings = engine::ContentPath(ContentFiles::Keys);  // empty: no keys bound
   engine::KeyBindings::KeyNameTest isKeyName;                      // empty: every name taken
   bool completeDemo = true;
   // The remote source (remoteConfig, else remote-config.json in the data directory) when true;

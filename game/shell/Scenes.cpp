@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/json/FieldTable.h"
 #include "engine/math/Vector3.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/Templates.h"
+#include "game/core/ContentFiles.h"
 #include "game/effects/EffectsDictionaryStorage.h"
 #include "game/foundation/localization/LanguageController.h"
 #include "game/foundation/pools/PoolsManager.h"
@@ -165,7 +166,7 @@ void BuildLevelLayout(engine::Engine& engine) {
   // The battle camera: a follow rig with the camera inside it; a content file that cannot be
   // read is logged and the camera keeps its own defaults.
   CameraSettings cameraSettings;
-  engine::LoadJsonRecord(std::string(engine::SourceContentDir()) + "/config/cameraSettings.json", cameraSettings);
+  engine::LoadJsonRecord(engine::ContentPath(ContentFiles::CameraSettings), cameraSettings);
   CameraFollow::CreateRig(engine, cameraSettings, Vector3(0, 3, 10));
 }
 

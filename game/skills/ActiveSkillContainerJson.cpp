@@ -3,7 +3,8 @@
 #include <map>
 
 #include "game/skills/ActiveSkillModelRegistry.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 #include "engine/core/Debug.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 
@@ -52,8 +53,8 @@ bool ActiveSkillContainerJson::Read(const engine::Json& entry, engine::JsonReade
 }
 
 bool ActiveSkillContainerJson::Read(const engine::Json& entry, engine::JsonReader& reader, ActiveSkillContainer& out) {
-  const std::string folder = std::string(engine::SourceContentDir()) + "/skills";
-  return Read(entry, reader, out, ActiveSkillsUsageSequence::ModelFiles(folder), ComboFiles(folder + "/combos"));
+  return Read(entry, reader, out, ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath(ContentFiles::SkillModels)),
+              ComboFiles(engine::ContentPath(ContentFiles::Combos)));
 }
 
 ActiveSkillContainerJson::ComboResolver ActiveSkillContainerJson::ComboFiles(const std::string& folder) {

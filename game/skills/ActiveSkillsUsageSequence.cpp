@@ -1,5 +1,6 @@
 #include "game/skills/ActiveSkillsUsageSequence.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
@@ -272,13 +273,13 @@ ActiveSkillsUsageSequence::ModelResolver ActiveSkillsUsageSequence::ModelFiles(c
 }
 
 std::string ActiveSkillsUsageSequence::DefaultContentPath() {
-  return std::string(engine::SourceContentDir()) + "/skills/activeSkillsSequence.json";
+  return engine::ContentPath(ContentFiles::ActiveSkillsSequence);
 }
 
 std::shared_ptr<const ActiveSkillsUsageSequence> ActiveSkillsUsageSequence::Default() {
   static const std::shared_ptr<const ActiveSkillsUsageSequence> rules = [] {
     auto loaded = std::make_shared<ActiveSkillsUsageSequence>();
-    loaded->Load(DefaultContentPath(), nullptr, ModelFiles(std::string(engine::SourceContentDir()) + "/skills"));
+    loaded->Load(DefaultContentPath(), nullptr, ModelFiles(engine::ContentPath(ContentFiles::SkillModels)));
     return loaded;
   }();
   return rules;

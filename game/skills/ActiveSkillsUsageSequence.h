@@ -83,7 +83,7 @@ class ActiveSkillsUsageSequence {
   static ModelResolver ModelFiles(const std::string& folder);
 
   static std::string DefaultContentPath();
-  // The rules of this build's content (names not defined in the file are model files beside
+  // The rules in the content root (names not defined in the file are model files beside
   // it), loaded on first use.
   static std::shared_ptr<const ActiveSkillsUsageSequence> Default();
 };

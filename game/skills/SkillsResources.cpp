@@ -1,9 +1,10 @@
 #include "game/skills/SkillsResources.h"
 
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
+#include "game/core/ContentFiles.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 
 namespace game {
@@ -21,7 +22,7 @@ bool SkillsResources::LoadContent(const std::string& path) {
     engine::Debug::LogError(path + ": $.resourcesList: expected an array of {model, icon}");
     return false;
   }
-  const auto models = ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
+  const auto models = ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath(ContentFiles::SkillModels));
   bool clean = true;
   for (std::size_t i = 0; i < list->size(); ++i) {
     const std::string where = path + ": $.resourcesList[" + std::to_string(i) + "]";

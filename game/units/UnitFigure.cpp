@@ -5,10 +5,11 @@
 #include <numbers>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/ContentFiles.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/HealthSystem.h"
@@ -121,7 +122,7 @@ const engine::FieldTable<FigureLooks>& FigureLooks::JsonFields() {
   return table;
 }
 
-std::string FigureLooks::DefaultPath() { return std::string(engine::SourceContentDir()) + "/units/figures.json"; }
+std::string FigureLooks::DefaultPath() { return engine::ContentPath(ContentFiles::Figures); }
 
 FigureLooks FigureLooks::LoadFile(const std::string& path) {
   FigureLooks looks;

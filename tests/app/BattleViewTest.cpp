@@ -25,6 +25,8 @@
 #include "game/units/UnitFigure.h"
 #include "tests/fixtures/UiDriver.h"
 #include "tests/game/combat/CombatTestWorld.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 using engine::Color;
 using engine::Vector2;
@@ -212,7 +214,7 @@ TEST(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
   auto renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
   ASSERT_NE(renderer, nullptr);
   engine::SpriteStyles sprites;
-  sprites.LoadFile(engine::SpriteStyles::DefaultPath());
+  sprites.LoadFile(engine::ContentPath(game::ContentFiles::Sprites));
   engine::UiDrawSource draw(&sprites);
   renderer->AddSource(&draw);
 

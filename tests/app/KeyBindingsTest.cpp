@@ -7,6 +7,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/KeyBindings.h"
 #include "tests/fixtures/TestWorld.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ TEST(KeyBindingsTest, ABindingToNoKeyIsReportedOnceAndBindsNothing) {
 
   // The shipped bindings are all keys.
   world.log().messages.clear();
-  EXPECT_EQ(keys.LoadFile(engine::KeyBindings::DefaultPath(), &engine::SdlRenderer::IsKeyName), 11);
+  EXPECT_EQ(keys.LoadFile(engine::ContentPath(game::ContentFiles::Keys), &engine::SdlRenderer::IsKeyName), 11);
   EXPECT_EQ(world.log().Count(engine::LogType::Error, ""), 0);
 }
 

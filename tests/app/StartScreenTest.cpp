@@ -8,6 +8,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/TweenManager.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawSource.h"
+#include "game/core/ContentFiles.h"
 #include "game/foundation/localization/LanguageController.h"
 #include "game/foundation/sound/SoundsDatabase.h"
 #include "game/foundation/sound/SoundsManager.h"
@@ -36,7 +38,7 @@ struct StartScreenFixture : ::testing::Test {
   void SetUp() override {
     setenv("LANGUAGE", "en_US", 1);
     auto& audio = engine::AudioModule::Of(world.engine());
-    audio.Clips().LoadFile(engine::ClipLibrary::DefaultPath());
+    audio.Clips().LoadFile(engine::ContentPath(ContentFiles::Clips));
     sounds = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(), audio.Clips());
     world.engine().CreateGameObject("Sounds")->AddComponent<SoundsManager>(&sounds);
     phrases = LocalizedFrasesDatabase::LoadFile(LocalizedFrasesDatabase::DefaultFolder() + "/ui.json");
@@ -68,7 +70,7 @@ TEST_F(StartScreenFixture, TheSoundButtonPlaysAndTheLanguageButtonSwitches) {
 
 TEST_F(StartScreenFixture, KeysPressTheBoundButtonsLikeAFinger) {
   auto& keys = engine::KeyBindings::Install(world.engine());
-  ASSERT_GE(keys.LoadFile(engine::KeyBindings::DefaultPath()), 2);
+  ASSERT_GE(keys.LoadFile(engine::ContentPath(ContentFiles::Keys)), 2);
   ui.input().KeyDown("S");
   world.StepFrames(2);
   ui.input().KeyUp("S");
@@ -83,7 +85,7 @@ TEST_F(StartScreenFixture, HeadlessScreenshotShowsTheTextsAndButtons) {
   auto renderer = engine::SdlRenderer::CreateOffscreen(960, 540);
   ASSERT_NE(renderer, nullptr);
   engine::SpriteStyles styles;
-  styles.LoadFile(engine::SpriteStyles::DefaultPath());
+  styles.LoadFile(engine::ContentPath(ContentFiles::Sprites));
   engine::UiDrawSource source(&styles);
   renderer->AddSource(&source);
   engine::Screen::SetSize(960, 540);

@@ -1,7 +1,8 @@
 #include "game/combat/weapons/WeaponsDatabase.h"
 
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/json/FieldTable.h"
+#include "game/core/ContentFiles.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ bool WeaponsDatabase::LoadFile(const std::string& path) {
 }
 
 std::string WeaponsDatabase::DefaultContentPath() {
-  return std::string(engine::SourceContentDir()) + "/weapons/weapons.json";
+  return engine::ContentPath(ContentFiles::Weapons);
 }
 
 const WeaponPreset* WeaponsDatabase::Find(const std::string& name) const {

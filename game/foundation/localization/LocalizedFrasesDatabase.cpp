@@ -1,5 +1,6 @@
 #include "game/foundation/localization/LocalizedFrasesDatabase.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -116,6 +117,6 @@ std::shared_ptr<LocalizedFrasesDatabase> LocalizedFrasesDatabase::LoadText(std::
   return FromJson(*json, file);
 }
 
-std::string LocalizedFrasesDatabase::DefaultFolder() { return std::string(engine::SourceContentDir()) + "/localization"; }
+std::string LocalizedFrasesDatabase::DefaultFolder() { return engine::ContentPath(ContentFiles::Localization); }
 
 }  // namespace game

@@ -57,7 +57,7 @@ class LocalizedFrasesDatabase {
 
   static std::shared_ptr<LocalizedFrasesDatabase> LoadFile(const std::string& path);
   static std::shared_ptr<LocalizedFrasesDatabase> LoadText(std::string_view text, const std::string& file);
-  // content/localization of this build.
+  // localization/ under the content root.
   static std::string DefaultFolder();
 };
 

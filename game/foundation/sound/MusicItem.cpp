@@ -1,5 +1,6 @@
 #include "game/foundation/sound/MusicItem.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -55,6 +56,6 @@ std::vector<MusicItem> MusicItem::LoadFile(const std::string& path, const engine
   return items;
 }
 
-std::string MusicItem::DefaultPath() { return std::string(engine::SourceContentDir()) + "/sounds/music.json"; }
+std::string MusicItem::DefaultPath() { return engine::ContentPath(ContentFiles::Music); }
 
 }  // namespace game

@@ -20,7 +20,7 @@ struct MusicItem {
   std::string name;
 
   static std::vector<MusicItem> LoadFile(const std::string& path, const engine::ClipLibrary& clips);
-  // content/sounds/music.json of this build.
+  // sounds/music.json under the content root.
   static std::string DefaultPath();
 };
 

@@ -1,5 +1,6 @@
 #include "game/foundation/sound/SoundsDatabase.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -114,6 +115,6 @@ SoundsDatabase SoundsDatabase::LoadText(std::string_view text, const std::string
   return FromJson(*json, file, clips);
 }
 
-std::string SoundsDatabase::DefaultPath() { return std::string(engine::SourceContentDir()) + "/sounds/sounds.json"; }
+std::string SoundsDatabase::DefaultPath() { return engine::ContentPath(ContentFiles::Sounds); }
 
 }  // namespace game

@@ -26,7 +26,7 @@ class SoundsDatabase {
   // Reads the sounds of a file, resolving clip names in `clips`.
   static SoundsDatabase LoadFile(const std::string& path, const engine::ClipLibrary& clips);
   static SoundsDatabase LoadText(std::string_view text, const std::string& file, const engine::ClipLibrary& clips);
-  // content/sounds/sounds.json of this build.
+  // sounds/sounds.json under the content root.
   static std::string DefaultPath();
 };
 

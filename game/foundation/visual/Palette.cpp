@@ -1,6 +1,7 @@
 #include "game/foundation/visual/Palette.h"
 
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ const engine::FieldTable<PaletteList>& PaletteList::JsonFields() {
   return table;
 }
 
-std::string PaletteList::DefaultPath() { return std::string(engine::SourceContentDir()) + "/config/palettes.json"; }
+std::string PaletteList::DefaultPath() { return engine::ContentPath(ContentFiles::Palettes); }
 
 std::vector<Palette> PaletteList::LoadFile(const std::string& path) {
   PaletteList list;

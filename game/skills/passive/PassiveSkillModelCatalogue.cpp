@@ -1,7 +1,8 @@
 #include "game/skills/passive/PassiveSkillModelCatalogue.h"
 
 #include "game/skills/ActiveSkillModelRegistry.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "game/skills/passive/ExtraAttackPowerForHealthModel.h"
@@ -104,7 +105,7 @@ bool PassiveSkillModelCatalogue::Load(const std::string& path) {
 }
 
 std::string PassiveSkillModelCatalogue::DefaultContentPath() {
-  return std::string(engine::SourceContentDir()) + "/skills/passiveSkills.json";
+  return engine::ContentPath(ContentFiles::PassiveSkills);
 }
 
 std::shared_ptr<const PassiveSkillModelCatalogue> PassiveSkillModelCatalogue::Default() {

@@ -13,6 +13,7 @@
 #include "engine/anim/AnimatorModule.h"
 #include "engine/anim/AnimatorPreset.h"
 #include "engine/anim/AnimatorPresetLibrary.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogType.h"
 #include "tests/fixtures/TestWorld.h"
@@ -97,7 +98,7 @@ TEST(AnimatorPresetLibraryTest, LoadsAFolderByFileNameAndFallsBackToEmpty) {
 TEST(AnimatorPresetLibraryTest, TheGamesPresetsLoadCleanlyWithEveryTriggerTheUnitsFire) {
   TestWorld w;
   AnimatorPresetLibrary library;
-  const int loaded = library.LoadFolder(AnimatorPresetLibrary::DefaultFolder());
+  const int loaded = library.LoadFolder(ContentPath("animators"));
   EXPECT_EQ(loaded, library.Count());
   EXPECT_EQ(w.log().Count(LogType::Error), 0);
   EXPECT_EQ(w.log().Count(LogType::Warning), 0);

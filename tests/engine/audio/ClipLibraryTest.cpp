@@ -6,6 +6,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/LogType.h"
+#include "engine/core/ContentRoot.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ using testing_support::TestWorld;
 TEST(ClipLibraryTest, TheGamesClipsLoadWithoutComplaint) {
   TestWorld w;
   ClipLibrary library;
-  EXPECT_EQ(library.LoadFile(ClipLibrary::DefaultPath()), 6);
+  EXPECT_EQ(library.LoadFile(ContentPath("sounds/clips.json")), 6);
   EXPECT_EQ(library.Names(), (std::vector<std::string>{"click", "hit", "whoosh", "coin", "lobby", "battle"}));
   EXPECT_EQ(w.log().Count(LogType::Error), 0);
   EXPECT_EQ(w.log().Count(LogType::Warning), 0);

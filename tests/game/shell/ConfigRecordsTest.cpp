@@ -8,6 +8,8 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 #include "game/foundation/config/ConfigData.h"
 #include "game/foundation/config/ConfigProviderService.h"
 #include "game/foundation/config/SaveLoadConfigService.h"
@@ -25,7 +27,7 @@ using game::ConfigRecords;
 class ConfigRecordsTest : public ::testing::Test {
  protected:
   // The sounds of the configuration name clips of the engine's library.
-  ConfigRecordsTest() { engine::AudioModule::Of(w.engine()).Clips().LoadFile(engine::ClipLibrary::DefaultPath()); }
+  ConfigRecordsTest() { engine::AudioModule::Of(w.engine()).Clips().LoadFile(engine::ContentPath(game::ContentFiles::Clips)); }
   testing_support::TestWorld w;
 };
 

@@ -49,6 +49,8 @@
 #include "game/units/HealthSystem.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
 
 namespace {
 
@@ -506,7 +508,7 @@ TEST_F(GameFlowTest, ThePhrasesLanguagesAndKeysOfContentAreThereAtStart) {
 
   // Every key of content presses a widget the game has (the start screen's own too).
   game::StartScreen::Build(context->Phrases());
-  auto keys = engine::ReadJsonFile(engine::KeyBindings::DefaultPath());
+  auto keys = engine::ReadJsonFile(engine::ContentPath(game::ContentFiles::Keys));
   ASSERT_TRUE(keys.has_value());
   auto* bindings = world.engine().GetModule<engine::KeyBindings>();
   ASSERT_NE(bindings, nullptr);

@@ -2,8 +2,9 @@
 // registry), the lookups by family and by SkillName, and bad content.
 
 #include "engine/core/LogType.h"
+#include "game/core/ContentFiles.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST(ActiveSkillsUsageSequenceContentTest, TheGamesRulesLoadCleanly) {
   testing_support::TestWorld world;
   game::ActiveSkillsUsageSequence rules;
   EXPECT_TRUE(rules.Load(game::ActiveSkillsUsageSequence::DefaultContentPath(), nullptr,
-                         game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills")));
+                         game::ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath(game::ContentFiles::SkillModels))));
   EXPECT_EQ(world.log().Count(engine::LogType::Error), 0);
   const auto* attack = rules.GetSequence("Attack");
   ASSERT_TRUE(attack && attack->size() == 2);
@@ -202,7 +203,7 @@ TEST(ActiveSkillsUsageSequenceContentTest, TheGamesRulesLoadCleanly) {
 
 TEST(ActiveSkillsUsageSequenceContentTest, ModelFileNamesStayInsideTheirFolder) {
   testing_support::TestWorld world;
-  auto resolve = game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
+  auto resolve = game::ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath(game::ContentFiles::SkillModels));
   EXPECT_EQ(resolve("../units/hero"), nullptr);
   EXPECT_EQ(resolve("missing_model"), nullptr);
   EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "Skill model name ../units/hero is not a model file name"));
@@ -211,7 +212,7 @@ TEST(ActiveSkillsUsageSequenceContentTest, ModelFileNamesStayInsideTheirFolder) 
 
 TEST(ActiveSkillsUsageSequenceContentTest, OneModelFileIsOneModelWhereverItIsNamed) {
   testing_support::TestWorld world;
-  const std::string folder = std::string(engine::SourceContentDir()) + "/skills";
+  const std::string folder = engine::ContentPath("skills");
   // Two resolvers of one folder (the loadout's and the rules') share the model objects.
   auto first = game::ActiveSkillsUsageSequence::ModelFiles(folder);
   auto second = game::ActiveSkillsUsageSequence::ModelFiles(folder);

@@ -3,7 +3,7 @@
 // and no animation-event subscription left. One row per skill.
 
 #include <gtest/gtest.h>
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 
 #include <functional>
 #include <string>
@@ -37,7 +37,7 @@ struct SkillEndsCleanCase {
 
 // The hero's skill of a model file of content/skills.
 game::IActiveSkill* Content(SkillWorld& f, const std::string& name) {
-  static const auto files = game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
+  static const auto files = game::ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath("skills"));
   std::shared_ptr<game::ActiveSkillModel> model = files(name);
   return model ? f.manager->Get(f.manager->Add(model.get())).get() : nullptr;
 }
@@ -50,7 +50,7 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return skill;
        }},
       {"melee combo", [](SkillWorld& f) -> game::IActiveSkill* {
-         static const auto model = game::AttackSkillModel::Load(std::string(engine::SourceContentDir()) + "/skills/hero_melee_combo.json");
+         static const auto model = game::AttackSkillModel::Load(engine::ContentPath("skills/hero_melee_combo.json"));
          return model ? f.manager->Get(f.manager->Add(model.get())).get() : nullptr;
        },
        [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::PRESS); }, 3},

@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ContentRoot.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyBindings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ContentFiles.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/InputManager.h"
 #include "game/units/UnitState.h"
@@ -162,7 +164,7 @@ TEST_F(InputScreenTest, TheStickSendsItsDirectionEveryFrameAndOneStop) {
 
 TEST_F(InputScreenTest, KeysPressTheSameWidgets) {
   auto& keys = engine::KeyBindings::Install(world.engine());
-  ASSERT_GT(keys.LoadFile(engine::KeyBindings::DefaultPath()), 0);
+  ASSERT_GT(keys.LoadFile(engine::ContentPath(game::ContentFiles::Keys)), 0);
   ui.input().KeyDown("Left");
   world.StepFrames(2);
   ASSERT_FALSE(rec.directions.empty());
@@ -190,7 +192,7 @@ TEST(InputScreenHeroTest, KeysRunAndJumpTheHero) {
   PlayerController* hero = w.Hero();
   hero->IsActive(true);
   BuildScreen(w.engine(), ui);
-  engine::KeyBindings::Install(w.engine()).LoadFile(engine::KeyBindings::DefaultPath());
+  engine::KeyBindings::Install(w.engine()).LoadFile(engine::ContentPath(game::ContentFiles::Keys));
   w.Steps(3);
 
   const float x0 = hero->transform().position().x;
@@ -266,7 +268,7 @@ TEST_F(InputScreenTest, AHeldButtonLooksPressedWhicheverPointerHoldsIt) {
   ui.Release(2);
   EXPECT_FALSE(shaded());
   auto& keys = engine::KeyBindings::Install(world.engine());
-  ASSERT_GT(keys.LoadFile(engine::KeyBindings::DefaultPath()), 0);
+  ASSERT_GT(keys.LoadFile(engine::ContentPath(game::ContentFiles::Keys)), 0);
   ui.input().KeyDown("Z");  // a key, through its own pointer
   world.StepFrames(2);
   EXPECT_TRUE(shaded());

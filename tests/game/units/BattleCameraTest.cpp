@@ -10,7 +10,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/json/FieldTable.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
@@ -39,7 +39,7 @@ class BattleCameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Screen::SetSize(1920, 1080);
-    ASSERT_TRUE(engine::LoadJsonRecord(std::string(engine::SourceContentDir()) + "/config/cameraSettings.json", content));
+    ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
     w.Stage();
     hero = w.Hero();
     follow = CameraFollow::CreateRig(w.engine(), content, {0, 3, 10});

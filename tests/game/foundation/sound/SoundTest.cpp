@@ -9,11 +9,13 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/platform/Vibration.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "game/core/ContentFiles.h"
 #include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/foundation/localization/LanguageController.h"
 #include "game/foundation/sound/MusicManager.h"
@@ -147,7 +149,7 @@ TEST_F(SoundTest, WithoutAManagerTheFacadeLogsOneErrorPerCallAndDoesNothing) {
 }
 
 TEST_F(SoundTest, ShippedSoundsAndMusicLoadAgainstTheShippedClips) {
-  audio.Clips().LoadFile(engine::ClipLibrary::DefaultPath());
+  audio.Clips().LoadFile(engine::ContentPath(ContentFiles::Clips));
   SoundsDatabase shipped = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(), audio.Clips());
   ASSERT_GE(shipped.Sounds.size(), 4u);
   for (const SoundSettings& s : shipped.Sounds) EXPECT_FALSE(s.Clips.empty()) << s.Key;

@@ -7,7 +7,7 @@
 // hit box on from 0.25 to 0.4; Hit 0 lasts 0.5 s without events. Frames are 0.02 s.
 
 #include <gtest/gtest.h>
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 
 #include <cmath>
 #include <deque>

@@ -9,7 +9,7 @@
 //   t.Clips();  t.received[0];  t.end;
 
 #include <gtest/gtest.h>
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 
 #include <cmath>
 #include <deque>
@@ -35,7 +35,7 @@ using namespace game;
 
 inline constexpr float Frame = 0.02f;
 
-inline std::string ContentPath(const std::string& file) { return std::string(engine::SourceContentDir()) + "/skills/" + file; }
+inline std::string ContentPath(const std::string& file) { return engine::ContentPath("skills/") + file; }
 
 // A configured hit of content/combat/hits.json, as a combo entry that may be changed.
 inline DamageObjectPtr Hit(const std::string& name) {
@@ -153,7 +153,7 @@ struct MeleeWorld {
   ActiveAttackSkill* Add(const std::shared_ptr<AttackSkillModel>& model) { return Add(heroSkills, model); }
   // The hero's skill of a model file of content/skills (one model object per file for the run).
   AbstractActiveSkillBase* AddContent(const std::string& name) {
-    static const auto files = ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
+    static const auto files = ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath("skills"));
     std::shared_ptr<ActiveSkillModel> model = files(name);
     EXPECT_NE(model, nullptr) << name;
     if (!model) return nullptr;

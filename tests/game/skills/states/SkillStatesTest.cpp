@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/math/AnimationCurve.h"
-#include "engine/core/BuildInfo.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/json/FieldTable.h"
 #include "engine/scene/Screen.h"
 #include "game/units/CameraFollowSettings.h"
@@ -192,7 +192,7 @@ TEST(SkillStatesTest, MoveToCameraWalksIntoTheRangeAndStaysWalkingInside) {
   // The battle camera framing a mark well to the hero's side, so he starts outside its view.
   engine::Screen::SetSize(1920, 1080);
   game::CameraSettings content;
-  ASSERT_TRUE(engine::LoadJsonRecord(std::string(engine::SourceContentDir()) + "/config/cameraSettings.json", content));
+  ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
   game::CameraFollow* camera = game::CameraFollow::CreateRig(f.w.engine(), content, {0, 3, 10});
   engine::GameObject* mark = f.w.engine().CreateGameObject("Mark");
   mark->transform().setPosition({17, 0, 0});
