@@ -56,6 +56,22 @@ BtEntry* BtBuilder::BindingOnly(const std::string& name, const std::string& type
   return Binding(*v, name, type, kind);
 }
 
+BtEntry* BtBuilder::AnyBinding(const std::string& name) {
+  const Json* v = Member(name);
+  if (!v) return nullptr;
+  if (!IsBinding(*v)) {
+    Error("field \"" + name + "\" must bind to a variable");
+    return nullptr;
+  }
+  const bool global = v->contains("global");
+  const Json& n = global ? (*v)["global"] : (*v)["var"];
+  BtEntry* e = n.is_string() ? (global ? (_globals ? _globals->Find(n.get<std::string>()) : nullptr)
+                                       : _variables.Find(n.get<std::string>()))
+                             : nullptr;
+  if (!e) Error("field \"" + name + "\" binds to an undeclared variable");
+  return e;
+}
+
 template <class T>
 void BtBuilder::Typed(const std::string& name, const char* type, BtKind kind, BtField<T>& field) {
   const Json* v = Member(name);

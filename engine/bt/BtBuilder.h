@@ -32,6 +32,9 @@ class BtBuilder {
   void ObjectField(const std::string& name, const std::string& type, BtObjectField<T>& field) {
     if (BtEntry* e = BindingOnly(name, type)) field.Bind(e);
   }
+  // A binding of any type (the task checks the entry's type itself); null when the member is
+  // absent, an error when it is not a binding.
+  BtEntry* AnyBinding(const std::string& name);
   // A reference to another task of the tree by id (resolved after the whole tree is read).
   template <class T>
   void TaskRef(const std::string& name, BtTaskRef<T>& ref) {

@@ -87,6 +87,26 @@ std::unique_ptr<BehaviourTree> BtLibrary::Build(const Json& json, const std::str
         }
       }
     }
+    // Globals a tree gives a first value to (a stage or another tree may have set them first).
+    if (const auto globals = json.find("globals"); globals != json.end() && globals->is_array()) {
+      for (size_t i = 0; i < globals->size(); ++i) {
+        const Json& g = (*globals)[i];
+        builder.Begin(&g, "$.globals[" + std::to_string(i) + "]");
+        BtKind kind = BtKind::Float;
+        const std::string name = g.is_object() && g.value("name", Json()).is_string() ? g["name"].get<std::string>() : "";
+        const std::string type = g.is_object() && g.value("type", Json()).is_string() ? g["type"].get<std::string>() : "";
+        if (name.empty() || !_types.Find(type, &kind)) {
+          builder.Error("global \"" + name + "\" needs a name and a known type (\"" + type + "\")");
+          continue;
+        }
+        if (_globals.Find(name)) continue;
+        BtEntry* e = _globals.Declare(name, type, kind);
+        if (const auto value = g.find("value"); value != g.end() && value->is_number()) {
+          if (kind == BtKind::Float) e->value = value->get<float>();
+          if (kind == BtKind::Int && value->is_number_integer()) e->value = value->get<int>();
+        }
+      }
+    }
     if (const auto root = json.find("root"); root != json.end())
       tree->_root = BuildNode(*root, "$.root", builder, *tree);
     else

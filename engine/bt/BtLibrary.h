@@ -4,6 +4,7 @@
 //
 // Tree file (JSON, under the content root):
 //   { "variables": [ { "name": "WaitMin", "type": "float", "value": 0.5 }, ... ],
+//     "globals": [ { "name": "attackCooldown", "type": "float", "value": 1 } ],  (first values)
 //     "root": { "task": "Repeater", "id": "optional", <fields>, "children": [ ... ] } }
 // A field is a literal or a binding { "var": "WaitMin" } / { "global": "globalCooldown" }.
 // Build(path) reads the file once (later builds reuse the parsed text) and makes a new tree.

@@ -11,6 +11,7 @@
 #include "engine/json/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "game/foundation/config/ITunableSettings.h"
+#include "game/enemies/EnemyBehaviourSettings.h"
 #include "game/skills/SkillsList.h"
 #include "game/units/LevelPumpingModel.h"
 #include "game/units/MovementStats.h"
@@ -40,6 +41,8 @@ struct UnitPreset : ITunableSettings {
   // content/skills>", "cooldown": 0, "cooldownInAttacksSeries": 0, "attackSeriesCount": 0,
   // "breakPriority": 0, "globalAttackPriority": 0, "family": ""}, ...]}.
   SkillsList skills;
+  // An enemy's way of fighting (its tree, pauses and chances); unused for the hero.
+  EnemyBehaviourSettings behaviour;
 
   // The name and icon the HUD shows.
   const std::string& Icon() const { return skin.icon; }
