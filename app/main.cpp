@@ -18,6 +18,7 @@
 #include "engine/core/CountingSink.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/draw/WorldDrawSource.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/reactive/ReactiveModule.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/UiDrawSource.h"
+#include "game/levels/BattleDrawSource.h"
 #include "game/shell/GameContext.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/RunRecorder.h"
@@ -143,8 +145,13 @@ int Run(const app::CommandLine& cl) {
   engine::SpriteStyles sprites;
   sprites.LoadFile(engine::SpriteStyles::DefaultPath());
   engine::UiDrawSource uiDraw(&sprites);
+  // The fight under the UI: the arena and the units, then anything else that carries a Visual.
+  game::BattleDrawSource battleDraw;
+  engine::WorldDrawSource worldDraw;
   if (renderer) {
     engine::Screen::SetSize(renderer->Width(), renderer->Height());
+    renderer->AddSource(&battleDraw);
+    renderer->AddSource(&worldDraw);
     renderer->AddSource(&uiDraw);
     renderer->onEvent = [&engine, &events, renderer](const engine::PlatformEvent& e) {
       using K = engine::PlatformEvent::Kind;
@@ -165,6 +172,8 @@ int Run(const app::CommandLine& cl) {
   // The game: its scenes, its services, and the flow, which starts in Start.
   game::GameContextSettings settings;
   settings.dataDirectory = dataDir;
+  settings.isKeyName = &engine::SdlRenderer::IsKeyName;  // keys named as the window names them
+  settings.BuildLoadRemoteData = true;  // remote-config.json in the data directory, or SIDEBRAWL_REMOTE_CONFIG
   game::GameContext context(engine, settings);
   game::RegisterScenes(engine, context);
   context.Start();

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libssl-dev libfmt-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core zlib1g-dev
 )
 
 missing=()

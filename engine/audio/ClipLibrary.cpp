@@ -9,12 +9,11 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr float kMaxSeconds = ClipDescription::kMaxLengthSeconds;
 
@@ -155,13 +154,13 @@ int ClipLibrary::LoadFile(const std::string& path) {
 }
 
 int ClipLibrary::LoadText(std::string_view text, const std::string& file) {
-  Json root;
-  try {
-    root = Json::parse(text.begin(), text.end(), nullptr, true, true);
-  } catch (const std::exception& ex) {
-    Debug::LogError(file + ": $: expected JSON, found a syntax error (" + ex.what() + "); no clips loaded from it");
+  std::string why;
+  std::optional<Json> parsed = ParseJson(text, &why, true);
+  if (!parsed) {
+    Debug::LogError(file + ": $: expected JSON, found a syntax error (" + why + "); no clips loaded from it");
     return 0;
   }
+  const Json& root = *parsed;
   const Json* clips = root.is_object() ? Member(root, "clips") : nullptr;
   if (!clips || !clips->is_array()) {
     Debug::LogError(file + ": " + (root.is_object() ? "$.clips" : "$") +

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/draw/ScreenProjection.h"
 #include "engine/draw/Visual.h"
 #include "engine/scene/Camera.h"
 
@@ -25,17 +26,8 @@ void WorldDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHei
   Engine* engine = Engine::Current();
   Camera* cam = Camera::main();
   if (!engine || !cam) return;
-  const float h = static_cast<float>(screenHeight);
-  const float sx = static_cast<float>(screenWidth) / static_cast<float>(std::max(1, cam->pixelWidth()));
-  const float sy = h / static_cast<float>(std::max(1, cam->pixelHeight()));
-  // World point to draw-list pixels (top-left origin); false when behind the camera.
-  auto toScreen = [&](const Vector3& w, Vector2& out, float& depth) {
-    Vector3 s = cam->WorldToScreenPoint(w);
-    if (s.z <= cam->nearClipPlane) return false;
-    out = Vector2(s.x * sx, h - s.y * sy);
-    depth = s.z;
-    return true;
-  };
+  const ScreenProjection view(*cam, screenWidth, screenHeight);
+  auto toScreen = [&](const Vector3& w, Vector2& out, float& depth) { return view.Project(w, out, depth); };
 
   std::vector<Projected> items;
   for (Visual* v : engine->FindObjectsOfType<Visual>()) {
@@ -58,11 +50,8 @@ void WorldDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHei
     Vector2 pc;
     float depth;
     if (!toScreen(c, pc, depth)) continue;
-    // Pixel size of one world unit at this depth, measured along the camera's right.
-    Vector2 pr;
-    float d2;
-    if (!toScreen(c + cam->transform().right(), pr, d2)) continue;
-    const float unit = std::abs(pr.x - pc.x);
+    const float unit = view.PixelsPerMetre(c);
+    if (unit <= 0) continue;
     switch (v.shape) {
       case Visual::Shape::Box: {
         float w = std::abs(v.size.x * scale.x) * unit, hh = std::abs(v.size.y * scale.y) * unit;

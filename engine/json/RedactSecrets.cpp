@@ -11,7 +11,10 @@ bool LooksSecret(const std::string& name) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower.find("token") != std::string::npos || lower.find("key") != std::string::npos;
+  for (const char* part : {"token", "key", "password", "secret"}) {
+    if (lower.find(part) != std::string::npos) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/platform/FileAnalyticsSink.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -22,7 +23,7 @@ Json ValueJson(const AnalyticsValue& value) {
 }
 }  // namespace
 
-FileAnalyticsSink::FileAnalyticsSink(const std::string& dataDir) {
+FileAnalyticsSink::FileAnalyticsSink(const std::string& dataDir, std::uintmax_t maxBytes) : _maxBytes(maxBytes) {
   std::string error;
   if (dataDir.empty()) {
     error = "no data directory";
@@ -30,13 +31,31 @@ FileAnalyticsSink::FileAnalyticsSink(const std::string& dataDir) {
     // error says why
   } else {
     _path = JoinPath(dataDir, FileName);
-    _out.open(_path, std::ios::out | std::ios::app | std::ios::binary);
-    if (!_out.is_open()) error = "the file cannot be opened for writing";
+    _previousPath = JoinPath(dataDir, PreviousFileName);
+    std::error_code ec;
+    auto size = std::filesystem::file_size(_path, ec);
+    if (!ec && size >= _maxBytes) Rotate();
+    if (!Open()) error = "the file cannot be opened for writing";
   }
   if (!_out.is_open()) {
     _failed = true;
     Debug::LogError("Analytics: events are not written to " + (_path.empty() ? dataDir : _path) + ": " + error);
   }
+}
+
+bool FileAnalyticsSink::Open() {
+  _out.open(_path, std::ios::out | std::ios::app | std::ios::binary);
+  std::error_code ec;
+  auto size = std::filesystem::file_size(_path, ec);
+  _bytes = ec ? 0 : size;
+  return _out.is_open();
+}
+
+void FileAnalyticsSink::Rotate() {
+  if (_out.is_open()) _out.close();
+  std::error_code ec;
+  std::filesystem::rename(_path, _previousPath, ec);
+  if (ec) Debug::LogWarning("Analytics: " + _path + " could not be moved to " + _previousPath + ": " + ec.message());
 }
 
 Json FileAnalyticsSink::ParamsJson(const AnalyticsParams& params) {
@@ -66,7 +85,8 @@ void FileAnalyticsSink::Write(const Json& line) {
     return;
   }
   // Text that is not valid UTF-8 is written with replacement characters, never refused.
-  _out << RedactSecrets(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  const std::string text = RedactSecrets(line).dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  _out << text;
   _out.flush();
   if (!_out) {
     ++_dropped;
@@ -76,6 +96,14 @@ void FileAnalyticsSink::Write(const Json& line) {
     return;
   }
   ++_seq;
+  _bytes += text.size();
+  if (_bytes >= _maxBytes) {
+    Rotate();
+    if (!Open()) {
+      _failed = true;
+      Debug::LogError("Analytics: " + _path + " cannot be opened again after moving it aside; later events are lost");
+    }
+  }
 }
 
 void FileAnalyticsSink::SendEvent(const std::string& name, const AnalyticsParams& params) {

@@ -13,7 +13,11 @@
 //                                                                          when sent by name)
 // `seq` counts the lines this sink wrote; `time` is the current engine's real seconds since
 // start-up (0 without an engine). Every line passes through RedactSecrets, so a parameter
-// whose name says token or key is written as "***".
+// whose name says token, key, password or secret is written as "***".
+//
+// The file is kept to a size: once it holds `maxBytes` or more (at start, or after a line),
+// it becomes `analytics.jsonl.1` (replacing the one before) and a new file is begun, so at
+// most one previous file is kept.
 //
 // A directory or file that cannot be opened logs one error; the events are then dropped
 // (counted in Dropped()) and the game goes on. Main thread only.
@@ -30,9 +34,11 @@ namespace engine {
 class FileAnalyticsSink : public IAnalyticsSink {
  public:
   static constexpr const char* FileName = "analytics.jsonl";
+  static constexpr const char* PreviousFileName = "analytics.jsonl.1";
+  static constexpr std::uintmax_t DefaultMaxBytes = 4 * 1024 * 1024;
 
   // Appends to `dataDir`/analytics.jsonl, creating the directory when missing.
-  explicit FileAnalyticsSink(const std::string& dataDir);
+  explicit FileAnalyticsSink(const std::string& dataDir, std::uintmax_t maxBytes = DefaultMaxBytes);
 
   void SendEvent(const std::string& name, const AnalyticsParams& params) override;
   void ReportError(const std::string& group, const std::string& message, const std::string& exception) override;
@@ -52,8 +58,14 @@ class FileAnalyticsSink : public IAnalyticsSink {
  private:
   Json Line(const char* channel);
   void Write(const Json& line);
+  // Moves a full file aside and opens a new one; false (logged) when that fails.
+  bool Open();
+  void Rotate();
 
   std::string _path;
+  std::string _previousPath;
+  std::uintmax_t _maxBytes;
+  std::uintmax_t _bytes = 0;  // in the current file
   std::ofstream _out;
   std::uint64_t _seq = 0;
   std::uint64_t _dropped = 0;

@@ -1,11 +1,9 @@
 #include "engine/platform/RemoteConfigLocal.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileAccess.h"
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/DataDirectory.h"
@@ -126,21 +124,23 @@ bool RemoteConfigLocal::ReadSource(Values& out) {
     return true;
   }
   if (_sourcePath.empty()) return true;  // no source: no values
-  std::error_code ec;
-  if (!std::filesystem::exists(_sourcePath, ec)) {
+  FileReadResult file = ReadSmallFile(_sourcePath, MaxSourceBytes);
+  if (file.status == FileReadStatus::Missing) {
     Debug::Log("Remote config: " + _sourcePath + " does not exist; no remote values");
     return true;
   }
-  std::ifstream in(_sourcePath, std::ios::binary);
-  if (!in) {
-    Debug::LogError("Remote config: " + _sourcePath + " cannot be read; the fetch fails");
+  if (file.status == FileReadStatus::Refused) {
+    Debug::LogError("Remote config: " + _sourcePath + " " + file.error + "; the fetch fails");
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string limit;
+  if (!CheckJsonLimits(file.text, &limit)) {
+    Debug::LogError("Remote config: " + _sourcePath + ": refused, " + limit + "; the fetch fails");
+    return false;
+  }
   Json json;
   try {
-    json = Json::parse(text.str());
+    json = Json::parse(file.text);
   } catch (const Json::parse_error& e) {
     // Not the parser's own message: it quotes the text, which may hold secrets.
     Debug::LogError("Remote config: " + _sourcePath + ": not valid JSON (at byte " + std::to_string(e.byte) +
@@ -168,6 +168,9 @@ void RemoteConfigLocal::ActivateAsync(std::function<void(bool activated)> done) 
     if (_fetched) {
       _active = std::move(*_fetched);
       _fetched.reset();
+      _activeIndex.clear();
+      _activeIndex.reserve(_active.size());
+      for (std::size_t i = 0; i < _active.size(); ++i) _activeIndex.emplace(_active[i].first, i);
       activated = true;
     }
     if (done) done(activated);
@@ -181,16 +184,11 @@ std::vector<std::string> RemoteConfigLocal::Keys() const {
   return keys;
 }
 
-bool RemoteConfigLocal::HasKey(const std::string& key) const {
-  for (const auto& entry : _active)
-    if (entry.first == key) return true;
-  return false;
-}
+bool RemoteConfigLocal::HasKey(const std::string& key) const { return _activeIndex.count(key) != 0; }
 
 std::string RemoteConfigLocal::GetValue(const std::string& key) const {
-  for (const auto& entry : _active)
-    if (entry.first == key) return entry.second;
-  return {};
+  auto it = _activeIndex.find(key);
+  return it == _activeIndex.end() ? std::string() : _active[it->second].second;
 }
 
 }  // namespace engine

@@ -11,24 +11,29 @@
 //   Never leaves the check unanswered.
 // - FetchAsync: by default the task completes one frame later with status Success, having read
 //   the source anew (a missing file gives no values; a file that is not a JSON object logs an
-//   error and the fetch ends as Failure / Error). With a cache age above 0 and a successful
+//   error and the fetch ends as Failure / Error, and so does one that is not a regular file,
+//   is larger than MaxSourceBytes or goes beyond the JSON limits of engine/json/Json.h; such
+//   a file is refused at once, never waited on or read whole). With a cache age above 0 and a successful
 //   fetch younger than that, the source is not read again. ScriptFetch queues forced outcomes
 //   (task result, the status and failure reason it leaves, the throttle end, the delay); an
 //   outcome that leaves Success reads the source like the default.
 // - ActivateAsync: makes the last fetched values the active ones after the activation delay
 //   (default one frame); done(true) when there was something new to activate.
-// - Keys / HasKey / GetValue read the active values only.
+// - Keys / HasKey / GetValue read the active values only; HasKey and GetValue take constant
+//   time (a key given twice in code: the first one counts).
 // Delays count frames (at least one) or unscaled seconds of the current engine. Every
 // completion is posted to the engine that was current at the request (Engine::Post) and so
 // runs on the main thread in a later frame's input phase; completions of a substitute that
 // was destroyed are dropped. With no current engine a request logs an error and never
 // completes. Values are never logged.
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -107,6 +112,8 @@ class RemoteConfigLocal : public RemoteConfig {
 
   static constexpr const char* FileName = "remote-config.json";
   static constexpr const char* PathVariable = "SIDEBRAWL_REMOTE_CONFIG";
+  // The largest source file read; the game's remote settings are a few kilobytes.
+  static constexpr std::size_t MaxSourceBytes = 1024 * 1024;
 
   // SIDEBRAWL_REMOTE_CONFIG when set and not empty, else `remote-config.json` in `dataDir`.
   static std::string ResolveSourcePath(const std::string& dataDir);
@@ -160,6 +167,7 @@ class RemoteConfigLocal : public RemoteConfig {
   std::optional<Values> _sourceValues;
   std::optional<Values> _fetched;  // fetched and not yet activated
   Values _active;
+  std::unordered_map<std::string, std::size_t> _activeIndex;  // key -> its first place in _active
   RemoteConfigInfo _info;
   std::deque<RemoteDependencyScript> _dependencyScripts;
   std::deque<RemoteFetchScript> _fetchScripts;

@@ -6,8 +6,10 @@
 // per call, which the start-up makes once per process. A file that is missing starts the
 // count; one that cannot be read (not JSON, no non-negative integer count) logs a warning
 // and counts this run as the first. A directory that cannot be written logs a warning and
-// the count still holds for this run. The count is kept apart from the player's
-// preferences.
+// the count still holds for this run. The file is replaced whole (a temporary file renamed
+// over it), so a run killed while writing it leaves the old count or the new one, never an
+// empty file; temporary files such a run left behind are removed at the next start. Only a
+// small regular file is read. The count is kept apart from the player's preferences.
 
 #include <cstdint>
 #include <string>

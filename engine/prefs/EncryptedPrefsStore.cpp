@@ -72,14 +72,53 @@ EncryptedPrefsStore::~EncryptedPrefsStore() {
 
 std::unique_ptr<EncryptedPrefsStore> EncryptedPrefsStore::Open(PrefsStore& store,
                                                                const std::string& settingsKeyMaterial) {
-  if (auto material = PrefsCipher::ResolveKeyMaterial(store.Directory(), settingsKeyMaterial)) {
-    return std::make_unique<EncryptedPrefsStore>(store, *material);
+  std::string source;
+  auto material = PrefsCipher::ResolveKeyMaterial(store.Directory(), settingsKeyMaterial, &source);
+  if (material) {
+    auto result = std::make_unique<EncryptedPrefsStore>(store, *material);
+    if (result->KeyOpensStore()) {
+      result->_writeCheck = !store.HasKey(CheckKey);
+      return result;
+    }
+    Debug::LogError("Encrypted saved values in " + store.FilePath() + " cannot be opened with the key from " + source +
+                    ": it is not the key they were saved with. This run starts them from their defaults and keeps "
+                    "them in memory only; the saved values are left as they are. To play on from them, bring back "
+                    "the key they were saved with (the file " + PrefsCipher::KeyFileName +
+                    " beside the store, or the same " + PrefsCipher::KeyEnvironmentVariable +
+                    " as before) and start the game again");
+  } else {
+    Debug::LogError("Encrypted saved values have no key; this run keeps them in memory only");
   }
-  Debug::LogError("Encrypted saved values have no key; this run keeps them in memory only");
   auto memory = PrefsStore::InMemory();
   auto result = std::make_unique<EncryptedPrefsStore>(*memory, PrefsCipher::RandomKeyMaterial().value_or(""));
   result->_ownedStore = std::move(memory);
   return result;
+}
+
+bool EncryptedPrefsStore::KeyOpensStore() const {
+  if (const std::string* check = _store->FindString(CheckKey)) {
+    auto plain = _cipher.Decrypt(*check);
+    return plain && *plain == CheckText;
+  }
+  // No check row (or a damaged one): a store from before the check, or a new one. The right
+  // key deciphers every stored key to text; a wrong one almost none.
+  std::size_t total = 0;
+  std::size_t opened = 0;
+  for (const std::string& stored : _store->KeysWithPrefix(KeyPrefix)) {
+    if (stored == CheckKey) continue;
+    ++total;
+    auto plain = _cipher.Decrypt(std::string_view(stored).substr(std::string_view(KeyPrefix).size()));
+    if (plain && IsUtf8(*plain)) ++opened;
+  }
+  return total == 0 || opened * 2 > total;
+}
+
+std::string EncryptedPrefsStore::PlainKeyOf(const std::string& storedKey) const {
+  if (storedKey == CheckKey) return "the key check";
+  for (const auto& [plain, entry] : _entries) {
+    if (entry.storedKey == storedKey) return plain;
+  }
+  return storedKey;
 }
 
 void EncryptedPrefsStore::SetCurrent(EncryptedPrefsStore* store) { g_current = store; }
@@ -175,6 +214,10 @@ void EncryptedPrefsStore::Write(const std::string& key, char mark, std::string p
   }
   if (unreadable) {
     Debug::LogWarning("Encrypted saved value \"" + key + "\" that could not be read is replaced by a new value");
+  }
+  if (_writeCheck) {
+    _store->SetString(CheckKey, _cipher.Encrypt(CheckText));
+    _writeCheck = false;
   }
   std::string stored(1, mark);
   stored += _cipher.Encrypt(payload);

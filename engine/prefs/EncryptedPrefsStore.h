@@ -43,13 +43,25 @@ class EncryptedPrefsStore {
   static constexpr char FloatMark = '0';
   static constexpr char StringMark = '2';
 
+  // The row that tells whether a key opens the store: E(CheckText) under the first key that
+  // wrote an encrypted value. '-' is not Base64, so no encrypted key can be this one.
+  static constexpr const char* CheckKey = "ENC-key-check";
+  static constexpr const char* CheckText = "sidebrawl saved data";
+
   EncryptedPrefsStore(PrefsStore& store, std::string_view keyMaterial);
 
   // Over `store` with the key material PrefsCipher::ResolveKeyMaterial finds for the store's
-  // directory. When no key can be had (an unreadable key file) this logs an error and keeps
-  // the encrypted values of this run in memory only, so the saved file is never written
-  // under a wrong key.
+  // directory. The encrypted values of this run are kept in memory only, and the saved file
+  // is never written under a wrong key, when (each logged as an error saying what to do):
+  // - no key can be had (an unreadable key file);
+  // - the key does not open the store's values: the check row does not decipher to
+  //   CheckText, or, in a store without one, most encrypted keys do not decipher (a store
+  //   with no encrypted values fits any key).
+  // Otherwise the check row is written with the first encrypted value, when it is missing.
   static std::unique_ptr<EncryptedPrefsStore> Open(PrefsStore& store, const std::string& settingsKeyMaterial = {});
+
+  // False when this run's encrypted values are kept in memory only (no key, or a wrong one).
+  bool Persistent() const { return !_ownedStore; }
 
   int GetInt(const std::string& key, int defaultValue = 0);
   float GetFloat(const std::string& key, float defaultValue = 0.0f);
@@ -62,6 +74,9 @@ class EncryptedPrefsStore {
 
   // "ENC-" + E(plainKey), as stored.
   const std::string& StoredKey(const std::string& plainKey);
+  // The plain key of a stored key this object has used ("the key check" for CheckKey); the
+  // stored key itself when it is none of them.
+  std::string PlainKeyOf(const std::string& storedKey) const;
   PrefsStore& Store() { return *_store; }
   // How many stored values this object has deciphered (diagnostics; reads of a value already
   // loaded do not add to it).
@@ -87,6 +102,8 @@ class EncryptedPrefsStore {
     std::optional<std::string> heldBack;  // mark + payload of a default read from an unreadable value
   };
 
+  // Whether the key opens the values already in the store (see Open).
+  bool KeyOpensStore() const;
   Entry& EntryFor(const std::string& key);
   void Sync(const std::string& key, Entry& entry);
   void WarnOnce(const std::string& key, Entry& entry, const char* why);
@@ -97,6 +114,7 @@ class EncryptedPrefsStore {
   PrefsCipher _cipher;
   std::unordered_map<std::string, Entry> _entries;
   std::uint64_t _decipherCount = 0;
+  bool _writeCheck = false;  // the check row is missing and goes with the first write
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileAccess.h"
 #include "engine/prefs/DataDirectory.h"
 
 namespace engine {
@@ -71,17 +72,6 @@ std::optional<std::string> OpenExistingKey(const std::string& path) {
   auto text = ReadKeyFile(path, fd);
   ::close(fd);
   return text;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // Makes the key file: written and synced under a temporary name, then linked into place, so
@@ -226,23 +216,38 @@ std::optional<std::string> PrefsCipher::RandomKeyMaterial() {
 }
 
 std::optional<std::string> PrefsCipher::ResolveKeyMaterial(const std::string& dataDir,
-                                                          const std::string& settingsKeyMaterial) {
+                                                          const std::string& settingsKeyMaterial, std::string* source) {
+  auto from = [source](std::string text) {
+    if (source) *source = std::move(text);
+  };
   const char* fromEnv = std::getenv(KeyEnvironmentVariable);
-  if (fromEnv && *fromEnv) return std::string(fromEnv);
-  if (!settingsKeyMaterial.empty()) return settingsKeyMaterial;
-  if (dataDir.empty()) return RandomKeyMaterial();
+  if (fromEnv && *fromEnv) {
+    from(KeyEnvironmentVariable);
+    return std::string(fromEnv);
+  }
+  if (!settingsKeyMaterial.empty()) {
+    from("the settings file");
+    return settingsKeyMaterial;
+  }
+  if (dataDir.empty()) {
+    from("a random key for this run");
+    return RandomKeyMaterial();
+  }
 
   std::string path = JoinPath(dataDir, KeyFileName);
+  RemoveStaleTempFiles(dataDir, KeyFileName);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd >= 0) {
     auto text = ReadKeyFile(path, fd);
     ::close(fd);
+    from("the key file " + path);
     return text;
   }
   if (errno != ENOENT) {
     Debug::LogError("Saved data key file " + path + " cannot be opened: " + std::strerror(errno));
     return std::nullopt;
   }
+  from("the new key file " + path);
   return CreateKeyFile(dataDir, path);
 }
 

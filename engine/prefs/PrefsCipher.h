@@ -47,8 +47,12 @@ class PrefsCipher {
   static std::optional<std::string> RandomKeyMaterial();
   // See the order above. `dataDir` empty: a random key for the run. Nullopt when the key file
   // exists but cannot be read or is empty, or cannot be made (logged, never overwritten).
+  // `source`, when given, gets where the key came from, for messages ("SIDEBRAWL_PREFS_KEY",
+  // "the settings file", "the key file DIR/prefs.key", "the new key file DIR/prefs.key").
+  // Temporary key files a killed run left in `dataDir` are removed first.
   static std::optional<std::string> ResolveKeyMaterial(const std::string& dataDir,
-                                                       const std::string& settingsKeyMaterial = {});
+                                                       const std::string& settingsKeyMaterial = {},
+                                                       std::string* source = nullptr);
 
  private:
   unsigned char _key[32];

@@ -37,7 +37,10 @@ void PrefsModule::MakeCurrent() {
 void PrefsModule::OnFlush() { _store->Flush(); }
 
 PrefsModule::~PrefsModule() {
-  if (_store) _store->Flush();
+  if (_store) {
+    EncryptedPrefsStore* encrypted = _encrypted.get();
+    _store->FinalFlush([encrypted](const std::string& key) { return encrypted->PlainKeyOf(key); });
+  }
   if (EncryptedPrefsStore::Current() == _encrypted.get()) EncryptedPrefsStore::SetCurrent(nullptr);
   _encrypted.reset();
   if (PrefsStore::Current() == _store.get()) PrefsStore::SetCurrent(nullptr);

@@ -2,7 +2,8 @@
 // Ties saved data to an engine: opens the store (in the data directory, or in memory),
 // makes it and its encrypted view current, writes the frame's changes in the frame's
 // last phase, and writes whatever is left when the engine shuts down (after the last
-// objects' OnDestroy hooks ran).
+// objects' OnDestroy hooks ran); when that last write fails, the error names every change
+// that is not saved (encrypted ones by their plain keys).
 
 #include <memory>
 #include <string>

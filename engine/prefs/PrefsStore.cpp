@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -45,7 +48,7 @@ std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<Pref
 
 PrefsStore::~PrefsStore() {
   if (_db) {
-    Flush();
+    if (!_finalFlushDone) FinalFlush();
     for (sqlite3_stmt* s : {_begin, _commit, _rollback, _upsert, _delete, _deleteAll}) sqlite3_finalize(s);
     sqlite3_close_v2(_db);
   }
@@ -76,11 +79,18 @@ bool PrefsStore::Open(const std::string& dir) {
   _directory = dir;
   _filePath = JoinPath(dir, FileName);
 
+  // A linked store would have SQLite write wherever the link points.
+  struct stat st {};
+  if (::lstat(_filePath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    Debug::LogError("Saved data store " + _filePath +
+                    " is a symbolic link; it is not opened, and the file it points to is left as it is");
+    return false;
+  }
   // Make the file owner-only before SQLite creates it (its journal files copy the mode).
   int fd = ::open(_filePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd >= 0) ::close(fd);
 
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
   if (sqlite3_open_v2(_filePath.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
     Debug::LogError("Saved data store " + _filePath + " cannot be opened: " + LastError());
     sqlite3_close_v2(_db);
@@ -310,6 +320,47 @@ bool PrefsStore::Flush() {
   _pendingDeleteAll = false;
   ++_commits;
   return true;
+}
+
+bool PrefsStore::FinalFlush(const std::function<std::string(const std::string&)>& name) {
+  _finalFlushDone = true;
+  if (!_db || PendingChanges() == 0) return true;
+  std::string error;
+  if (WriteDirty(error)) {
+    _dirty.clear();
+    _pendingDeleteAll = false;
+    ++_commits;
+    return true;
+  }
+  // Say what is lost, by name, a bounded number of them.
+  constexpr std::size_t shown = 20;
+  std::string lost;
+  std::size_t listed = 0;
+  if (_pendingDeleteAll) {
+    lost = "the deletion of every value";
+    ++listed;
+  }
+  for (const std::string& key : _dirty) {
+    if (listed == shown) break;
+    if (!lost.empty()) lost += ", ";
+    lost += name ? name(key) : key;
+    ++listed;
+  }
+  if (PendingChanges() > listed) lost += " and " + std::to_string(PendingChanges() - listed) + " more";
+  const std::size_t count = PendingChanges();
+  Debug::LogError("Saved data could not be written to " + _filePath + " at exit (" + error + "); " +
+                  std::to_string(count) + (count == 1 ? " change of this run is" : " changes of this run are") +
+                  " not saved: " + lost);
+  return false;
+}
+
+std::vector<std::string> PrefsStore::KeysWithPrefix(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : _values) {
+    if (key.compare(0, prefix.size(), prefix) == 0) keys.push_back(key);
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 }  // namespace engine

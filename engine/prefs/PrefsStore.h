@@ -26,14 +26,22 @@
 //
 // A failed flush (disk full, file locked, I/O error) rolls back, logs an error (once per run of
 // failures) and keeps every marked key for the next flush; memory stays as the game set it.
+// The last flush of a run (FinalFlush, which the destructor makes when nobody did) that still
+// fails logs one error naming every change that is lost.
+//
+// A store file that is a symbolic link is refused (logged; OpenDirectory gives null), so its
+// target is never written.
 //
 // Main thread only. One store is current at a time (SetCurrent), for the PlayerPrefs facade.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -80,6 +88,14 @@ class PrefsStore {
   // Writes every marked change in one transaction. True when nothing is left marked.
   bool Flush();
 
+  // The last flush of a run: writes what is marked; when that fails, logs one error that names
+  // every unsaved key, each through `name` when given (so encrypted keys can be told by their
+  // plain names). True when nothing was lost.
+  bool FinalFlush(const std::function<std::string(const std::string&)>& name = {});
+
+  // Every key that starts with `prefix`, sorted.
+  std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
+
   // Keys marked and not yet written (a pending DeleteAll counts as one).
   std::size_t PendingChanges() const { return _dirty.size() + (_pendingDeleteAll ? 1 : 0); }
   // Transactions committed by Flush since the store opened.
@@ -116,6 +132,7 @@ class PrefsStore {
   bool _pendingDeleteAll = false;
   std::uint64_t _commits = 0;
   int _failedFlushes = 0;
+  bool _finalFlushDone = false;
 
   std::string _directory;
   std::string _filePath;

@@ -28,6 +28,16 @@ std::size_t ReactiveModule::WatchCount(FrameKind kind) const {
   return (kind == FrameKind::FixedUpdate ? _fixedWatches : _updateWatches).size();
 }
 
+void ReactiveModule::CheckPending() {
+  constexpr int kRounds = 4;  // a watch that makes a watch that makes a watch...
+  for (int round = 0; round < kRounds; ++round) {
+    const std::size_t before = _updateWatches.size() + _fixedWatches.size();
+    Run(_fixedWatches);
+    Run(_updateWatches);
+    if (_updateWatches.size() + _fixedWatches.size() <= before) break;
+  }
+}
+
 void ReactiveModule::Run(Watches& watches) {
   const std::size_t count = watches.size();  // watches made during the pass wait for the next
   for (std::size_t i = 0; i < count; ++i) {

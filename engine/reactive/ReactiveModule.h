@@ -32,6 +32,10 @@ class ReactiveModule final : public EngineModule {
   void Track(std::shared_ptr<detail::SubscriptionState> subscription);
 
   std::size_t WatchCount(FrameKind kind) const;
+  // A last check of every watch, of both kinds, for a quit: changes not yet delivered are
+  // delivered, also to watches made during the last frame's check (which would first be
+  // checked in a frame that never comes) and to those made by this check (a few rounds).
+  void CheckPending();
   std::size_t TrackedCount() const { return _tracked.size(); }
   RoutineHost& Scheduler() { return _scheduler; }
 

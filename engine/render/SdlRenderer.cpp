@@ -106,6 +106,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(const std::string& title,
   return r;
 }
 
+bool SdlRenderer::IsKeyName(const std::string& name) {
+  const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
+  // The look-up ignores letter case; the events spell one form only.
+  return code != SDLK_UNKNOWN && name == SDL_GetKeyName(code);
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
   std::unique_ptr<SdlRenderer> r(new SdlRenderer());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -303,13 +309,18 @@ void SdlRenderer::OnInput() {
   }
 }
 
-bool SdlRenderer::SaveScreenshot(const std::string& path) {
+std::vector<std::uint8_t> SdlRenderer::ReadPixels() {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_width) * _height * 4);
   if (SDL_RenderReadPixels(R(_renderer), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), _width * 4) != 0) {
     Debug::LogError(std::string("Reading the frame failed: ") + SDL_GetError());
-    return false;
+    return {};
   }
-  return WritePng(path, _width, _height, pixels);
+  return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  std::vector<std::uint8_t> pixels = ReadPixels();
+  return !pixels.empty() && WritePng(path, _width, _height, pixels);
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class SdlRenderer : public EngineModule {
   static std::unique_ptr<SdlRenderer> CreateWindow(const std::string& title, int width, int height);
   // An off-screen software surface.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+  // True when a window's key events can carry this name (exactly as they spell it: "Left",
+  // "Return", "Space", "Z"). Needs no window.
+  static bool IsKeyName(const std::string& name);
 
   void AddSource(IDrawSource* source);
   void RemoveSource(IDrawSource* source);
@@ -43,6 +46,8 @@ class SdlRenderer : public EngineModule {
   std::function<void(const PlatformEvent&)> onEvent;
 
   bool SaveScreenshot(const std::string& path);
+  // The last drawn frame as RGBA rows, top to bottom; empty (and logged) when it cannot be read.
+  std::vector<std::uint8_t> ReadPixels();
   int Width() const { return _width; }
   int Height() const { return _height; }
   bool IsWindow() const { return _window != nullptr; }

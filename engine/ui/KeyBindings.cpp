@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -33,7 +34,7 @@ std::string KeyBindings::DefaultPath() {
   return std::string(engine::SourceContentDir()) + "/ui/keys.json";
 }
 
-int KeyBindings::LoadFile(const std::string& path) {
+int KeyBindings::LoadFile(const std::string& path, const KeyNameTest& isKey) {
   std::ifstream in(path);
   if (!in) {
     Debug::LogError(path + ": cannot be read; no keys are bound");
@@ -41,10 +42,20 @@ int KeyBindings::LoadFile(const std::string& path) {
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  return LoadText(ss.str(), path);
+  return LoadText(ss.str(), path, isKey);
 }
 
-int KeyBindings::LoadText(const std::string& text, const std::string& source) {
+std::string KeyBindings::BoundTo(const std::string& key) const {
+  auto it = _bindings.find(key);
+  return it == _bindings.end() ? std::string() : it->second;
+}
+
+int KeyBindings::LoadText(const std::string& text, const std::string& source, const KeyNameTest& isKey) {
+  std::string limit;
+  if (!CheckJsonLimits(text, &limit)) {
+    Debug::LogError(source + ": refused, " + limit);
+    return 0;
+  }
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("keys") || !doc["keys"].is_object()) {
     Debug::LogError(source + ": $.keys: expected an object of key name to widget name");
@@ -52,8 +63,12 @@ int KeyBindings::LoadText(const std::string& text, const std::string& source) {
   }
   int n = 0;
   for (auto& [key, v] : doc["keys"].items()) {
-    if (!v.is_string()) {
+    if (!v.is_string() || v.get<std::string>().empty()) {
       Debug::LogError(source + ": $.keys." + key + ": expected a widget name; skipped");
+      continue;
+    }
+    if (isKey && !isKey(key)) {
+      Debug::LogError(source + ": $.keys." + key + ": no key is named \"" + key + "\"; it presses nothing");
       continue;
     }
     Bind(key, v.get<std::string>());

@@ -4,7 +4,12 @@
 // name, so holds, releases and clicks behave exactly as with touch. Bindings come from
 // content (content/ui/keys.json: { "keys": { "Space": "SoundButton", ... } }); a key
 // whose widget is not on screen does nothing.
+//
+// Loading: keys are named as the window names them ("Left", "Return", "Space", "Z"). Given a
+// test of key names, a name that is no key is logged once, naming the file and the JSON
+// path, and left unbound; so is a binding whose value is not a widget name.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,8 +25,13 @@ class KeyBindings : public EngineModule {
   // Added after the event system, so a key seen this frame presses on the next.
   static KeyBindings& Install(Engine& engine);
   void Bind(const std::string& key, const std::string& objectName) { _bindings[key] = objectName; }
-  int LoadFile(const std::string& path);
-  int LoadText(const std::string& text, const std::string& source);
+  // True when the window can send a key of that name.
+  using KeyNameTest = std::function<bool(const std::string&)>;
+  // Both return how many keys were bound. Without a test every name is taken.
+  int LoadFile(const std::string& path, const KeyNameTest& isKey = {});
+  int LoadText(const std::string& text, const std::string& source, const KeyNameTest& isKey = {});
+  // The widget bound to a key; empty when none.
+  std::string BoundTo(const std::string& key) const;
   static std::string DefaultPath();
   void OnInput() override;
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 
@@ -25,6 +26,11 @@ int SpriteStyles::LoadFile(const std::string& path) {
 }
 
 int SpriteStyles::LoadText(const std::string& text, const std::string& source) {
+  std::string limit;
+  if (!CheckJsonLimits(text, &limit)) {
+    Debug::LogError(source + ": refused, " + limit);
+    return 0;
+  }
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
     Debug::LogError(source + ": $.sprites: expected an object of sprite styles");

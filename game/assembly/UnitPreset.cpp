@@ -10,13 +10,10 @@
 namespace game {
 
 bool UnitPreset::ParseData(const std::string& data) {
-  try {
-    const engine::Json parsed = engine::Json::parse(data);
-    return !parsed.is_discarded();
-  } catch (const std::exception& e) {
-    engine::Debug::LogWarning(engine::Format("Error while parse remote data in {0} {1}", "UnitPreset", e.what()));
-    return false;
-  }
+  std::string error;
+  if (engine::ParseJson(data, &error)) return true;
+  engine::Debug::LogWarning(engine::Format("Error while parse remote data in {0} {1}", "UnitPreset", error));
+  return false;
 }
 
 std::string UnitPreset::ContentPath(const std::string& name) {

@@ -6,6 +6,9 @@
 #include "engine/core/Debug.h"
 #include "game/core/IActiveSkill.h"
 #include "game/core/IActiveSkillsManager.h"
+#include "game/core/InvokedSkillResponse.h"
+#include "game/foundation/screens/UI.h"
+#include "game/ui/InputScreen.h"
 #include "game/units/InputManager.h"
 #include "game/units/InputStates.h"
 
@@ -19,6 +22,12 @@
 namespace game {
 
 void PlayerCombatManager::OnEnable() {
+  // Every answer of the skill system reaches the input screen's buttons.
+  _responseToken = SendSkillResponse.Add(
+      [](const InvokedSkillResponse& response) {
+        if (InputScreen* screen = UI::GetScreen<InputScreen>()) screen->HandleSkillResponse(response);
+      },
+      GetAliveFlag());
   InputManager* input = InputManager::Instance();
   InputStates* states = input ? input->States() : nullptr;
   if (!states) return;
@@ -28,6 +37,8 @@ void PlayerCombatManager::OnEnable() {
 }
 
 void PlayerCombatManager::OnDisable() {
+  SendSkillResponse.Remove(_responseToken);
+  _responseToken = 0;
   // The states belong to the input manager; they are gone with it.
   if (_defendSource && _defendSourceAlive && *_defendSourceAlive) _defendSource->Remove(_defendToken);
   _defendSource = nullptr;
@@ -47,7 +58,16 @@ void PlayerCombatManager::InitActiveSkillsManager(IActiveSkillsManager* activeSk
         _buttonFamilies.push_back(family);
     }
   }
-  // The battle HUD's skill buttons join with the HUD; the task manager starts now.
+  // One button per family, each first shown available; then the task manager starts (its
+  // first answers, such as the "Ultimate" condition, find the buttons in place).
+  if (InputScreen* screen = UI::GetScreen<InputScreen>()) {
+    auto data = [](const std::string& family) {
+      return SkillButtonData{std::string(), InvokedSkillResponse(family, 0, SkillResponseType::Available)};
+    };
+    std::vector<SkillButtonData> skills;
+    for (std::size_t i = 1; i < _buttonFamilies.size(); ++i) skills.push_back(data(_buttonFamilies[i]));
+    screen->InitAbilities(data(_buttonFamilies.front()), skills);
+  }
   if (ISkillTaskManager* tasks = SkillTaskManager()) tasks->Initialize();
 }
 

@@ -2,7 +2,8 @@
 // The hero's combat hub: the enemies around are the active enemies of the level; while it is
 // enabled the hero blocks while the "Defend" action is pressed or held (SetDefendState); the
 // skill buttons are set up from the hero's skills (InitActiveSkillsManager: each family once,
-// the first skill of a family wins), then the task manager is initialised.
+// the first skill of a family wins) on the input screen, whose buttons then get every skill
+// response the hub sends; then the task manager is initialised.
 
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ class PlayerCombatManager : public CombatManager {
  private:
   std::vector<std::string> _buttonFamilies;
   engine::EventToken _defendToken = 0;
+  engine::EventToken _responseToken = 0;
   engine::Event<BUTTONSTATE>* _defendSource = nullptr;
   engine::AliveFlag _defendSourceAlive;
 };

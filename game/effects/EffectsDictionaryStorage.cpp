@@ -52,4 +52,13 @@ void EffectsDictionaryStorage::RegisterTemplates(engine::TemplateRegistry& regis
   }
 }
 
+float EffectsDictionaryStorage::LifetimeOf(const std::string& tag) const {
+  for (const EffectContainer& container : list) {
+    if (container.tag != tag || container.templates.empty()) continue;
+    for (const EffectTemplate& e : effects)
+      if (e.name == container.templates.front()) return e.lifetime;
+  }
+  return EffectTemplate().lifetime;
+}
+
 }  // namespace game

@@ -46,6 +46,8 @@ struct EffectsDictionaryStorage {
   // Registers a builder for every entry of `effects` whose name is still free: an object with
   // an EffectPoolableElement (ParticlesPoolableEffect for particles) of that lifetime.
   void RegisterTemplates(engine::TemplateRegistry& registry) const;
+  // The lifetime of the first effect listed under `tag`; the default lifetime when none is.
+  float LifetimeOf(const std::string& tag) const;
 
   static const engine::FieldTable<EffectsDictionaryStorage>& JsonFields();
 };

@@ -84,8 +84,9 @@ bool AbstractAdsService::IsInterstitialReady() {
   if (placement.IsEnabled() && placement.state == PlacementState::Loaded && CanShowAds() &&
       _provider->IsInterstitialReady())
     return true;
-  // A disabled placement never loads: left Loading, it would not load once enabled again.
-  if (placement.IsEnabled() && placement.state == PlacementState::NotReady) CacheInterstitial(nullptr);
+  // Only readiness needs the placement enabled; a NotReady one starts its load either way
+  // (whether the network then loads a disabled placement is the provider's rule).
+  if (placement.state == PlacementState::NotReady) CacheInterstitial(nullptr);
   return false;
 }
 

@@ -7,8 +7,8 @@
 //   start). The mark starts at the lowest float, so it is true from the start; it is set
 //   when an ad of either kind starts and again when it closes.
 // - IsInterstitialReady: true when the interstitial placement is enabled and Loaded,
-//   CanShowAds holds and the provider says ready; otherwise false, and an enabled placement
-//   that is NotReady starts a load.
+//   CanShowAds holds and the provider says ready; otherwise false, and a placement that is
+//   NotReady starts a load, enabled or not.
 // - IsRewardedReady: an enabled, Loaded rewarded placement answers with the provider;
 //   otherwise false, and an enabled placement that is NotReady starts a load. The interval
 //   does not apply.
@@ -16,10 +16,10 @@
 //   placement becomes Loading and asks the provider, whose answer sets Loaded or NotReady
 //   and then goes to the callback; any other state answers the callback false at once.
 // - ShowInterstitial(onShow, onClose): not started or not ready -> false, nothing called.
-//   Otherwise the music is silenced (the music manager is disabled; the player's switch is
-//   remembered), the mark is set, and the provider shows the ad. Its close runs once: music
-//   back on when the switch was on, the mark set again, the placement Shown, a new load,
-//   then onClose. A provider that refuses the show after the readiness test passed is
+//   Otherwise the music is silenced (the music manager is disabled, which mutes its sources;
+//   the player's switch is remembered), the mark is set, and the provider shows the ad. Its
+//   close runs once: music back on when the switch was on, the mark set again, the
+//   placement Shown, a new load, then onClose. A provider that refuses the show after the readiness test passed is
 //   treated as no ad at all: the music is restored at once, the mark goes back, and the
 //   answer is false, so the caller goes on at once.
 // - ShowRewardedVideo(onShow, onComplete, onClose): the same gate and silencing; onComplete

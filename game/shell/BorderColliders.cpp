@@ -37,7 +37,7 @@ bool BorderColliders::Measure(engine::Vector2& out) const {
 }
 
 std::string BorderColliders::Describe(const engine::GameObject* wall) {
-  return wall ? wall->name() : std::string("null");
+  return wall ? wall->name() + " (GameObject)" : std::string();
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ struct BorderColliders {
 
   static BorderColliders Find();
   bool Measure(engine::Vector2& out) const;
-  // For messages: the wall's name, or "null".
+  // For messages: the wall's name and type ("Collider1 (GameObject)"), or empty for none.
   static std::string Describe(const engine::GameObject* wall);
 };
 

@@ -55,7 +55,7 @@ void BuildGameState::InitBorders() {
   BorderColliders walls;
   const auto report = [&](auto&& send) {
     send(engine::Format("Border colliders: c1 = {0}, c2 = {1}. _gameBorders is {2}", BorderColliders::Describe(walls.c1),
-                        BorderColliders::Describe(walls.c2), _gameBorders ? "GameBordersService" : "null"));
+                        BorderColliders::Describe(walls.c2), _gameBorders ? "GameBordersService" : ""));
     _gameBorders->SetVerticalAxis(FALLBACK_BORDERS);
   };
   try {

@@ -74,9 +74,10 @@ void ContinueGameState::GiveUp() {
       Analytics::AdWatched("Again", false);
       PlayAgain();
     }));
-    if (shown) return;
+    // Refused after the test: play again at once; "Again ads" was the line of this give-up.
+    if (!shown) PlayAgain();
+    return;
   }
-  // No interstitial, or one refused after the test: play again at once.
   engine::Debug::Log("Again");
   PlayAgain();
 }

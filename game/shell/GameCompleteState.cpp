@@ -1,5 +1,7 @@
 #include "game/shell/GameCompleteState.h"
 
+#include <limits>
+
 #include "game/foundation/sound/MainThemesSettings.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/levels/GameFactory.h"
@@ -32,6 +34,8 @@ void GameCompleteState::Enter(std::shared_ptr<GameFactory> gameFactory) {
   _levelUpToken = _skillsService->SkillLevelUp.Add(
       WhileActive<SkillName, int>([this](SkillName s, int l) { _newEnemiesResearcher->SkillExplored(s, l); }));
   _gameFactory = std::move(gameFactory);
+  // The won fight stays on screen under the victory banner until the level moves on.
+  FlowScreens::Show<LevelCompleteScreenNew>();
   const float delay = stateMachine.ConfigOrDefault<LevelCompleteScreen::Settings>().showNexLevelDelay;
   _routineContainer.Start(WaitAndComplete(weak_from_this(), delay));
 }
@@ -55,7 +59,9 @@ void GameCompleteState::CompleteLevel() {
   currentLevel.Reset();
   _skillsService->RemoveSkillsForTrying();
   _newEnemiesResearcher->LevelComplete(currentLevel.LevelNumber());
-  currentLevel.SetLevelNumber(currentLevel.LevelNumber() + 1);
+  // The highest level stays the highest: saved data may hold any number.
+  const int level = currentLevel.LevelNumber();
+  currentLevel.SetLevelNumber(level < std::numeric_limits<int>::max() ? level + 1 : level);
   resources.ResourceOperations().Receive(GameResourcesList::levelInSession, 1);
   Analytics::FpsTrack("CompleteLevel");
 

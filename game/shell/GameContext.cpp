@@ -6,6 +6,8 @@
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/platform/RemoteConfigLocal.h"
 #include "engine/platform/SessionInfo.h"
+#include "engine/prefs/DataDirectory.h"
+#include "engine/reactive/ReactiveModule.h"
 #include "game/shell/GlobalInstaller.h"
 #include "game/shell/ServicesInstaller.h"
 
@@ -16,6 +18,13 @@ GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
   if (!_settings.contentFolder.empty())
     _configData.LoadContent(_settings.contentFolder,
                             [this](const std::string& field) { return _settings.loadSounds || field != "SoundsDatabase"; });
+  if (const std::string& folder = _settings.localizationFolder; !folder.empty()) {
+    _phrases = LocalizedFrasesDatabase::LoadFile(engine::JoinPath(folder, "ui.json"));
+    _languageFonts = LocalizedFrase::LoadFile(engine::JoinPath(folder, "fonts.json"));
+    _languages.LoadFile(engine::JoinPath(folder, "languages.json"));
+  }
+  if (!_settings.keyBindings.empty())
+    engine::KeyBindings::Install(engine).LoadFile(_settings.keyBindings, _settings.isKeyName);
 
   _analyticsSink = _settings.analyticsSink;
   if (!_analyticsSink) {
@@ -38,6 +47,8 @@ GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
 }
 
 GameContext::~GameContext() {
+  // Quitting: values changed in the last frame reach the saved data before the services go.
+  if (engine::ReactiveModule* reactive = engine::ReactiveModule::Of(_engine)) reactive->CheckPending();
   _entryContainer.reset();
   _projectContainer.reset();
   if (engine::GameObject* obj = _contextObject.Get()) obj->engine().Destroy(obj);

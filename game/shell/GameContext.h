@@ -10,7 +10,8 @@
 // Platform pieces not given in the settings are made here: the analytics SDK writes
 // analytics.jsonl in the data directory (kept in memory without one), the remote
 // configuration reads remote-config.json there (none without one), and the frame-rate
-// monitor is the engine's. Destroy the context before the engine.
+// monitor is the engine's. The phrases, the language fonts and presets and the key bindings
+// load here from content, like the configuration. Destroy the context before the engine.
 
 #include <memory>
 #include <optional>
@@ -22,7 +23,11 @@
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/RemoteConfig.h"
+#include "engine/ui/KeyBindings.h"
 #include "game/shell/ConfigRecords.h"
+#include "game/foundation/localization/LanguagePresetDatabase.h"
+#include "game/foundation/localization/LocalizedFrase.h"
+#include "game/foundation/localization/LocalizedFrasesDatabase.h"
 #include "game/foundation/sound/SoundsDatabase.h"
 #include "game/services/IAdsProvider.h"
 #include "game/shell/EntryPointInstaller.h"
@@ -36,7 +41,13 @@ struct GameContextSettings {
   std::string dataDirectory;  // empty: no files are written
   std::string contentFolder = ConfigRecords::DefaultContentFolder();  // empty: the built-in defaults
   bool loadSounds = true;     // the sound and music content files
+  // ui.json (phrases), fonts.json (each language's font), languages.json; empty: none.
+  std::string localizationFolder = LocalizedFrasesDatabase::DefaultFolder();
+  std::string keyBindings = engine::KeyBindings::DefaultPath();  // empty: no keys bound
+  engine::KeyBindings::KeyNameTest isKeyName;                      // empty: every name taken
   bool completeDemo = true;
+  // The remote source (remoteConfig, else remote-config.json in the data directory) when true;
+  // the mock service, which applies nothing, when false. The program sets it.
   bool BuildLoadRemoteData = false;
   bool isTestAds = false;
   double dependencyTimeoutSeconds = 10;
@@ -52,6 +63,8 @@ struct GameContextSettings {
 class GameContext {
  public:
   GameContext(engine::Engine& engine, GameContextSettings settings);
+  // The game's quit: pending watched values are delivered (so saved counters are up to
+  // date), then the containers and their services go.
   ~GameContext();
   GameContext(const GameContext&) = delete;
   GameContext& operator=(const GameContext&) = delete;
@@ -66,11 +79,19 @@ class GameContext {
   const GameContextSettings& Settings() const { return _settings; }
   engine::IAnalyticsSink& AnalyticsSink() { return *_analyticsSink; }
   const SoundsDatabase& Sounds() const { return _configData.SoundsDatabase; }
+  // The menus' phrases (an empty set without localization content).
+  const std::shared_ptr<LocalizedFrasesDatabase>& Phrases() const { return _phrases; }
+  // Each language's font (null without localization content).
+  const std::shared_ptr<LocalizedFrase>& LanguageFonts() const { return _languageFonts; }
+  const LanguagePresetDatabase& Languages() const { return _languages; }
 
  private:
   engine::Engine* _engine;
   GameContextSettings _settings;
   ConfigRecords _configData;
+  std::shared_ptr<LocalizedFrasesDatabase> _phrases = std::make_shared<LocalizedFrasesDatabase>();
+  std::shared_ptr<LocalizedFrase> _languageFonts;
+  LanguagePresetDatabase _languages;
   std::unique_ptr<engine::IAnalyticsSink> _ownSink;
   std::unique_ptr<engine::RemoteConfig> _ownRemoteConfig;
   engine::IAnalyticsSink* _analyticsSink = nullptr;

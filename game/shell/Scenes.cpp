@@ -8,16 +8,23 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/Templates.h"
+#include "game/effects/EffectsDictionaryStorage.h"
+#include "game/foundation/localization/LanguageController.h"
+#include "game/foundation/pools/PoolsManager.h"
+#include "game/foundation/pools/ProgressivePoolObject.h"
 #include "game/foundation/sound/MusicItem.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/foundation/sound/SoundsManager.h"
 #include "game/foundation/screens/UI.h"
+#include "game/foundation/visual/VisualSetter.h"
 #include "game/levels/LevelStageSpawnPosition.h"
 #include "game/levels/PlayerSpawnPoint.h"
 #include "game/services/ADS.h"
@@ -73,6 +80,26 @@ void BuildConsent(engine::Engine& engine) {
   step->SetActive(true);
 }
 
+// The pooled effects a unit's animator shows by name (GetEffect): each tag gets a template of
+// its own that returns to its pool after the effect's lifetime in the effects catalogue.
+void BuildEffectPools(engine::Engine& engine, GameContext& context) {
+  static const char* const kTags[] = {"dustJumpEffect", "dustLandEffect", "defendEffect", "healthEffect",
+                                      "vampirismEffect"};
+  auto catalogue = context.ProjectContainer().TryResolve<EffectsDictionaryStorage>();
+  engine::TemplateRegistry& templates = engine::TemplateRegistry::Of(engine);
+  engine::GameObject* object = engine.CreateGameObject("PoolsManager", false);
+  auto* pools = object->AddComponent<PoolsManager>();
+  for (const char* tag : kTags) {
+    const std::string name = std::string("pooled.") + tag;
+    const float lifetime = catalogue ? catalogue->LifetimeOf(tag) : ProgressivePoolObject().hideTime;
+    if (!templates.Has(name))
+      templates.Register(name, [lifetime](engine::GameObject& root) { root.AddComponent<ProgressivePoolObject>()->hideTime = lifetime; });
+    pools->poolableElements.push_back({tag, name});
+  }
+  context.ProjectContainer().InjectGameObject(*object);
+  object->SetActive(true);
+}
+
 // The managers that live for the whole run, made on the preloader's first load.
 void BuildPersistent(engine::Engine& engine, GameContext& context) {
   if (UI::Instance()) return;
@@ -89,6 +116,14 @@ void BuildPersistent(engine::Engine& engine, GameContext& context) {
   if (context.Settings().loadSounds)
     manager->MusicItems = MusicItem::LoadFile(MusicItem::DefaultPath(), engine::AudioModule::Of(engine).Clips());
   music->SetActive(true);
+
+  engine::GameObject* language = engine.CreateGameObject("LanguageController", false);
+  auto* controller = language->AddComponent<LanguageController>();
+  controller->databases = {context.Phrases()};
+  controller->langFonts = context.LanguageFonts();
+  language->SetActive(true);
+
+  BuildEffectPools(engine, context);
 
   engine::GameObject* notifications = engine.CreateGameObject("NotificationManager");
   notifications->AddComponent<NotificationManager>();
@@ -116,8 +151,20 @@ void BuildLevelLayout(engine::Engine& engine) {
   engine.CreateGameObject("InputManager")->AddComponent<InputManager>();
   engine.CreateGameObject("PlayerSpawnPoint")->AddComponent<PlayerSpawnPoint>();
   engine.CreateGameObject("LevelStageSpawnPosition")->AddComponent<LevelStageSpawnPosition>();
+  // The sun and the palettes it cycles through (a time of day each).
+  engine::GameObject* sun = engine.CreateGameObject("Sun", false);
+  auto* light = sun->AddComponent<engine::Light>();
+  auto* visuals = sun->AddComponent<VisualSetter>();
+  auto provider = std::make_unique<PaletteProvider>();
+  provider->dirLight = light;
+  visuals->provider = std::move(provider);
+  visuals->palettes = PaletteList::LoadFile(PaletteList::DefaultPath());
+  sun->SetActive(true);
   engine::GameObject* camera = engine.CreateGameObject("BattleCamera");
-  camera->transform().setPosition(Vector3(0, 3, -12));
+  // Side-on, a little above the fighters and looking slightly down onto the strip, from the
+  // side where world x grows toward the screen's left (the stick pushed right walks -x).
+  camera->transform().setPosition(Vector3(0, 2.6f, 8.5f));
+  camera->transform().setRotation(engine::Quaternion::Euler(7, 180, 0));
   camera->AddComponent<engine::Camera>();
   camera->AddComponent<CameraFollow>();
 }

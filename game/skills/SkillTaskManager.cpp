@@ -7,7 +7,9 @@
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/AbstractActiveSkill.h"
-#include "game/skills/InvokedSkillResponse.h"
+#include "game/core/InvokedSkillResponse.h"
+#include "game/ui/InputScreen.h"
+#include "game/foundation/screens/UI.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/UnitStatsManager.h"
 
@@ -71,8 +73,8 @@ void SkillTaskManager::AttackPowerChanged(int power) {
   SendResponse(response);
 }
 
-void SkillTaskManager::SendToInputScreen(const InvokedSkillResponse&) {
-  // The input screen has no skill buttons to take it yet; the hub's answer is the one sent.
+void SkillTaskManager::SendToInputScreen(const InvokedSkillResponse& response) {
+  if (InputScreen* screen = UI::GetScreen<InputScreen>()) screen->HandleSkillResponse(response);
 }
 
 void SkillTaskManager::SendResponse(const InvokedSkillResponse& response) {

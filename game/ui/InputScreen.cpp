@@ -45,6 +45,50 @@ UIInputButton* MakeButton(RectTransform* parent, const std::string& name, const 
   return button;
 }
 
+// The looks of a skill family's button over its pointer button: the cooldown overlay that
+// fills from the bottom with the seconds left, and the condition overlay (hidden again when
+// the skill becomes available).
+SkillButton* MakeSkillButton(UIInputButton* pointer) {
+  engine::GameObject& object = pointer->gameObject();
+  auto* rect = object.GetComponent<RectTransform>();
+  auto* skill = object.AddComponent<SkillButton>();
+  skill->inputButton = pointer;
+  if (engine::Transform* label = object.transform().Find("Label"))
+    skill->iconLabel = label->gameObject().GetComponent<engine::Text>();
+  auto* image = object.GetComponent<engine::Image>();
+  skill->iconPanel.backrgound = image;
+  skill->iconPanel.activeBackrgoundColor = image->color;
+  skill->iconPanel.disabledBackrgoundColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+
+  RectTransform* cooldown = RectTransform::Create("Cooldown", rect, false);
+  cooldown->StretchToParent();
+  auto* fill = Picture(cooldown, image->sprite);
+  fill->color = engine::Color(0, 0, 0, 0.55f);
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Vertical;
+  fill->raycastTarget = false;
+  RectTransform* seconds = RectTransform::Create("CooldownText", cooldown);
+  seconds->StretchToParent();
+  auto* text = seconds->gameObject().AddComponent<engine::Text>();
+  text->fontSize = 56;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  text->raycastTarget = false;
+  skill->cooldown.cooldownPanel = &cooldown->gameObject();
+  skill->cooldown.cooldownImage = fill;
+  skill->cooldown.cooldownText = text;
+
+  RectTransform* locked = RectTransform::Create("ConditionNotReached", rect, false);
+  locked->StretchToParent();
+  auto* shade = Picture(locked, image->sprite);
+  shade->color = engine::Color(0.15f, 0.15f, 0.15f, 0.7f);
+  shade->raycastTarget = false;
+  skill->conditionNotReached.panel = &locked->gameObject();
+  skill->isAvailableEvent.Add([locked = engine::Ref<engine::GameObject>(&locked->gameObject())] {
+    if (engine::GameObject* o = locked.Get()) o->SetActive(false);
+  });
+  return skill;
+}
+
 }  // namespace
 
 void InputScreen::UIAwake() {
@@ -77,8 +121,44 @@ void InputScreen::BuildControls() {
   buttons.clear();
   buttons.emplace_back(
       MakeButton(page, "AttackButton", SkillTypeText(SkillType::Attack), "button_red", Vector2(-300, 280), 280));
+  attack = MakeSkillButton(buttons.back().Get());
   buttons.emplace_back(MakeButton(page, "JumpButton", InputManager::JUMP, "button_round", Vector2(-620, 190), 200));
   buttons.emplace_back(MakeButton(page, "DefendButton", InputManager::DEFEND, "button_green", Vector2(-300, 600), 200));
+  slotsForSkills.clear();
+  slotsForSkills.emplace_back(Node("SkillSlot0", page, Vector2(1, 0), Vector2(-620, 470), Vector2(200, 200)));
+  slotsForSkills.emplace_back(Node("SkillSlot1", page, Vector2(1, 0), Vector2(-900, 190), Vector2(200, 200)));
+}
+
+void InputScreen::InitAbilities(const SkillButtonData& attackData, const std::vector<SkillButtonData>& skillsData) {
+  if (!joystick) BuildControls();
+  _skills.clear();
+  for (auto& slot : slotsForSkills)
+    if (RectTransform* s = slot.Get())
+      for (int i = s->transform().childCount() - 1; i >= 0; --i)
+        gameObject().engine().Destroy(&s->transform().GetChild(i)->gameObject());
+  if (SkillButton* a = attack.Get()) a->InitState(attackData);
+  for (std::size_t i = 0; i < skillsData.size() && i < slotsForSkills.size(); ++i) {
+    RectTransform* slot = slotsForSkills[i].Get();
+    if (!slot || !skillsData[i].initialData) continue;
+    const std::string& family = skillsData[i].initialData->inputFamilyName;
+    UIInputButton* pointer = MakeButton(slot, family + "Button", family, "button_round", Vector2(0, 0), 200);
+    pointer->gameObject().GetComponent<RectTransform>()->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
+    SkillButton* button = MakeSkillButton(pointer);
+    _skills.emplace_back(button);
+    button->InitState(skillsData[i]);
+  }
+}
+
+void InputScreen::HandleSkillResponse(const InvokedSkillResponse& response) {
+  for (SkillButton* button : Skills()) button->HandleResponse(response);
+  if (SkillButton* a = attack.Get()) a->HandleResponse(response);
+}
+
+std::vector<SkillButton*> InputScreen::Skills() const {
+  std::vector<SkillButton*> out;
+  for (const auto& b : _skills)
+    if (SkillButton* button = b.Get()) out.push_back(button);
+  return out;
 }
 
 void InputScreen::LateUpdate() {

@@ -11,6 +11,11 @@
 //   "JoystickRight", "JoystickUp" and "JoystickDown"; a key bound to a pad (content/ui/
 //   keys.json) holds the stick fully over to that side, like a thumb. The buttons are
 //   "AttackButton", "JumpButton" and "DefendButton".
+// - Skills: the attack button is the "Attack" family's SkillButton; InitAbilities lays out
+//   one SkillButton per further family in the free slots left of it ("SkillSlot0",
+//   "SkillSlot1"; families past the last slot get none), rebuilt on every call, and
+//   HandleSkillResponse hands a response to every skill button, then the attack button
+//   (each takes only its own family's).
 // - A screen that wakes without controls builds this layout (BuildControls), so the UI
 //   root's plain page gets it too.
 
@@ -18,7 +23,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/screens/CachedTransitionScreen.h"
+#include "game/ui/SkillButton.h"
 #include "game/ui/UIInputButton.h"
 
 namespace game {
@@ -31,6 +38,13 @@ class InputScreen : public CachedTransitionScreen {
 
   engine::Ref<engine::Joystick> joystick;
   std::vector<engine::Ref<UIInputButton>> buttons;
+  engine::Ref<SkillButton> attack;
+  std::vector<engine::Ref<engine::RectTransform>> slotsForSkills;
+
+  void InitAbilities(const SkillButtonData& attackData, const std::vector<SkillButtonData>& skillsData);
+  void HandleSkillResponse(const InvokedSkillResponse& response);
+  // The skill buttons in use, in slot order (the attack button not among them).
+  std::vector<SkillButton*> Skills() const;
 
   // Builds the joystick and the three buttons under the screen (nothing when it has a
   // joystick already).
@@ -44,6 +58,7 @@ class InputScreen : public CachedTransitionScreen {
   void StopDirection();
 
   bool _sendingDirection = false;
+  std::vector<engine::Ref<SkillButton>> _skills;
 };
 
 }  // namespace game

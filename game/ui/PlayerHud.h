@@ -1,10 +1,18 @@
 #pragma once
-// The hero's panel on the battle HUD. Least form: keeps what Init gives (name, health
-// fraction, icon sprite name).
+// A health panel on the battle HUD (the hero's): the name and the health bar, and the icon
+// it was given (a sprite name).
+//
+// - Init(name, health, icon): the name shown, the bar set at once to `health`, the panel
+//   shown. Health(v): the bar moves to v clamped to [0, 1] (the trail follows).
+// - Without a bar or a label the values are still kept.
 
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
+#include "game/ui/HealthBar.h"
 
 namespace game {
 
@@ -16,10 +24,26 @@ class PlayerHud : public engine::Component {
     wantsLateUpdate = false;
   }
 
-  void Init(const std::string& name, float health, const std::string& icon) {
-    _name = name;
-    _health = health;
+  engine::Ref<engine::Text> playerName;
+  engine::Ref<HealthBar> health;
+
+  void Init(const std::string& name, float healthValue, const std::string& icon) {
     _icon = icon;
+    Name(name);
+    _health = healthValue;
+    if (HealthBar* bar = health.Get()) bar->SetPercentage(healthValue, true);
+    gameObject().SetActive(true);
+  }
+  void Name(const std::string& name) {
+    _name = name;
+    if (engine::Text* label = playerName.Get()) label->setText(name);
+  }
+  void Health(float value) {
+    _health = engine::Mathf::Clamp01(value);
+    if (HealthBar* bar = health.Get()) bar->SetPercentage(_health, false);
+  }
+  void Reset() {
+    if (HealthBar* bar = health.Get()) bar->Reset();
   }
   const std::string& Name() const { return _name; }
   float Health() const { return _health; }

@@ -1,5 +1,9 @@
 #include "game/ui/ProgressScreen.h"
 
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "game/services/Analytics.h"
 
 namespace game {
@@ -19,6 +23,15 @@ void ProgressScreen::SetCurrentLevel(int level) {
   _currentLevel = level;
   _value = 0;
   _halfSent = false;
+  if (engine::Image* bar = progress.Get()) bar->setFillAmount(0);
+  if (engine::Text* label = currentLevel.Get()) label->setText(std::to_string(level));
+  if (engine::Text* label = nextLevel.Get()) label->setText(std::to_string(level + 1));
+}
+
+void ProgressScreen::Update() {
+  engine::Image* bar = progress.Get();
+  if (!bar || bar->fillAmount() == _value) return;
+  bar->setFillAmount(engine::Mathf::MoveTowards(bar->fillAmount(), _value, engine::Time::deltaTime() * fillSpeed));
 }
 
 }  // namespace game

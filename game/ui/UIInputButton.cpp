@@ -1,5 +1,7 @@
 #include "game/ui/UIInputButton.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/units/InputManager.h"
 
@@ -11,6 +13,7 @@ InputStates* UIInputButton::States() const {
 }
 
 void UIInputButton::OnEnable() {
+  MakePressedShade();
   _manager = InputManager::Instance();
   engine::Ref<UIInputButton> self(this);
   _initedToken = InputManager::inputManagerInited.Add(
@@ -35,6 +38,7 @@ void UIInputButton::OnPointerDown(engine::PointerEventData& data) {
   if (_held) return;
   _held = true;
   _pointerId = data.pointerId;
+  ShowPressed(true);
   if (InputStates* states = States()) states->Press(action);
 }
 
@@ -42,9 +46,28 @@ void UIInputButton::OnPointerUp(engine::PointerEventData& data) {
   if (_held && data.Addresses(_pointerId)) ReleaseHeld();
 }
 
+void UIInputButton::ShowPressed(bool pressed) {
+  if (engine::GameObject* shade = _pressedShade.Get()) shade->SetActive(pressed);
+}
+
+void UIInputButton::MakePressedShade() {
+  if (_pressedShade.Get()) return;
+  auto* rect = gameObject().GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  engine::RectTransform* rt = engine::RectTransform::Create("PressedShade", rect, false);
+  rt->StretchToParent();
+  auto* image = rt->gameObject().AddComponent<engine::Image>();
+  // The button's own shape, darkened: a round button gets a round shade.
+  if (auto* own = gameObject().GetComponent<engine::Image>()) image->sprite = own->sprite;
+  image->color = engine::Color(0, 0, 0, PressedShadeAlpha);
+  image->raycastTarget = false;
+  _pressedShade = &rt->gameObject();
+}
+
 void UIInputButton::ReleaseHeld() {
   if (!_held) return;
   _held = false;
+  ShowPressed(false);
   if (InputStates* states = States()) states->Release(action);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/localization/LocalizedFrasesDatabase.h"
+#include "game/foundation/localization/LocalizedRichTextController.h"
 #include "game/foundation/screens/UI.h"
 #include "game/foundation/screens/UIScreen.h"
 #include "game/services/AdsLoadingScreen.h"
@@ -19,6 +21,7 @@
 #include "game/ui/CashScreen.h"
 #include "game/ui/DailyBonusScreen.h"
 #include "game/ui/FadeScreen.h"
+#include "game/ui/HealthBar.h"
 #include "game/ui/InputScreen.h"
 #include "game/ui/LevelCompleteScreen.h"
 #include "game/ui/LevelCompleteScreenNew.h"
@@ -79,9 +82,72 @@ T* Page(RectTransform* root, const std::string& name) {
   return rt->gameObject().AddComponent<T>();
 }
 
+engine::Image* Bar(const std::string& name, RectTransform* parent, const std::string& sprite, const Color& color) {
+  RectTransform* rt = Stretch(RectTransform::Create(name, parent));
+  auto* image = rt->gameObject().AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->color = color;
+  image->type = engine::Image::Type::Filled;
+  image->fillMethod = engine::Image::FillMethod::Horizontal;
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::Text* Caption(const std::string& name, RectTransform* parent, Vector2 position, Vector2 size, int fontSize,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+  RectTransform* rt = Node(name, parent, position, size);
+  auto* text = rt->gameObject().AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->alignment = alignment;
+  text->raycastTarget = false;
+  return text;
+}
+
+// A label that shows a phrase in the current language (`parameter` fills its {0}).
+void Phrase(RectTransform* parent, const std::string& name, const std::shared_ptr<LocalizedFrasesDatabase>& phrases,
+            const std::string& key, Vector2 position, int fontSize) {
+  RectTransform* rt = Node(name, parent, position, Vector2(1200, 160), false);
+  auto* text = rt->gameObject().AddComponent<engine::Text>();
+  text->fontSize = fontSize;
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  text->raycastTarget = false;
+  auto* loc = rt->gameObject().AddComponent<LocalizedRichTextController>();
+  loc->database = phrases;
+  loc->key = key;
+  rt->gameObject().SetActive(true);
+}
+
+// The hero's panel at the top left: name over a health bar with its trail.
+void BuildPlayerHud(BattleHudScreen& hud) {
+  RectTransform* rect = hud.gameObject().GetComponent<RectTransform>();
+  RectTransform* panel = Node("PlayerHud", rect, Vector2(-640, 440), Vector2(560, 110));
+  auto* player = panel->gameObject().AddComponent<PlayerHud>();
+  player->playerName = Caption("Name", panel, Vector2(0, 30), Vector2(560, 50), 36, engine::TextAnchor::MiddleLeft);
+  RectTransform* bar = Node("HealthBar", panel, Vector2(0, -25), Vector2(560, 40));
+  bar->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
+  auto* health = bar->gameObject().AddComponent<HealthBar>();
+  health->healthBarImpact = Bar("Impact", bar, "bar_focus", Color(1, 1, 1, 1));
+  health->healthBar = Bar("Fill", bar, "bar_health", Color(1, 1, 1, 1));
+  player->health = health;
+  hud.player = player;
+}
+
+// The level's progress at the top middle: the current level's number, the bar, the next's.
+void BuildProgress(ProgressScreen& screen) {
+  RectTransform* rect = screen.gameObject().GetComponent<RectTransform>();
+  RectTransform* bar = Node("ProgressBar", rect, Vector2(0, 470), Vector2(600, 28));
+  bar->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
+  screen.progress = Bar("Fill", bar, "bar_focus", Color(1, 1, 1, 1));
+  screen.progress.Get()->setFillAmount(0);
+  screen.currentLevel = Caption("CurrentLevel", rect, Vector2(-350, 470), Vector2(90, 60), 40);
+  screen.nextLevel = Caption("NextLevel", rect, Vector2(350, 470), Vector2(90, 60), 40);
+}
+
 }  // namespace
 
 engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
+  const std::shared_ptr<LocalizedFrasesDatabase> phrases =
+      LocalizedFrasesDatabase::LoadFile(LocalizedFrasesDatabase::DefaultFolder() + "/ui.json");
   RectTransform* root = RectTransform::Create("UI", nullptr, false);
   engine::GameObject& rootObject = root->gameObject();
   rootObject.AddComponent<engine::Canvas>();
@@ -94,12 +160,11 @@ engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
   Page<LevelPackProgressScreen>(root, "LevelPackProgressScreen");
   Page<CashScreen>(root, "CashScreen");
   Page<DailyBonusScreen>(root, "DailyBonusScreen");
-  Page<ProgressScreen>(root, "ProgressScreen");
+  BuildProgress(*Page<ProgressScreen>(root, "ProgressScreen"));
 
   auto* hud = Page<BattleHudScreen>(root, "BattleHudScreen");
   hud->canvasGroup = hud->gameObject().AddComponent<engine::CanvasGroup>();
-  RectTransform* hudRect = hud->gameObject().GetComponent<RectTransform>();
-  hud->player = Node("PlayerHud", hudRect, Vector2(-700, 450), Vector2(400, 80))->gameObject().AddComponent<PlayerHud>();
+  BuildPlayerHud(*hud);
 
   auto* panel = Page<LevelPanelScreen>(root, "LevelPanelScreen");
   RectTransform* panelRect = panel->gameObject().GetComponent<RectTransform>();
@@ -116,15 +181,17 @@ engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
 
   auto* revive = Page<ReviveScreen>(root, "ReviveScreen");
   RectTransform* reviveRect = revive->gameObject().GetComponent<RectTransform>();
+  Phrase(reviveRect, "Title", phrases, "defeat", Vector2(0, 250), 110);
   revive->reviveBtn.btn = MakeButton("ReviveButton", reviveRect, Vector2(0, 0), "Revive");
   revive->againBtn.btn = MakeButton("AgainButton", reviveRect, Vector2(0, -200), "Again");
 
   Page<LevelCompleteScreen>(root, "LevelCompleteScreen");
   auto* complete = Page<LevelCompleteScreenNew>(root, "LevelCompleteScreenNew");
-  complete->coinsLabel =
-      &Node("CoinsLabel", complete->gameObject().GetComponent<RectTransform>(), Vector2(0, 200), Vector2(300, 80))
-           ->gameObject();
-  Page<LevelFailScreen>(root, "LevelFailScreen");
+  RectTransform* completeRect = complete->gameObject().GetComponent<RectTransform>();
+  Phrase(completeRect, "Title", phrases, "victory", Vector2(0, 250), 120);
+  complete->coinsLabel = &Node("CoinsLabel", completeRect, Vector2(0, 60), Vector2(300, 80))->gameObject();
+  auto* fail = Page<LevelFailScreen>(root, "LevelFailScreen");
+  Phrase(fail->gameObject().GetComponent<RectTransform>(), "Title", phrases, "defeat", Vector2(0, 250), 120);
   Page<CasesScreen>(root, "CasesScreen");
   // Last: the fade covers every other page.
   auto* fade = Page<FadeScreen>(root, "FadeScreen");

@@ -1,7 +1,9 @@
 #include "game/units/HealthSystem.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/math/Mathf.h"
 #include "engine/reactive/ObserveEveryValueChanged.h"
@@ -54,12 +56,23 @@ void HealthSystem::Init(float maxHP) {
   _amountStore = &storage;
   _amount = storage.GetResourceAmount(UnitResourcesList::health);
   _limit = storage.GetResourceLimit(UnitResourcesList::health);
+  // The watch reads (points, checked): the read inside this call is (points, false) and
+  // every frame's check reads true, so the first check always differs and raises the first
+  // event on the unit's first frame, where listeners that subscribed after the unit's
+  // creation hear it; the read inside this call raises nothing.
   auto amount = _amount;
+  auto checked = std::make_shared<bool>(false);
   engine::Ref<HealthSystem> self(this);
-  _watch = engine::ObserveEveryValueChanged([amount] { return amount->Value(); },
-                                            [self](const int&) {
-                                              if (HealthSystem* h = self.Get()) h->SendHealthUpdateEvent();
-                                            })
+  _watch = engine::ObserveEveryValueChanged(
+               [amount, checked] {
+                 const std::pair<int, bool> read(amount->Value(), *checked);
+                 *checked = true;
+                 return read;
+               },
+               [self](const std::pair<int, bool>& read) {
+                 if (!read.second) return;
+                 if (HealthSystem* h = self.Get()) h->SendHealthUpdateEvent();
+               })
                .AddTo(this);
 }
 

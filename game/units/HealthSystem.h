@@ -6,9 +6,11 @@
 // - Points are whole numbers: float amounts truncate toward zero (Init(99.9) gives 99 of 99;
 //   SubstractHealth(0.9) takes nothing, 1.5 takes 1).
 // - Init(maxHP): "health" = the truncated maxHP, then its limit the same; then the value is
-//   watched: the event is raised once at once and afterwards once per frame in which the
-//   value differs from the previous frame's check, with the fraction at that moment (several
-//   changes in one frame give one event). The watch ends with the component.
+//   watched: the event is raised once at the next frame's check (the unit's first frame when
+//   Init runs at its creation, so listeners added in between hear it) and afterwards once
+//   per frame in which the value differs from the previous frame's check, with the fraction
+//   at that moment (several changes in one frame give one event). The watch ends with the
+//   component.
 // - MaxHp: the limit; 2^31 when none is set. Noramalized: current / limit, 0 when the limit
 //   is 0 or less (a maximum below 1 would otherwise divide by zero).
 // - SubstractHealth: nothing while `invulnerable`; never below 0. AddHealth: clamped to

@@ -44,7 +44,8 @@ UnitAnimatorPreset::UnitAnimatorPreset(std::shared_ptr<const engine::AnimatorPre
 float UnitAnimatorPreset::GetDuration(const std::string& trigger, int index) const {
   if (_animator)
     if (std::optional<float> d = _animator->GetDuration(trigger, index)) return *d;
-  engine::Debug::LogError(engine::Format("Trigger {0} {1} not inited in animator preset", trigger, index));
+  if (_reported->emplace(trigger, index).second)
+    engine::Debug::LogError(engine::Format("Trigger {0} {1} not inited in animator preset", trigger, index));
   return 0;
 }
 

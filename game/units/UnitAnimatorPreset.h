@@ -3,15 +3,18 @@
 // unit's model plays.
 //
 // - GetDuration(trigger, index): the seconds the clip started by that trigger and index lasts,
-//   from the preset's transitions. A trigger or index the preset does not have logs the error
-//   "Trigger {0} {1} not inited in animator preset" and gives 0.
+//   from the preset's transitions. A trigger or index the preset does not have gives 0 and
+//   logs the error "Trigger {0} {1} not inited in animator preset" once per trigger and
+//   index for this preset and its copies (a unit asks on every press).
 // - Default variant lists (drawn from when a caller asks for index -1): from the preset's
 //   "extra" member ("defaultHits", "defaultDefends", "defaultEvasions", "defaultDeaths",
 //   "defaultStandUp": arrays of integers); a missing list keeps its default below, a list of
 //   the wrong form is logged and keeps its default.
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimatorPreset.h"
@@ -37,6 +40,9 @@ class UnitAnimatorPreset {
 
  private:
   std::shared_ptr<const engine::AnimatorPreset> _animator;
+  // The missing (trigger, index) pairs already logged; shared by the copies.
+  using Reported = std::set<std::pair<std::string, int>>;
+  std::shared_ptr<Reported> _reported = std::make_shared<Reported>();
 };
 
 }  // namespace game

@@ -9,7 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include <zlib.h>
+
 #include "engine/draw/DrawList.h"
+#include "engine/draw/PngWriter.h"
 #include "engine/render/SdlRenderer.h"
 
 using namespace engine;
@@ -29,9 +32,9 @@ std::uint32_t Be32(const std::uint8_t* p) {
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-// Reads a PNG made of stored deflate blocks; returns RGBA rows. Fails the test on any
-// structural error (bad signature, chunk CRC, block lengths).
-std::vector<std::uint8_t> DecodeStoredPng(const std::vector<std::uint8_t>& f, int& w, int& h) {
+// Reads a PNG of one zlib image stream; returns RGBA rows. Fails the test on any
+// structural error (bad signature, chunk CRC, a stream that does not inflate to the size).
+std::vector<std::uint8_t> DecodePng(const std::vector<std::uint8_t>& f, int& w, int& h) {
   const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   EXPECT_TRUE(f.size() > 8 && std::equal(sig, sig + 8, f.begin()));
   std::vector<std::uint8_t> z;
@@ -47,15 +50,10 @@ std::vector<std::uint8_t> DecodeStoredPng(const std::vector<std::uint8_t>& f, in
     }
     pos += 12 + len;
   }
-  std::vector<std::uint8_t> raw;
-  for (std::size_t p = 2; p < z.size() - 4;) {
-    bool last = z[p] & 1;
-    std::size_t n = z[p + 1] | (z[p + 2] << 8);
-    EXPECT_EQ(n ^ 0xFFFF, std::size_t(z[p + 3] | (z[p + 4] << 8)));
-    raw.insert(raw.end(), z.begin() + p + 5, z.begin() + p + 5 + n);
-    p += 5 + n;
-    if (last) break;
-  }
+  std::vector<std::uint8_t> raw((static_cast<std::size_t>(w) * 4 + 1) * static_cast<std::size_t>(h));
+  uLongf got = static_cast<uLongf>(raw.size());
+  EXPECT_EQ(uncompress(raw.data(), &got, z.data(), static_cast<uLong>(z.size())), Z_OK);
+  EXPECT_EQ(got, raw.size());
   std::vector<std::uint8_t> rgba;
   const std::size_t row = static_cast<std::size_t>(w) * 4;
   for (int y = 0; y < h; ++y) {
@@ -84,7 +82,7 @@ TEST(RenderTest, OffscreenScreenshotHoldsWhatWasDrawn) {
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
   std::remove(path);
   int w = 0, h = 0;
-  auto px = DecodeStoredPng(bytes, w, h);
+  auto px = DecodePng(bytes, w, h);
   ASSERT_EQ(w, 64);
   ASSERT_EQ(h, 48);
   auto at = [&](int x, int y) { return &px[(static_cast<std::size_t>(y) * w + x) * 4]; };
@@ -92,6 +90,19 @@ TEST(RenderTest, OffscreenScreenshotHoldsWhatWasDrawn) {
   EXPECT_EQ(at(12, 12)[1], 0);
   EXPECT_EQ(at(45, 25)[1], 255);  // inside the green disc
   EXPECT_NE(at(2, 2)[0], 255);    // background
+}
+
+// A flat screen-sized picture is a few kilobytes once compressed (stored blocks made it
+// 2 MB), and a buffer of the wrong size is refused rather than read past its end.
+TEST(RenderTest, PngPicturesAreCompressedAndSizesChecked) {
+  const int w = 960, h = 540;
+  std::vector<std::uint8_t> flat(static_cast<std::size_t>(w) * h * 4, 40);
+  std::vector<std::uint8_t> png = EncodePng(w, h, flat);
+  EXPECT_LT(png.size(), 64u * 1024u);
+  int dw = 0, dh = 0;
+  EXPECT_EQ(DecodePng(png, dw, dh), flat);
+  EXPECT_TRUE(EncodePng(w, h, std::vector<std::uint8_t>(16)).empty());
+  EXPECT_FALSE(WritePng("/tmp/sidebrawl-never-written.png", w, h, std::vector<std::uint8_t>(16)));
 }
 
 TEST(RenderTest, FontNamesStayInsideTheFontFolders) {

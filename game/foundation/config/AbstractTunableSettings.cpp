@@ -1,6 +1,7 @@
 #include "game/foundation/config/AbstractTunableSettings.h"
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "engine/text/Format.h"
 #include "game/foundation/utility/TypeName.h"
 
@@ -8,6 +9,11 @@ namespace game {
 
 bool AbstractTunableSettings::ParseData(const std::string& data) {
   engine::Json node;
+  std::string limit;
+  if (!engine::CheckJsonLimits(data, &limit)) {
+    WarnParseError(typeid(*this), "refused: " + limit);
+    return false;
+  }
   try {
     node = engine::Json::parse(data);
   } catch (const engine::Json::parse_error& e) {

@@ -96,6 +96,8 @@ void RemoteDataService::FetchCompleted(engine::RemoteFetchTaskResult task) {
     case engine::RemoteLastFetchStatus::Failure:
       if (info.lastFetchFailureReason == engine::RemoteFetchFailureReason::Throttled) {
         ReportError("Fetch throttled until " + info.throttledEndTime.ToRoundTripString());
+      } else if (info.lastFetchFailureReason == engine::RemoteFetchFailureReason::Other) {
+        ReportError(std::string("Fetch failed: ") + engine::RemoteFetchFailureReasonName(info.lastFetchFailureReason));
       } else {
         ReportError("Fetch failed for unknown reason");
       }

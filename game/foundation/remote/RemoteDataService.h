@@ -16,7 +16,8 @@
 //   then the last fetch's status decides:
 //     pending                  error "Latest Fetch call still pending."
 //     failure, throttled       error "Fetch throttled until " + the throttle's end
-//     failure, any other       error "Fetch failed for unknown reason"
+//     failure, other reason    error "Fetch failed: " + the reason's name ("Fetch failed: Other")
+//     failure, error or none   error "Fetch failed for unknown reason"
 //     success                  activate the fetched values; once activation completed, log
 //                              "Remote data loaded and ready (last fetch time {0}).", apply them
 //                              (IRemoteDataProvider::RemoteDataLoaded) and answer true

@@ -11,11 +11,12 @@
 // (whatever it is) and, with hideClip naming a clip of its preset, hideTime = its length.
 //
 // Requests:
-// - Show: a disabled screen (disableScreen) does nothing. A hidden screen is activated,
-//   OnShowScreen is raised and the transition runs. A shown one raises OnShowScreen and
-//   finishes at once.
+// - Show: a disabled screen (disableScreen) stays as it is, raises nothing and finishes at
+//   once. A hidden screen is activated, OnShowScreen is raised and the transition runs. A
+//   shown one raises OnShowScreen and finishes at once.
 // - Hide: only for an enabled screen whose object is active in the hierarchy: raises
-//   OnHideScreen and runs the transition. Otherwise nothing.
+//   OnHideScreen and runs the transition. Otherwise it changes and raises nothing and
+//   finishes at once.
 // - One pending transition per screen; the last request wins. A request opposite to the
 //   pending one cancels it (the cancelled callback runs at that moment, after the new
 //   transition has begun) and the new transition runs from where the fade is. A request in
@@ -24,7 +25,9 @@
 // - The finish callback always arrives exactly once: at once when the request changes
 //   nothing (a disabled screen, a hide of an inactive screen, a show of a shown one), and
 //   at once when the screen is deactivated or destroyed from outside mid-transition (the
-//   pending state is applied then).
+//   pending state is applied then). This is deliberate, also for a Show on a disabled
+//   screen and a Hide on a hidden one: the flow waits on these callbacks to go on, and a
+//   request that swallowed its callback would leave its caller waiting for ever.
 
 #include <cstdint>
 #include <string>

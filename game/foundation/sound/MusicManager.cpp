@@ -21,12 +21,11 @@ void MusicManager::Awake() {
   gameObject().engine().DontDestroyOnLoad(&gameObject());
 }
 
-void MusicManager::Start() {
-  if (Music())
-    UnMute();
-  else
-    Mute();
-}
+void MusicManager::OnEnable() { SetMute(!Music()); }
+
+void MusicManager::Start() { SetMute(!Music()); }
+
+void MusicManager::OnDisable() { SetMute(true); }
 
 IRoutineContainer& MusicManager::Fades() {
   if (_setVolumeRoutine && _fadeRunner) return *_setVolumeRoutine;

@@ -13,8 +13,10 @@
 //   replacing a running fade. SetAudio is not available (logs "set theme is not implemented").
 // - "Music": a saved plain int 1/0, default on, read on every access. Enabled(v) saves it and
 //   then mutes or unmutes every source.
-// - The ads service disables the component while an ad plays and enables it again
-//   afterwards when the switch was on.
+// - A disabled manager is silent: disabling it mutes every source (the themes play on, so
+//   the music goes on where it was); enabling it again mutes or unmutes them to match the
+//   switch. The ads service disables it while an ad plays and enables it again afterwards
+//   when the switch was on.
 
 #include <memory>
 #include <string>
@@ -57,7 +59,9 @@ class MusicManager : public Singletone<MusicManager>, public IMusicManager {
   engine::AudioSource* CurrentSource();
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
+  void OnDisable() override;
 
  private:
   IRoutineContainer& Fades();

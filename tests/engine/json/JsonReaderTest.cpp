@@ -130,6 +130,47 @@ TEST(RedactSecretsTest, SecretLookingStringMembersAreHiddenAtAnyDepth) {
             R"("keyCount":3,"nested":{"sdkKey":"***","list":[{"TOKEN":"***"},"plain"]}})");
   EXPECT_EQ(engine::RedactSecretsInText(R"({"userToken":"t"})"), R"({"userToken":"***"})");
   EXPECT_EQ(engine::RedactSecretsInText("userToken=t"), "<not JSON, 11 bytes>");
+  EXPECT_EQ(engine::RedactSecretsInText(R"({"password":"p","dbPassword":"q","clientSecret":"s","SECRET":"t"})"),
+            R"({"password":"***","dbPassword":"***","clientSecret":"***","SECRET":"***"})");
+  // Deeper than the JSON limits: refused like any text that is not JSON, never walked.
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  EXPECT_EQ(engine::RedactSecretsInText(deep), "<not JSON, 100000 bytes>");
+}
+
+TEST(JsonLimitsTest, NestingAndObjectSizeAreBoundedWithAClearError) {
+  auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  auto nestedObjects = [](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "{\"a\":";
+    return text + "0" + std::string(static_cast<std::size_t>(levels), '}');
+  };
+  auto object = [](std::size_t members) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < members; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    return text + "}";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* error;  // nullptr: parses
+  };
+  const Case cases[] = {
+      {"at the depth limit", nested(engine::MaxJsonDepth), nullptr},
+      {"one level deeper", nested(engine::MaxJsonDepth + 1), "nested more than 256 levels deep"},
+      {"100000 levels", nested(100000), "nested more than 256 levels deep"},
+      {"objects count as levels", nestedObjects(300), "nested more than 256 levels deep"},
+      {"at the member limit", object(engine::MaxJsonObjectMembers), nullptr},
+      {"one member more", object(engine::MaxJsonObjectMembers + 1), "an object with more than 1000 members"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto value = engine::ParseJson(c.text, &error);
+    EXPECT_EQ(value.has_value(), c.error == nullptr) << error;
+    if (c.error) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+  }
 }
 
 }  // namespace

@@ -100,3 +100,30 @@ TEST(FileAnalyticsSinkTest, AnUnusableDirectoryLogsOnceAndDropsTheEvents) {
   EXPECT_EQ(sink.Dropped(), 2u);
   EXPECT_EQ(w.log().Count(LogType::Error, "Analytics: events are not written"), 1);
 }
+
+TEST(FileAnalyticsSinkTest, PastItsSizeBoundTheFileIsMovedAsideAndOnlyOnePreviousFileIsKept) {
+  testing_support::TestWorld w;
+  TempDir dir("sidebrawl_analytics_rotate");
+  std::filesystem::create_directories(dir.str());
+  const std::string current = dir.str() + "/" + FileAnalyticsSink::FileName;
+  const std::string previous = dir.str() + "/" + FileAnalyticsSink::PreviousFileName;
+  std::ofstream(current) << std::string(500, 'x') << '\n';  // a full file from an earlier run
+  constexpr std::uintmax_t bound = 400;
+  {
+    FileAnalyticsSink sink(dir.str(), bound);
+    EXPECT_EQ(std::filesystem::file_size(previous), 501u);  // moved aside at start
+    for (int i = 0; i < 40; ++i) sink.SendEvent("Event" + std::to_string(i), {});
+  }
+  const std::vector<Json> older = ReadLines(previous);
+  const std::vector<Json> newer = ReadLines(current);
+  ASSERT_FALSE(older.empty());
+  EXPECT_LT(std::filesystem::file_size(current), bound);
+  EXPECT_GE(std::filesystem::file_size(previous), bound);
+  // The two files hold the last events in order, up to the last one; earlier ones are gone.
+  std::vector<Json> kept = older;
+  kept.insert(kept.end(), newer.begin(), newer.end());
+  EXPECT_EQ(kept.back()["event"], "Event39");
+  for (std::size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i]["seq"], kept[i - 1]["seq"].get<int>() + 1);
+  EXPECT_GT(kept.front()["seq"].get<int>(), 1);
+  EXPECT_EQ(w.log().Count(LogType::Error), 0);
+}

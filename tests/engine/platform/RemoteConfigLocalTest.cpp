@@ -1,11 +1,13 @@
 #include "engine/platform/RemoteConfigLocal.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <memory>
 #include <optional>
 
+#include "engine/json/Json.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/fixtures/TestWorld.h"
 
@@ -104,6 +106,59 @@ TEST_F(RemoteConfigLocalTest, BadSourcesEndTheFetchAsAFailureWithoutQuotingTheFi
       EXPECT_TRUE(w.log().Contains(LogType::Error, dir.File(RemoteConfigLocal::FileName)));
     }
     for (const auto& m : w.log().messages) EXPECT_EQ(m.text.find("s3cr3t"), std::string::npos) << m.text;
+  }
+}
+
+// Sources that would hang the frame, fill memory or overflow the stack are refused with an
+// error naming the file and why; the same holds for a content file read as JSON.
+TEST_F(RemoteConfigLocalTest, HostileSourcesAreRefusedAtOnceWithAClearError) {
+  auto keys = [](int count) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    return text + "}";
+  };
+  const std::string fifo = dir.File("fifo.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string text;  // written to `path` when not empty
+    const char* error;
+    const char* contentError;  // read as a content file (8 MiB allowed); nullptr: accepted
+  };
+  const char* deep = "nested more than 256 levels deep";
+  const char* tooManyKeys = "an object with more than 1000 members";
+  const char* tooBig = "bytes (at most 1048576)";
+  const char* fifoError = "is a FIFO, not a regular file";
+  const char* deviceError = "is a character device, not a regular file";
+  const char* dirError = "is a directory, not a regular file";
+  const Case cases[] = {
+      {"nesting depth", dir.File("deep.json"),
+       R"({"v2_gameSettings": )" + std::string(50000, '[') + std::string(50000, ']') + "}", deep, deep},
+      {"key count", dir.File("keys.json"), keys(5000), tooManyKeys, tooManyKeys},
+      {"500000 keys", dir.File("many.json"), keys(500000), tooBig, tooManyKeys},
+      {"size", dir.File("big.json"), "{" + std::string(2 * 1024 * 1024, ' ') + "}", tooBig, nullptr},
+      {"FIFO", fifo, "", fifoError, fifoError},
+      {"device", "/dev/zero", "", deviceError, deviceError},
+      {"directory", dir.path(), "", dirError, dirError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.text.empty()) std::ofstream(c.path, std::ios::binary) << c.text;
+    w.log().Clear();
+    RemoteConfigLocal remote(c.path);
+    EXPECT_EQ(FetchAndActivate(remote), RemoteFetchTaskResult::Completed);
+    EXPECT_EQ(remote.Info().lastFetchStatus, RemoteLastFetchStatus::Failure);
+    EXPECT_EQ(remote.Info().lastFetchFailureReason, engine::RemoteFetchFailureReason::Error);
+    EXPECT_TRUE(remote.Keys().empty());
+    EXPECT_TRUE(w.log().Contains(LogType::Error, "Remote config: " + c.path)) << c.path;
+    EXPECT_TRUE(w.log().Contains(LogType::Error, c.error));
+
+    std::string error;
+    EXPECT_EQ(engine::ReadJsonFile(c.path, &error).has_value(), c.contentError == nullptr) << error;
+    if (c.contentError) {
+      EXPECT_NE(error.find(c.contentError), std::string::npos) << error;
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 // The run counter of the device and the frame-rate monitor.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,6 +13,7 @@
 
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/SessionInfo.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;
@@ -32,6 +36,29 @@ TEST(SessionInfoTest, CountsRunsInItsFileAndStartsAgainFromAnUnreadableOne) {
   EXPECT_TRUE(w.log().Contains(LogType::Warning, "cannot be read"));
   EXPECT_EQ(SessionInfo::RecordStart(dir.string()).sessionCount, 2);
   std::filesystem::remove_all(dir);
+}
+
+// A write cut short (a kill, a full disk: here a file size limit) keeps the last count, and
+// what such a run left behind is removed at the next start.
+TEST(SessionInfoTest, AnInterruptedWriteKeepsTheLastCountAndItsLeftoversGo) {
+  testing_support::TestWorld w;
+  prefs_test::TempDir dir;
+  for (int i = 0; i < 3; ++i) SessionInfo::RecordStart(dir.path());
+  pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit {4, 4};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    SessionInfo::RecordStart(dir.path());
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string leftover = dir.File(std::string(SessionInfo::FileName) + ".tmp." +
+                                        std::to_string(prefs_test::EndedProcessId()));
+  std::ofstream(leftover) << "{\"sess";
+  EXPECT_EQ(SessionInfo::RecordStart(dir.path()).sessionCount, 4);
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 TEST(FpsMonitorTest, ReadsTheWindowOfTheLastFramesAndSkipsBadDeltas) {

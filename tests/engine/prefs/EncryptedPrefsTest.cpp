@@ -4,7 +4,12 @@
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <fstream>
 #include <cmath>
 #include <memory>
@@ -77,6 +82,19 @@ std::string StoredValue(const std::string& dbPath, const std::string& key) {
   sqlite3_finalize(s);
   sqlite3_close(db);
   return out;
+}
+
+// How many rows of the store file hold encrypted values (the key check included).
+int EncryptedRows(const std::string& dbPath) {
+  sqlite3* db = nullptr;
+  sqlite3_open(dbPath.c_str(), &db);
+  sqlite3_stmt* s = nullptr;
+  int rows = -1;
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs WHERE key LIKE 'ENC-%'", -1, &s, nullptr);
+  if (sqlite3_step(s) == SQLITE_ROW) rows = sqlite3_column_int(s, 0);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return rows;
 }
 
 class EncryptedPrefsTest : public ::testing::Test {
@@ -234,6 +252,75 @@ TEST_F(EncryptedPrefsTest, WithoutAUsableKeyValuesStayInMemory) {
   run.prefs->SetInt("coins", 3);
   EXPECT_EQ(run.prefs->GetInt("coins"), 3);
   EXPECT_EQ(run.store->PendingChanges(), 0u);  // the saved file is never written under a wrong key
+}
+
+// A key that is not the one the saves were written with: said once, the run starts from the
+// defaults in memory only, nothing is written under the wrong key, and the right key brings
+// the saves back.
+TEST_F(EncryptedPrefsTest, AKeyThatDoesNotOpenTheSavesIsToldAndNeverWritesASecondSet) {
+  using Env = std::optional<std::string>;
+  struct Case {
+    const char* what;
+    Env firstEnv;   // SIDEBRAWL_PREFS_KEY of the run that saves
+    Env wrongEnv;   // of the run with the wrong key
+    std::function<void(const std::string& keyFile)> spoil;  // done to the key file in between
+    bool beforeTheCheck = false;  // the saves were written before stores kept a key check
+  };
+  auto writeFile = [](const std::string& text) {
+    return [text](const std::string& keyFile) { std::ofstream(keyFile, std::ios::trunc) << text; };
+  };
+  const Case cases[] = {
+      {"key file replaced by garbage", std::nullopt, std::nullopt, writeFile("garbage")},
+      {"key file truncated", std::nullopt, std::nullopt,
+       [](const std::string& keyFile) { ::truncate(keyFile.c_str(), 10); }},
+      {"environment key set for the first run only", Env("first-key"), std::nullopt, nullptr},
+      {"environment key set for the second run only", std::nullopt, Env("second-key"), nullptr},
+      {"saves from before the key check", Env("old-key"), Env("new-key"), nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir d;
+    const std::string db = d.File(PrefsStore::FileName);
+    const std::string keyFile = d.File(engine::PrefsCipher::KeyFileName);
+    {
+      ScopedEnv env("SIDEBRAWL_PREFS_KEY", c.firstEnv);
+      auto store = PrefsStore::OpenDirectory(d.path());
+      auto prefs = c.beforeTheCheck ? std::make_unique<EncryptedPrefsStore>(*store, *c.firstEnv)
+                                    : EncryptedPrefsStore::Open(*store);
+      prefs->SetInt("level", 7);
+      prefs->SetString("name", "hero");
+    }
+    std::ifstream savedKeyIn(keyFile);
+    const std::string savedKey((std::istreambuf_iterator<char>(savedKeyIn)), std::istreambuf_iterator<char>());
+    if (c.spoil) c.spoil(keyFile);
+    const int rows = EncryptedRows(db);
+    log.recorder().Clear();
+    {
+      ScopedEnv env("SIDEBRAWL_PREFS_KEY", c.wrongEnv);
+      auto store = PrefsStore::OpenDirectory(d.path());
+      auto prefs = EncryptedPrefsStore::Open(*store);
+      EXPECT_EQ(log.Errors("cannot be opened with the key from"), 1);
+      EXPECT_EQ(log.Errors(db), 1);
+      EXPECT_EQ(log.Errors("bring back the key they were saved with"), 1);
+      EXPECT_FALSE(prefs->Persistent());
+      EXPECT_EQ(prefs->GetInt("level", 1), 1);
+      prefs->SetInt("level", 2);  // kept for this run only
+      EXPECT_EQ(prefs->GetInt("level", 1), 2);
+      EXPECT_EQ(store->PendingChanges(), 0u);
+    }
+    EXPECT_EQ(EncryptedRows(db), rows);
+    if (!savedKey.empty()) writeFile(savedKey)(keyFile);
+    {
+      ScopedEnv env("SIDEBRAWL_PREFS_KEY", c.firstEnv);
+      auto store = PrefsStore::OpenDirectory(d.path());
+      auto prefs = EncryptedPrefsStore::Open(*store);
+      EXPECT_TRUE(prefs->Persistent());
+      EXPECT_EQ(prefs->GetInt("level", 1), 7);
+      EXPECT_EQ(prefs->GetString("name"), "hero");
+      prefs->SetInt("level", 8);
+      EXPECT_TRUE(store->HasKey(EncryptedPrefsStore::CheckKey));  // written with the first value
+    }
+  }
 }
 
 TEST(EncryptedPrefsFacadeTest, UsesTheCurrentStoreElseAMemoryStoreWithOneError) {

@@ -98,4 +98,15 @@ TEST_F(KeyMaterialTest, AnEmptyKeyFileIsAnErrorAndIsNotReplaced) {
   EXPECT_EQ(st.st_size, 0);
 }
 
+TEST_F(KeyMaterialTest, TemporaryKeyFilesOfAKilledRunAreRemovedAndThoseOfARunningOneKept) {
+  const std::string ended = dir.File("prefs.key.tmp." + std::to_string(prefs_test::EndedProcessId()));
+  const std::string running = dir.File("prefs.key.tmp." + std::to_string(getppid()));
+  std::ofstream(ended) << "half a key";
+  std::ofstream(running) << "being written";
+  ASSERT_TRUE(PrefsCipher::ResolveKeyMaterial(dir.path()));
+  struct stat st {};
+  EXPECT_NE(stat(ended.c_str(), &st), 0);
+  EXPECT_EQ(stat(running.c_str(), &st), 0);
+}
+
 }  // namespace

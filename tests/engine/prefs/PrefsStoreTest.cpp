@@ -247,6 +247,16 @@ TEST_F(PrefsStoreTest, AFileThatIsNotAStoreIsLeftAlone) {
   EXPECT_EQ(FileBytes(DbPath()), garbage);
 }
 
+TEST_F(PrefsStoreTest, AStoreThatIsASymbolicLinkIsRefusedAndWhatItPointsToLeftAlone) {
+  TempDir elsewhere;
+  const std::string target = elsewhere.File("someone-elses-file");
+  { std::ofstream create(target); }
+  ASSERT_EQ(::symlink(target.c_str(), DbPath().c_str()), 0);
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(log.Errors("is a symbolic link"), 1);
+  EXPECT_EQ(FileBytes(target), "");
+}
+
 TEST_F(PrefsStoreTest, InMemoryStoreKeepsValuesWithoutAFile) {
   auto store = PrefsStore::InMemory();
   store->SetInt("a", 1);

@@ -3,6 +3,7 @@
 // environment variables (TZ included).
 
 #include <ftw.h>
+#include <sys/wait.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,6 +41,15 @@ class TempDir {
  private:
   std::string _path;
 };
+
+// The id of a process that has ended (so no running process has it, barring reuse).
+inline pid_t EndedProcessId() {
+  pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return pid;
+}
 
 // Sends Debug lines to a recorder while it lives.
 class LogCapture {

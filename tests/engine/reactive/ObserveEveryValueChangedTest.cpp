@@ -128,3 +128,28 @@ TEST(ObserveEveryValueChangedTest, WithoutTheModuleTheFirstValueStillArrivesAndA
   EXPECT_EQ(seen, std::vector<int>{4});
   EXPECT_TRUE(rec->Contains(LogType::Error, "no ReactiveModule"));
 }
+
+TEST_F(WatchFixture, ALastCheckAtQuitReachesWatchesMadeDuringTheLastFrame) {
+  // A frame watch that, on its first change, starts a step watch of another value: the kind
+  // of watch a saver registers for a counter that appears during a check.
+  int counter = 0;
+  std::vector<int> saved;
+  Subscription inner;
+  bool made = false;
+  Subscription outer = ObserveEveryValueChanged(
+      [this] { return value; },
+      [&](const int& v) {
+        if (v == 1 || made) return;
+        made = true;
+        inner = ObserveEveryValueChanged([&counter] { return counter; }, [&saved](const int& c) { saved.push_back(c); },
+                                         FrameKind::FixedUpdate);
+        counter = 40;  // changed after its first value, in the same check
+      });
+  value = 2;
+  world.Step();
+  ASSERT_EQ(saved, std::vector<int>{0});
+  ReactiveModule::Of(&world.engine())->CheckPending();
+  EXPECT_EQ(saved, (std::vector<int>{0, 40}));
+  ReactiveModule::Of(&world.engine())->CheckPending();
+  EXPECT_EQ(saved, (std::vector<int>{0, 40})) << "nothing changed since";
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/foundation/sound/MusicManager.h"
@@ -73,6 +75,10 @@ class AdsServiceTest : public ::testing::Test {
   void SetUp() override {
     auto* obj = world.engine().CreateGameObject("Music");
     music = obj->AddComponent<MusicManager>();
+    source = obj->AddComponent<engine::AudioSource>();
+    source->setLoop(true);
+    music->Sources.push_back(source);
+    music->MusicItems.push_back({std::make_shared<engine::AudioClip>("theme", std::vector<float>(44100)), "theme"});
     service = std::make_unique<AdsService>(data, provider);
     data.Interstitial.state = PlacementState::Loaded;
     data.Rewarded.state = PlacementState::Loaded;
@@ -84,8 +90,12 @@ class AdsServiceTest : public ::testing::Test {
     data.Rewarded.state = PlacementState::Loaded;
   }
 
+  // What the player hears of the music now.
+  bool Audible() const { return source->isPlaying() && !source->mute() && source->volume() > 0.0f; }
+
   testing_support::TestWorld world;
   MusicManager* music = nullptr;
+  engine::AudioSource* source = nullptr;
   AdsData data;
   ScriptedProvider provider;
   std::unique_ptr<AdsService> service;
@@ -107,7 +117,7 @@ TEST_F(AdsServiceTest, AnInterstitialIsReadyOnlyWhenEveryConditionHoldsAndANotRe
       {"all conditions hold", true, true, PlacementState::Loaded, false, true, true, 0},
       {"an ad closed just now", true, true, PlacementState::Loaded, true, true, false, 0},
       {"provider not ready", true, true, PlacementState::Loaded, false, false, false, 0},
-      {"placement disabled", true, false, PlacementState::NotReady, false, true, false, 0},
+      {"placement disabled: not ready, but it loads", true, false, PlacementState::NotReady, false, true, false, 1},
       {"placement loading", true, true, PlacementState::Loading, false, true, false, 0},
       {"placement not ready", true, true, PlacementState::NotReady, false, true, false, 1},
   };
@@ -181,23 +191,30 @@ TEST_F(AdsServiceTest, TheIntervalCountsFromTheCloseOfTheLastAdInGameTime) {
 }
 
 TEST_F(AdsServiceTest, AnInterstitialMutesTheMusicAndItsCloseRunsOnce) {
+  world.Step(0.25);
+  music->Play("theme");
+  ASSERT_TRUE(Audible());
   std::vector<std::string> calls;
   ASSERT_TRUE(service->ShowInterstitial([&] { calls.push_back("show"); }, [&] { calls.push_back("close"); }));
-  EXPECT_FALSE(music->enabled());
+  EXPECT_FALSE(Audible());
   provider.shown();
+  world.Step(0.25);
+  EXPECT_FALSE(Audible());
   provider.closed();
   provider.closed();  // a second close from the network does nothing
   EXPECT_EQ(calls, (std::vector<std::string>{"show", "close"}));
-  EXPECT_TRUE(music->enabled());
+  EXPECT_TRUE(Audible());  // the theme played on under the ad, heard again
   EXPECT_EQ(data.Interstitial.state, PlacementState::Loading);  // shown, then loading the next
   EXPECT_EQ(provider.interstitialLoads, 1);
 
   MusicManager::Music(false);  // switched off by the player: it stays off
   data.Rewarded.state = PlacementState::Loaded;
   ASSERT_TRUE(service->ShowRewardedVideo({}, [&](bool ok) { calls.push_back(ok ? "reward" : "none"); }, {}));
+  EXPECT_FALSE(Audible());
   provider.closed();
   provider.completed(true);
-  EXPECT_FALSE(music->enabled());
+  EXPECT_FALSE(Audible());
+  EXPECT_TRUE(source->isPlaying());
   EXPECT_EQ(calls.back(), "reward");
   EXPECT_EQ(data.Rewarded.state, PlacementState::NotReady);
   EXPECT_EQ(provider.rewardedLoads, 0);  // the provider loads the next rewarded ad itself
@@ -207,15 +224,16 @@ TEST_F(AdsServiceTest, AShowRefusedAfterTheReadinessTestIsNoAdAtAll) {
   provider.answer = false;
   world.Step(0.25);
   bool called = false;
+  music->Play("theme");
   EXPECT_FALSE(service->ShowInterstitial([&] { called = true; }, [&] { called = true; }));
-  EXPECT_TRUE(music->enabled());      // restored at once
+  EXPECT_TRUE(Audible());              // restored at once
   EXPECT_TRUE(service->CanShowAds());  // no interval started
   provider.closed();                   // a stray close of the refused show
   EXPECT_FALSE(called);
   EXPECT_EQ(data.Interstitial.state, PlacementState::Loaded);
 
   EXPECT_FALSE(service->ShowRewardedVideo([&] { called = true; }, [&](bool) { called = true; }, [&] { called = true; }));
-  EXPECT_TRUE(music->enabled());
+  EXPECT_TRUE(Audible());
   provider.completed(true);
   provider.closed();
   EXPECT_FALSE(called);

@@ -55,15 +55,15 @@ TEST_F(BorderCollidersTest, TheNumberedWallsComeFirstAndAMissingWallOrBoxMeasure
   Wall("Collider1", 2);
   Wall("Collider2", -2, 1, 1, false);
   game::BorderColliders walls = game::BorderColliders::Find();
-  EXPECT_EQ(game::BorderColliders::Describe(walls.c1), "Collider1");
-  EXPECT_EQ(game::BorderColliders::Describe(walls.c2), "Collider2");
+  EXPECT_EQ(game::BorderColliders::Describe(walls.c1), "Collider1 (GameObject)");
+  EXPECT_EQ(game::BorderColliders::Describe(walls.c2), "Collider2 (GameObject)");
   engine::Vector2 strip(7, 7);
   EXPECT_FALSE(walls.Measure(strip));
   EXPECT_FLOAT_EQ(strip.x, 7);
 
   game::BorderColliders none;
   EXPECT_FALSE(none.Measure(strip));
-  EXPECT_EQ(game::BorderColliders::Describe(none.c1), "null");
+  EXPECT_EQ(game::BorderColliders::Describe(none.c1), "") << "none is empty, not a word";
 }
 
 }  // namespace

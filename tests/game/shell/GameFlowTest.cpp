@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,11 @@
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/platform/RemoteConfigLocal.h"
+#include "engine/prefs/EncryptedPrefs.h"
+#include "engine/ui/KeyBindings.h"
 #include "game/foundation/config/ConfigData.h"
+#include "game/foundation/localization/LanguageController.h"
+#include "game/foundation/pools/ProgressivePoolObject.h"
 #include "game/foundation/time/DailyVisit.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/foundation/screens/UI.h"
@@ -38,7 +43,10 @@
 #include "game/ui/BackToLobbyScreen.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/ReviveScreen.h"
+#include "game/ui/StartScreen.h"
 #include "game/assembly/PlayerController.h"
+#include "game/units/AbstractUnitAnimator.h"
+#include "game/units/HealthSystem.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
 
@@ -340,7 +348,9 @@ TEST_F(GameFlowTest, AnInterstitialRefusedAfterItsTestLetsTheFlowGoOnWithTheMusi
   game::UI::GetScreen<game::ReviveScreen>()->Again();
   EXPECT_EQ(ads.refusedShows, 1);
   EXPECT_EQ(Flow().ActiveStateName(), "RequestNextLevelState");
-  EXPECT_EQ(world.log().Count(engine::LogType::Info, "Again"), 2);  // "Again ads", then "Again"
+  // The test passed: "Again ads" and nothing more, though no ad played.
+  EXPECT_EQ(world.log().Count(engine::LogType::Info, "Again"), 1);
+  EXPECT_TRUE(world.log().Contains(engine::LogType::Info, "Again ads"));
   ASSERT_NE(game::MusicManager::Instance(), nullptr);
   EXPECT_TRUE(game::MusicManager::Instance()->enabled());
   EXPECT_TRUE(StepUntilState("GamePreparedState"));
@@ -403,7 +413,7 @@ TEST_F(GameFlowTest, ALevelSceneWithoutWallsUsesTheFallbackStripAndReportsOnce) 
   const auto errors = analytics.Of(engine::RecordingAnalyticsSink::Channel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].name, "BuildGameState");
-  EXPECT_EQ(errors[0].message, "Border colliders: c1 = null, c2 = null. _gameBorders is GameBordersService");
+  EXPECT_EQ(errors[0].message, "Border colliders: c1 = , c2 = . _gameBorders is GameBordersService");
 }
 
 TEST_F(GameFlowTest, ANewPlayerStartsWithTheCoinsAndGemsOfTheCashSettings) {
@@ -470,6 +480,138 @@ TEST_F(GameFlowTest, TheLobbyButtonRebuildsTheSameLevelEvenWithoutAFadeScreen) {
   EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "RequestNextLevelState: the UI has no fade screen"));
   ASSERT_TRUE(StepUntilState("GamePreparedState"));
   EXPECT_EQ(Level(), 2);  // the won level's advance only
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, ThePhrasesLanguagesAndKeysOfContentAreThereAtStart) {
+  StartGame();
+  ReachLobby();
+  game::LanguageController* language = game::LanguageController::Instance();
+  ASSERT_NE(language, nullptr);
+  ASSERT_EQ(language->databases.size(), 1u);
+  auto play = language->databases[0]->GetFrase("play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->GetValueByLang(engine::SystemLanguage::Russian), "Играть");
+  EXPECT_EQ(language->GetFontByLang(engine::SystemLanguage::Russian), "DejaVuSerif");
+  EXPECT_GE(context->Languages().objectsList.size(), 2u);
+
+  // Return in the lobby presses Play.
+  ui->input().KeyDown("Return");
+  world.Step();
+  ui->input().KeyUp("Return");
+  ASSERT_TRUE(StepUntilState("GameLoopState", 10)) << Flow().ActiveStateName();
+
+  // Every key of content presses a widget the game has (the start screen's own too).
+  game::StartScreen::Build(context->Phrases());
+  auto keys = engine::ReadJsonFile(engine::KeyBindings::DefaultPath());
+  ASSERT_TRUE(keys.has_value());
+  auto* bindings = world.engine().GetModule<engine::KeyBindings>();
+  ASSERT_NE(bindings, nullptr);
+  for (const auto& [key, widget] : (*keys)["keys"].items()) {
+    EXPECT_EQ(bindings->BoundTo(key), widget.get<std::string>()) << key;
+    EXPECT_NE(ui->Find(widget.get<std::string>()), nullptr) << key << " -> " << widget;
+  }
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+TEST_F(GameFlowTest, ABrokenLocalizationFileIsNamedAndTheGameStillStarts) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("sidebrawl-localization-" + std::to_string(::getpid()));
+  for (const char* broken : {"ui.json", "fonts.json", "languages.json"}) {
+    SCOPED_TRACE(broken);
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(game::LocalizedFrasesDatabase::DefaultFolder(), dir);
+    std::ofstream(dir / broken, std::ios::trunc) << "{\"frases\": [ {\"fraseKey\": ";
+    world.log().messages.clear();
+    GameContextSettings settings;
+    settings.loadSounds = false;
+    settings.localizationFolder = dir.string();
+    GameContext loaded(world.engine(), settings);
+    const std::string file = (dir / broken).string();
+    EXPECT_TRUE(std::any_of(world.log().messages.begin(), world.log().messages.end(), [&](const engine::LogMessage& m) {
+      return m.type == engine::LogType::Error && m.text.find(file + ": not valid JSON") != std::string::npos;
+    }));
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, TheHerosAnimatorEffectsShowFromThePoolsAndGoBack) {
+  StartGame([](GameContextSettings& s) { s.levelEnemies = {"melee_enemy"}; });
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntilState("GameLoopState"));
+  world.StepFrames(30);
+  game::PlayerController* hero = world.engine().FindObjectOfType<game::PlayerController>();
+  ASSERT_NE(hero, nullptr);
+  game::AbstractUnitAnimator* animator = hero->UnitAnimator();
+  ASSERT_NE(animator, nullptr);
+  auto shown = [&] {
+    std::vector<game::ProgressivePoolObject*> out;
+    for (auto* e : world.engine().FindObjectsOfType<game::ProgressivePoolObject>())
+      if (e->gameObject().activeInHierarchy()) out.push_back(e);
+    return out;
+  };
+  ASSERT_TRUE(shown().empty());
+
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    engine::Vector3 at;
+  };
+  const Case cases[] = {
+      {"jump dust", [&] { animator->ShowDustEffectJump(); }, animator->FootPosition()},
+      {"land dust", [&] { animator->ShowDustEffectLand(); }, animator->FootPosition()},
+      {"defend", [&] { animator->ShowDefendEffect(); }, animator->BodyPosition()},
+      {"heal", [&] { hero->Health()->AddHealth(1, game::RestoreHealthMethod::PickUp); }, animator->BodyPosition()},
+      {"life steal", [&] { hero->Health()->AddHealth(1, game::RestoreHealthMethod::Vampirism); }, animator->BodyPosition()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    const auto effects = shown();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_LT(engine::Vector3::Distance(effects[0]->transform().position(), c.at), 1e-3f);
+    ASSERT_TRUE(StepUntil([&] { return shown().empty(); }, 90)) << "back in its pool after its lifetime";
+  }
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, TheHighestLevelNumberStaysTheHighestWhenWon) {
+  StartGame();
+  ReachLobby();
+  const int highest = std::numeric_limits<int>::max();
+  Store(game::ResourceServiceType::Resources).ResourceOperations().Set(game::GameResourcesList::level, highest);
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntil([&] { return Entries("BuildGameState") == 2; }));
+  ASSERT_TRUE(StepUntilState("GamePreparedState"));
+  EXPECT_EQ(Level(), highest);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, CoinsWonInTheLastFrameReachTheSavedCounterAtQuit) {
+  StartGame();
+  ReachLobby();
+  // The first coins of a run register the counter inside the frame's check; the game
+  // quits in that frame.
+  Store(game::ResourceServiceType::Resources).ResourceOperations().Receive(game::GameResourcesList::softCoins, 40);
+  world.Step();
+  ASSERT_EQ(game::ResourcesStatistic::GetResource(game::CollectedResource::CollectCash), 40);
+  context.reset();
+  EXPECT_EQ(engine::EncryptedPrefs::GetInt("resource_CollectCash_GLOBAL_V1", -1), 40);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/skills/EmptySkill.h"
-#include "game/skills/InvokedSkillResponse.h"
+#include "game/core/InvokedSkillResponse.h"
 #include "game/core/SkillName.h"
 #include "game/skills/SkillsResources.h"
 #include "tests/game/skills/SkillTestSupport.h"

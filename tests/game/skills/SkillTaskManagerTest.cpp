@@ -13,7 +13,7 @@
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/ActiveSkillsManager.h"
-#include "game/skills/InvokedSkillResponse.h"
+#include "game/core/InvokedSkillResponse.h"
 #include "game/units/UnitStatsManager.h"
 #include "tests/game/combat/CombatTestWorld.h"
 #include "tests/game/skills/SkillTestSupport.h"

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyBindings.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/InputManager.h"
@@ -204,4 +206,71 @@ TEST(InputScreenHeroTest, KeysRunAndJumpTheHero) {
   ui.input().KeyUp("Right");
   w.Steps(60);
   EXPECT_EQ(hero->Movement()->inputDirection, engine::Vector2::zero()) << "the stick's stop reached the hero";
+}
+
+// The skill system's answers as the buttons show them: the cooldown overlay filling with
+// the seconds left, the condition overlay, responses of other families ignored, and the
+// last answer kept while the screen is hidden.
+TEST_F(InputScreenTest, SkillButtonsShowTheSkillSystemsAnswers) {
+  auto available = [](const std::string& f) { return InvokedSkillResponse(f, 0, SkillResponseType::Available); };
+  screen->InitAbilities({"", available("Attack")}, {{"", available("Ultimate")}, {"", available("Web")},
+                                                    {"", available("NoSlotLeft")}});
+  world.Step();
+  ASSERT_EQ(screen->Skills().size(), 2u) << "two slots, so the third family gets no button";
+  EXPECT_NE(ui.Find("UltimateButton"), nullptr);
+  EXPECT_EQ(ui.Find("NoSlotLeftButton"), nullptr);
+  EXPECT_EQ(ui.Get<UIInputButton>("UltimateButton")->action, "Ultimate");
+  auto* cooldown = ui.Find("AttackButton/Cooldown");
+  auto* fill = ui.Get<engine::Image>("AttackButton/Cooldown");
+  auto* seconds = ui.Get<engine::Text>("AttackButton/Cooldown/CooldownText");
+  ASSERT_TRUE(cooldown && fill && seconds);
+  EXPECT_FALSE(cooldown->activeInHierarchy());
+
+  screen->HandleSkillResponse(InvokedSkillResponse("Attack", 3.5f, SkillResponseType::SuccessUsage));
+  EXPECT_TRUE(cooldown->activeInHierarchy());
+  EXPECT_EQ(seconds->text(), "3");
+  world.StepFrames(60, 1.0 / 60);  // one second of 3.5
+  EXPECT_NEAR(fill->fillAmount(), 1 / 3.5f, 0.02f);
+  EXPECT_EQ(seconds->text(), "2");
+  world.StepFrames(120, 1.0 / 60);
+  EXPECT_EQ(seconds->text(), "0.5");
+  screen->HandleSkillResponse(InvokedSkillResponse("Jump", 9, SkillResponseType::SuccessUsage));  // not a skill button
+  world.StepFrames(40, 1.0 / 60);
+  EXPECT_FALSE(cooldown->activeInHierarchy()) << "back to enabled once the cooldown ran out";
+
+  auto* locked = ui.Find("UltimateButton/ConditionNotReached");
+  ASSERT_NE(locked, nullptr);
+  screen->HandleSkillResponse(InvokedSkillResponse("Ultimate", 0, SkillResponseType::ErrorCondition));
+  EXPECT_TRUE(locked->activeInHierarchy());
+  EXPECT_FALSE(ui.Find("WebButton/ConditionNotReached")->activeInHierarchy()) << "another family's button";
+
+  // Hidden, the screen keeps only the last answer and shows it when it comes back.
+  screen->Hide();
+  world.Step();
+  screen->HandleSkillResponse(InvokedSkillResponse("Ultimate", 0, SkillResponseType::SuccessUsage));
+  screen->HandleSkillResponse(InvokedSkillResponse("Ultimate", 0, SkillResponseType::Available));
+  screen->Show();
+  world.Step();
+  EXPECT_FALSE(locked->activeInHierarchy());
+  EXPECT_FALSE(ui.Find("UltimateButton/Cooldown")->activeInHierarchy());
+}
+
+TEST_F(InputScreenTest, AHeldButtonLooksPressedWhicheverPointerHoldsIt) {
+  auto shaded = [&] {
+    engine::GameObject* shade = ui.Find("AttackButton/PressedShade");
+    return shade && shade->activeInHierarchy();
+  };
+  EXPECT_FALSE(shaded());
+  ASSERT_TRUE(ui.Press("AttackButton", 2));  // a finger
+  EXPECT_TRUE(shaded());
+  ui.Release(2);
+  EXPECT_FALSE(shaded());
+  auto& keys = engine::KeyBindings::Install(world.engine());
+  ASSERT_GT(keys.LoadFile(engine::KeyBindings::DefaultPath()), 0);
+  ui.input().KeyDown("Z");  // a key, through its own pointer
+  world.StepFrames(2);
+  EXPECT_TRUE(shaded());
+  ui.input().KeyUp("Z");
+  world.StepFrames(2);
+  EXPECT_FALSE(shaded());
 }

@@ -115,4 +115,29 @@ TEST_F(HealthEventTest, OneListenerHearsEveryUnit) {
   EXPECT_FLOAT_EQ(received[1].fraction, 0.5f);
 }
 
+TEST(HealthFirstEventTest, ANewUnitsFirstEventComesOnItsFirstFrameToLateListeners) {
+  struct Case {
+    const char* name;
+    float damageBeforeTheFirstFrame;
+    float fraction;
+  };
+  const Case cases[] = {{"untouched", 0, 1.0f}, {"hit before its first frame", 25, 0.75f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    units_test::UnitTestWorld w;
+    w.Stage();
+    PlayerController* hero = w.Hero();  // created and initialised
+    std::vector<Received> received;
+    const engine::EventToken token =
+        HealthSystem::onHealthChanged.Add([&](float f, AbstractUnit* u) { received.push_back({f, u}); });
+    if (c.damageBeforeTheFirstFrame > 0) hero->Health()->SubstractHealth(c.damageBeforeTheFirstFrame);
+    w.Steps(1);
+    w.Steps(2);
+    HealthSystem::onHealthChanged.Remove(token);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].unit, hero);
+    EXPECT_FLOAT_EQ(received[0].fraction, c.fraction);
+  }
+}
+
 }  // namespace

@@ -122,6 +122,15 @@ TEST_F(UnitAnimatorTest, TriggersByIndexAnswerThePresetsDurations) {
   }
 }
 
+TEST_F(UnitAnimatorTest, AMissingTriggerIsReportedOncePerPresetNotOncePerPress) {
+  const UnitAnimatorPreset copy = animator->preset;  // another unit of the same preset
+  for (int press = 0; press < 5; ++press) EXPECT_FLOAT_EQ(animator->SetTrigger("Attack", 9), 0);
+  EXPECT_FLOAT_EQ(copy.GetDuration("Attack", 9), 0);
+  EXPECT_EQ(w.log().Count(engine::LogType::Error, "Trigger Attack 9 not inited in animator preset"), 1);
+  animator->SetTrigger("Attack", 8);  // another missing one has its own line
+  EXPECT_EQ(w.log().Count(engine::LogType::Error, "not inited in animator preset"), 2);
+}
+
 TEST_F(UnitAnimatorTest, DefendSwitchesOnlyOnChangeAndTriggersClearAPendingWeaponSwitch) {
   animator->Defend(true, 2);
   EXPECT_TRUE(anim->GetBool("DefendTrigger"));

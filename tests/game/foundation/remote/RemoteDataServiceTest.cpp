@@ -90,7 +90,7 @@ TEST_F(RemoteDataServiceTest, FetchStatusTable) {
       {"failure, error", RemoteFetchScript::Failure(RemoteFetchFailureReason::Error), false,
        {"Fetch failed for unknown reason"}},
       {"failure, other reason", RemoteFetchScript::Failure(RemoteFetchFailureReason::Other), false,
-       {"Fetch failed for unknown reason"}},
+       {"Fetch failed: Other"}},
       {"canceled, nothing fetched yet", RemoteFetchScript::Canceled(), false,
        {"Fetch canceled.", "Latest Fetch call still pending."}},
       {"faulted, failure", RemoteFetchScript::Faulted(RemoteLastFetchStatus::Failure), false,
@@ -261,6 +261,13 @@ struct DerivedSettings : game::Settings {};
 
 class RemoteDataProviderTest : public ::testing::Test {
  protected:
+  void FetchAndActivate(engine::RemoteConfigLocal& platform) {
+    platform.FetchAsync(0, nullptr);
+    w.Step();
+    platform.ActivateAsync(nullptr);
+    w.Step();
+  }
+
   testing_support::TestWorld w;
   game::Settings gameSettings, secondSettings;
   game::RemoteConfigVersion version;
@@ -304,10 +311,7 @@ TEST_F(RemoteDataProviderTest, AppliesEachPresentKeyOnItsOwn) {
                                     {ConfigEntry::Of("ConfigVersion", version), ConfigEntry::Of("gameSettings", gameSettings),
                                      ConfigEntry::Of("serviceData", serviceData)},
                                     platform);
-  platform.FetchAsync(0, nullptr);
-  w.Step();
-  platform.ActivateAsync(nullptr);
-  w.Step();
+  FetchAndActivate(platform);
   provider.RemoteDataLoaded();
   EXPECT_EQ(version.Version, "2.0.0");
   EXPECT_TRUE(w.log().Contains(LogType::Warning, "Error while parse remote data in game::RemoteConfigVersion"));
@@ -318,15 +322,27 @@ TEST_F(RemoteDataProviderTest, AppliesEachPresentKeyOnItsOwn) {
   EXPECT_TRUE(w.log().Contains("Remote data parsed"));
 }
 
+TEST_F(RemoteDataProviderTest, AValueNestedTooDeeplyIsRefusedAndTheNextKeyStillApplies) {
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  engine::RemoteConfigLocal platform{
+      engine::RemoteConfigLocal::Values{{"v2_ConfigVersion", deep}, {"v2_gameSettings", R"({"runDelay":3})"}}};
+  game::RemoteDataProvider provider("v2_", converter,
+                                    {ConfigEntry::Of("ConfigVersion", version), ConfigEntry::Of("gameSettings", gameSettings)},
+                                    platform);
+  FetchAndActivate(platform);
+  provider.RemoteDataLoaded();
+  EXPECT_EQ(version.Version, "2.0.0");
+  EXPECT_TRUE(w.log().Contains(LogType::Warning, "game::RemoteConfigVersion refused: nested more than 256 levels deep"));
+  EXPECT_EQ(gameSettings.runDelay, 3.0f);
+  EXPECT_TRUE(w.log().Contains("v2_ConfigVersion\t\t<not JSON, 100000 bytes>"));
+}
+
 TEST_F(RemoteDataProviderTest, SecretsNeverReachTheLog) {
   engine::RemoteConfigLocal platform{engine::RemoteConfigLocal::Values{
       {"v2_serviceData", R"({"affiliateToken":"tok-SECRET-2","privacyUrl":"https://example.org/p"})"},
       {"v2_other", "plain tok-SECRET-3"}}};
   game::RemoteDataProvider provider("v2_", converter, {ConfigEntry::Of("serviceData", serviceData)}, platform);
-  platform.FetchAsync(0, nullptr);
-  w.Step();
-  platform.ActivateAsync(nullptr);
-  w.Step();
+  FetchAndActivate(platform);
   provider.RemoteDataLoaded();
   EXPECT_EQ(serviceData.affiliateToken, "tok-SECRET-2");
   EXPECT_EQ(provider.ToString(),

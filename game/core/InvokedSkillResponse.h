@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/text/Format.h"
-#include "game/skills/SkillResponseType.h"
+#include "game/core/SkillResponseType.h"
 
 namespace game {
 

@@ -1,0 +1,36 @@
+#pragma once
+// World points to draw-list pixels through one camera (top-left origin, y down), for one
+// screen size. The camera's own pixel size may differ from the draw list's (a window that
+// was resized since): points are stretched to the draw list.
+//
+// - Project: false for a point nearer than the camera's near plane (behind it included).
+// - PixelsPerMetre: the size in pixels of one world metre at that point's depth, measured
+//   along the camera's right; 0 when the point cannot be projected.
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Camera;
+
+class ScreenProjection {
+ public:
+  ScreenProjection(const Camera& camera, int screenWidth, int screenHeight);
+
+  bool Project(const Vector3& world, Vector2& out, float& depth) const;
+  bool Project(const Vector3& world, Vector2& out) const {
+    float depth;
+    return Project(world, out, depth);
+  }
+  float PixelsPerMetre(const Vector3& world) const;
+  // Which way world z runs toward the camera: -1 when the camera looks along +z, else 1.
+  float TowardCameraZ() const;
+  const Camera& camera() const { return *_camera; }
+
+ private:
+  const Camera* _camera;
+  float _height, _sx, _sy;
+};
+
+}  // namespace engine

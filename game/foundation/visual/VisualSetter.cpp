@@ -1,0 +1,80 @@
+#include "game/foundation/visual/VisualSetter.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "game/foundation/routines/RoutineExtension.h"
+
+namespace game {
+
+void VisualProvider::Prepare(const Palette& newPalette) {
+  previousPalette = _prepared ? currentPalette : newPalette;
+  currentPalette = newPalette;
+  _prepared = true;
+}
+
+void PaletteProvider::SetVisual(float p) {
+  engine::RenderSettings::Current().ambientLight = engine::Color::Lerp(previousPalette.ambient, currentPalette.ambient, p);
+  engine::Light* light = dirLight.Get();
+  if (!light) return;
+  const DirectionLightPreset& a = previousPalette.light;
+  const DirectionLightPreset& b = currentPalette.light;
+  const engine::Vector3 r = engine::Vector3::Lerp(a.lightRotation, b.lightRotation, p);
+  light->transform().setRotation(engine::Quaternion::Euler(r.x, r.y, r.z));
+  light->intensity = engine::Mathf::Lerp(a.lightIntencity, b.lightIntencity, p);
+  light->color = engine::Color::Lerp(a.lightColor, b.lightColor, p);
+}
+
+namespace {
+
+engine::Routine Blend(VisualProvider* provider, float duration) {
+  float t = 0;
+  while (true) {
+    const float progress = duration > 0 ? std::min(t / duration, 1.0f) : 1.0f;
+    provider->SetVisual(progress);
+    if (progress >= 1) break;
+    co_await engine::NextFrame{};
+    t += engine::Time::deltaTime();
+  }
+  co_await engine::NextFrame{};
+}
+
+}  // namespace
+
+void VisualSetter::Start() {
+  if (!autoSetVisual) return;
+  currentVisual = -1;
+  NextVisual();
+}
+
+void VisualSetter::NextVisual() {
+  if (palettes.empty()) return;
+  const int count = static_cast<int>(palettes.size());
+  if (switchMethod == SwitchMethod::Random)
+    currentVisual = gameObject().engine().Random().Range(0, count);
+  else
+    currentVisual = (currentVisual + 1) % count;
+  UpdateVisual(currentVisual);
+  if (autoSetVisual && !instantSwith) {
+    StopCoroutine(_next);
+    _next = RoutineExtension::WaitAndStart(*this, switchDuration + 0.1f, [this] { NextVisual(); });
+  }
+}
+
+void VisualSetter::UpdateVisual(int index) {
+  if (index < 0 || index >= static_cast<int>(palettes.size()) || !provider) return;
+  provider->Prepare(palettes[static_cast<std::size_t>(index)]);
+  if (instantSwith) {
+    provider->SetVisual(1);
+    return;
+  }
+  StopCoroutine(_blend);
+  _blend = StartCoroutine(Blend(provider.get(), switchDuration));
+}
+
+}  // namespace game

@@ -1,0 +1,269 @@
+#include "game/levels/BattleDrawSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/draw/ScreenProjection.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Light.h"
+#include "game/effects/EffectPoolableElement.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/HealthSystem.h"
+#include "game/units/MeshRenderer.h"
+#include "game/units/SimpleBlobShadow.h"
+#include "game/units/UnitUtility.h"
+
+namespace game {
+
+using engine::Color;
+using engine::DrawList;
+using engine::Rect;
+using engine::ScreenProjection;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+struct Box {
+  Vector3 min, max;
+  int layer = 0;
+  // The z of the face toward the camera.
+  float Near(float toCamera) const { return toCamera < 0 ? min.z : max.z; }
+};
+
+std::vector<Box> StaticBoxes(engine::Engine& engine) {
+  std::vector<Box> out;
+  for (engine::BoxCollider* b : engine.FindObjectsOfType<engine::BoxCollider>()) {
+    if (b->isTrigger) continue;
+    const engine::Transform& t = b->transform();
+    const Vector3 s = t.lossyScale();
+    const Vector3 c = t.TransformPoint(b->center);
+    const Vector3 half(std::abs(b->size.x * s.x) / 2, std::abs(b->size.y * s.y) / 2, std::abs(b->size.z * s.z) / 2);
+    out.push_back({c - half, c + half, b->gameObject().layer()});
+  }
+  return out;
+}
+
+Color Shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
+
+// A quad of world corners as a polygon; nothing when a corner is behind the camera.
+void Quad(DrawList& list, const ScreenProjection& view, const Vector3 (&corners)[4], const Color& c) {
+  std::vector<Vector2> pts(4);
+  for (int i = 0; i < 4; ++i)
+    if (!view.Project(corners[i], pts[i])) return;
+  list.FillPolygon(std::move(pts), c);
+}
+
+void Line(DrawList& list, const ScreenProjection& view, const Vector3& a, const Vector3& b, const Color& c, float w) {
+  Vector2 pa, pb;
+  if (view.Project(a, pa) && view.Project(b, pb)) list.Line(pa, pb, c, w);
+}
+
+void Background(DrawList& list, int w, int h, const engine::Lighting& l) {
+  const Vector3 facing(0, 0, 1);
+  // A dusk sky in bands, lighter toward the horizon.
+  const int bands = 6;
+  for (int i = 0; i < bands; ++i) {
+    float f = static_cast<float>(i) / (bands - 1);
+    list.FillRect(Rect(0, h * 0.6f * i / bands, static_cast<float>(w), h * 0.6f / bands + 1),
+                  l.Apply(Color(0.16f + 0.2f * f, 0.18f + 0.14f * f, 0.3f + 0.12f * f), facing));
+  }
+  list.FillRect(Rect(0, h * 0.6f, static_cast<float>(w), h * 0.4f), l.Apply(Color(0.2f, 0.2f, 0.24f), facing));
+}
+
+void BackWall(DrawList& list, const ScreenProjection& view, const Box& b, const engine::Lighting& l) {
+  const float z = b.Near(view.TowardCameraZ());
+  const Vector3 n(0, 0, view.TowardCameraZ());
+  const Vector3 face[4] = {{b.min.x, b.min.y, z}, {b.max.x, b.min.y, z}, {b.max.x, b.max.y, z}, {b.min.x, b.max.y, z}};
+  Quad(list, view, face, l.Apply(Color(0.27f, 0.25f, 0.3f), n));
+  // Panels every 3 m and a rail along the top, so the wall reads as a wall.
+  for (float x = std::ceil(b.min.x / 3) * 3; x <= b.max.x; x += 3)
+    Line(list, view, {x, b.min.y, z}, {x, b.max.y, z}, l.Apply(Color(0.2f, 0.18f, 0.23f), n), 2);
+  Line(list, view, {b.min.x, b.max.y - 0.4f, z}, {b.max.x, b.max.y - 0.4f, z}, l.Apply(Color(0.35f, 0.33f, 0.38f), n), 3);
+}
+
+void Floor(DrawList& list, const ScreenProjection& view, const Box& b, const engine::Lighting& l) {
+  const Vector3 up(0, 1, 0), n(0, 0, view.TowardCameraZ());
+  const float y = b.max.y, nz = b.Near(view.TowardCameraZ());
+  const Vector3 top[4] = {{b.min.x, y, b.min.z}, {b.max.x, y, b.min.z}, {b.max.x, y, b.max.z}, {b.min.x, y, b.max.z}};
+  Quad(list, view, top, l.Apply(Color(0.45f, 0.42f, 0.36f), up));
+  const Vector3 front[4] = {{b.min.x, b.min.y, nz}, {b.max.x, b.min.y, nz}, {b.max.x, y, nz}, {b.min.x, y, nz}};
+  Quad(list, view, front, l.Apply(Color(0.3f, 0.27f, 0.23f), n));
+  // Tiles: lines across every 2 m converge with depth; lines along mark the lanes.
+  const Color seam = l.Apply(Color(0.38f, 0.35f, 0.3f), up);
+  for (float x = std::ceil(b.min.x / 2) * 2; x <= b.max.x; x += 2) Line(list, view, {x, y, b.min.z}, {x, y, b.max.z}, seam, 1);
+  for (float z = b.min.z + 2; z < b.max.z; z += 2) Line(list, view, {b.min.x, y, z}, {b.max.x, y, z}, seam, 1);
+}
+
+void StageWall(DrawList& list, const ScreenProjection& view, const Box& b, const engine::Lighting& l) {
+  const float nz = b.Near(view.TowardCameraZ());
+  const Vector3 front[4] = {{b.min.x, b.min.y, nz}, {b.max.x, b.min.y, nz}, {b.max.x, b.max.y, nz}, {b.min.x, b.max.y, nz}};
+  const Vector3 top[4] = {{b.min.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.max.z},
+                          {b.min.x, b.max.y, b.max.z}};
+  const Color brick(0.55f, 0.28f, 0.2f);
+  const Vector3 n(0, 0, view.TowardCameraZ());
+  Quad(list, view, top, l.Apply(Shade(brick, 1.2f), Vector3(0, 1, 0)));
+  Quad(list, view, front, l.Apply(brick, n));
+  for (float y = b.min.y + 0.5f; y < b.max.y; y += 0.5f)
+    Line(list, view, {b.min.x, y, nz}, {b.max.x, y, nz}, l.Apply(Shade(brick, 0.75f), n), 1);
+}
+
+void Shadow(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
+  const Vector3 p = t.position();
+  const float r = 0.45f * std::abs(t.lossyScale().x);
+  Vector2 c, l, rr, n, f;
+  if (!view.Project(p, c) || !view.Project(p - Vector3(r, 0, 0), l) || !view.Project(p + Vector3(r, 0, 0), rr) ||
+      !view.Project(p - Vector3(0, 0, r * 0.6f), n) || !view.Project(p + Vector3(0, 0, r * 0.6f), f))
+    return;
+  const float w = std::abs(rr.x - l.x), h = std::max(2.0f, std::abs(n.y - f.y));
+  list.FillEllipse(Rect(c.x - w / 2, c.y - h / 2, w, h), Color(0, 0, 0, 0.4f));
+}
+
+// A burst of rays, bright and short-lived: hit sparks yellow, blood red, dust tan.
+void Burst(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
+  Vector2 c;
+  const float ppm = view.PixelsPerMetre(t.position());
+  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  std::string name = t.gameObject().name();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  Color color(1, 0.9f, 0.4f, 0.9f);
+  if (name.find("blood") != std::string::npos) color = Color(0.8f, 0.05f, 0.05f, 0.9f);
+  else if (name.find("dust") != std::string::npos || name.find("land") != std::string::npos) color = Color(0.75f, 0.68f, 0.55f, 0.7f);
+  else if (name.find("heal") != std::string::npos || name.find("life") != std::string::npos) color = Color(0.3f, 1, 0.4f, 0.8f);
+  else if (name.find("defend") != std::string::npos) color = Color(0.5f, 0.8f, 1, 0.8f);
+  const float r = 0.35f * ppm;
+  for (int i = 0; i < 8; ++i) {
+    float a = static_cast<float>(i) * 3.14159265f / 4;
+    Vector2 d(std::cos(a), std::sin(a));
+    list.Line(c + d * (r * 0.3f), c + d * (i % 2 ? r * 0.7f : r), color, std::max(2.0f, 0.05f * ppm));
+  }
+  list.FillEllipse(Rect(c.x - r * 0.25f, c.y - r * 0.25f, r * 0.5f, r * 0.5f), Color(1, 1, 1, color.a));
+}
+
+void HealthBar(DrawList& list, const ScreenProjection& view, AbstractUnit& unit, float fraction) {
+  Vector2 c;
+  const Vector3 top = UnitFigure::HeadTop(unit) + Vector3(0, 0.35f, 0);
+  const float ppm = view.PixelsPerMetre(top);
+  if (ppm <= 0 || !view.Project(top, c)) return;
+  const float w = std::max(40.0f, 0.9f * ppm), h = std::max(6.0f, 0.1f * ppm);
+  Rect back(c.x - w / 2, c.y - h / 2, w, h);
+  list.FillRect(back, Color(0.08f, 0.08f, 0.08f, 0.85f));
+  list.FillRect(Rect(back.x + 1, back.y + 1, (w - 2) * std::clamp(fraction, 0.0f, 1.0f), h - 2), Color(0.9f, 0.15f, 0.12f));
+  list.OutlineRect(back, Color(0, 0, 0, 1), 1);
+}
+
+}  // namespace
+
+void BattleDrawSource::TrackHealth(const std::vector<AbstractUnit*>& units) {
+  const float now = engine::Time::time();
+  const float dt = _lastTime < 0 ? 0 : std::max(0.0f, now - _lastTime);
+  _lastTime = now;
+  for (DamageNumber& n : _numbers) n.age += dt;
+  std::erase_if(_numbers, [](const DamageNumber& n) { return n.age >= NumberLifetime; });
+  std::erase_if(_seen, [](const Seen& s) { return !s.unit.Get(); });
+  for (AbstractUnit* unit : units) {
+    HealthSystem* health = unit->Health();
+    if (!health) continue;
+    const float hp = health->CurrentHp();
+    auto it = std::find_if(_seen.begin(), _seen.end(), [unit](const Seen& s) { return s.unit.Get() == unit; });
+    if (it == _seen.end()) {
+      _seen.push_back({unit, hp});
+      continue;
+    }
+    if (hp < it->health) {
+      _numbers.push_back({UnitFigure::HeadTop(*unit), static_cast<int>(std::lround(it->health - hp)), 0,
+                          unit->unitType == UnitType::Player});
+    }
+    it->health = hp;
+  }
+}
+
+void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHeight) {
+  engine::Engine* engine = engine::Engine::Current();
+  engine::Camera* cam = engine::Camera::main();
+  if (!engine || !cam) return;
+  const ScreenProjection view(*cam, screenWidth, screenHeight);
+
+  std::vector<AbstractUnit*> units;
+  for (AbstractUnit* u : engine->FindObjectsOfType<AbstractUnit>())
+    if (u->isActiveAndEnabled()) units.push_back(u);
+  TrackHealth(units);
+
+  const engine::Lighting light = engine::Lighting::Current();
+  Background(list, screenWidth, screenHeight, light);
+  const std::vector<Box> boxes = StaticBoxes(*engine);
+  const int floorLayer = UnitUtils::EnvironmentLayer(), stageLayer = UnitUtils::StageLayer();
+  // A boundary box is the back wall when even its near face lies beyond the floor's middle.
+  const float toCamera = view.TowardCameraZ();
+  float floorMiddle = 0;
+  for (const Box& b : boxes)
+    if (b.layer == floorLayer) floorMiddle = (b.min.z + b.max.z) / 2;
+  for (const Box& b : boxes)
+    if (b.layer != floorLayer && b.layer != stageLayer && (b.Near(toCamera) - floorMiddle) * toCamera < 0)
+      BackWall(list, view, b, light);
+  for (const Box& b : boxes)
+    if (b.layer == floorLayer) Floor(list, view, b, light);
+  for (const Box& b : boxes)
+    if (b.layer == stageLayer) StageWall(list, view, b, light);
+
+  for (SimpleBlobShadow* s : engine->FindObjectsOfType<SimpleBlobShadow>()) {
+    MeshRenderer* mesh = s->Shadow();
+    if (s->isActiveAndEnabled() && mesh && mesh->enabled()) Shadow(list, view, s->transform());
+  }
+
+  // Figures and effects, farthest first.
+  struct Item {
+    float depth;
+    std::function<void()> draw;
+  };
+  std::vector<Item> items;
+  for (AbstractUnit* u : units) {
+    Vector2 p;
+    float depth;
+    if (!view.Project(u->transform().position(), p, depth)) continue;
+    // Figures face the camera, a little toward the sky.
+    FigureLook look = _looks.For(UnitFigure::SkinOf(*u), u->unitType);
+    const Vector3 facing(0, 0.5f, view.TowardCameraZ());
+    for (Color* c : {&look.body, &look.limbs, &look.head, &look.trim}) *c = light.Apply(*c, facing);
+    items.push_back({depth, [&list, &view, u, look] { UnitFigure::Draw(list, view, *u, look); }});
+  }
+  for (EffectPoolableElement* e : engine->FindObjectsOfType<EffectPoolableElement>()) {
+    Vector2 p;
+    float depth;
+    if (!view.Project(e->transform().position(), p, depth)) continue;
+    items.push_back({depth - 0.01f, [&list, &view, e] { Burst(list, view, e->transform()); }});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  for (const Item& it : items) it.draw();
+
+  for (AbstractUnit* u : units) {
+    if (u->unitType == UnitType::Player) continue;
+    HealthSystem* health = u->Health();
+    if (health && health->CurrentHp() > 0) HealthBar(list, view, *u, health->Noramalized());
+  }
+
+  for (const DamageNumber& n : _numbers) {
+    const float t = n.age / NumberLifetime;
+    Vector2 c;
+    const Vector3 at = n.position + Vector3(0, 0.6f + NumberRise * t, 0);  // starts over the health bar
+    const float ppm = view.PixelsPerMetre(at);
+    if (ppm <= 0 || !view.Project(at, c)) continue;
+    const float alpha = t < 0.6f ? 1.0f : 1 - (t - 0.6f) / 0.4f;
+    const int size = std::clamp(static_cast<int>(0.42f * ppm), 16, 56);
+    const Rect box(c.x - 60, c.y - size, 120, static_cast<float>(size) * 1.4f);
+    const std::string text = std::to_string(n.amount);
+    list.Text(Rect(box.x + 2, box.y + 2, box.width, box.height), text, Color(0, 0, 0, 0.8f * alpha), size,
+              engine::TextAlign::Center)
+        .bold = true;
+    const Color color = n.onHero ? Color(1, 0.25f, 0.2f, alpha) : Color(1, 0.85f, 0.2f, alpha);
+    list.Text(box, text, color, size, engine::TextAlign::Center).bold = true;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,246 @@
+// The fight as drawn by the off-screen renderer: pixels read back where the camera puts the
+// units, their bars and their numbers, and where the skill button shows its cooldown. No whole-frame images: each check looks at the few
+// pixels that show one behaviour.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/draw/ScreenProjection.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteStyles.h"
+#include "engine/ui/UiDrawSource.h"
+#include "game/levels/BattleDrawSource.h"
+#include "game/ui/InputScreen.h"
+#include "game/units/AbstractUnitAnimator.h"
+#include "game/units/InputManager.h"
+#include "game/units/UnitFigure.h"
+#include "tests/fixtures/UiDriver.h"
+#include "tests/game/combat/CombatTestWorld.h"
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kW = 480, kH = 270;
+
+class BattleView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w.Stage();
+    hero = w.Hero({0, 0, 0}, game::DIRECTION::Right);   // faces -x, toward the enemy
+    enemy = w.Enemy({-1.4f, 0, 0}, game::DIRECTION::Left);
+    engine::GameObject* cam = w.engine().CreateGameObject("Camera");
+    cam->transform().setPosition(Vector3(-0.7f, 2.2f, 5.5f));
+    cam->transform().setRotation(engine::Quaternion::Euler(12, 180, 0));  // x grows to the left
+    camera = cam->AddComponent<engine::Camera>();
+    engine::Screen::SetSize(kW, kH);
+    renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    renderer->AddSource(&draw);
+    w.Steps(3);
+  }
+
+  void Draw() {
+    renderer->OnDraw();
+    pixels = renderer->ReadPixels();
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kW) * kH * 4);
+  }
+  Vector2 At(const Vector3& world) const {
+    Vector2 p;
+    EXPECT_TRUE(engine::ScreenProjection(*camera, kW, kH).Project(world, p));
+    return p;
+  }
+  Color Pixel(Vector2 p) const {
+    int x = std::clamp(static_cast<int>(p.x), 0, kW - 1), y = std::clamp(static_cast<int>(p.y), 0, kH - 1);
+    const std::uint8_t* c = &pixels[(static_cast<std::size_t>(y) * kW + x) * 4];
+    return Color(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f);
+  }
+  static bool Near(const Color& a, const Color& b, float tol = 0.06f) {
+    return std::abs(a.r - b.r) < tol && std::abs(a.g - b.g) < tol && std::abs(a.b - b.b) < tol;
+  }
+  // Pixels of colour `c` in the screen box around `centre`.
+  int Count(Vector2 centre, float halfW, float halfH, const Color& c) const {
+    int n = 0;
+    for (int y = static_cast<int>(centre.y - halfH); y <= static_cast<int>(centre.y + halfH); ++y)
+      for (int x = static_cast<int>(centre.x - halfW); x <= static_cast<int>(centre.x + halfW); ++x)
+        if (x >= 0 && y >= 0 && x < kW && y < kH && Near(Pixel(Vector2(x, y)), c)) ++n;
+    return n;
+  }
+  // The back of the torso: the near arm hangs in front of its middle.
+  Vector3 Chest(game::AbstractUnit* u) {
+    game::FigurePose pose = game::UnitFigure::PoseOf(*u);
+    return game::UnitFigure::ToWorld(*u, pose.hips + (pose.neck - pose.hips) * 0.4f + Vector2(-0.12f, 0));
+  }
+  Vector2 BarCentre(game::AbstractUnit* u) { return At(game::UnitFigure::HeadTop(*u) + Vector3(0, 0.35f, 0)); }
+
+  combat_test::CombatTestWorld w;
+  game::PlayerController* hero = nullptr;
+  game::DummyEnemy* enemy = nullptr;
+  engine::Camera* camera = nullptr;
+  game::BattleDrawSource draw{game::FigureLooks{}};  // the built-in looks of each unit type
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  std::vector<std::uint8_t> pixels;
+  const Color barRed{0.9f, 0.15f, 0.12f};
+};
+
+TEST_F(BattleView, UnitsShowTheirLookWhereTheyStandOverTheirShadows) {
+  Draw();
+  EXPECT_TRUE(Near(Pixel(At(Chest(hero))), game::FigureLook::Hero().body));
+  EXPECT_TRUE(Near(Pixel(At(Chest(enemy))), game::FigureLook::Enemy().body));
+  // The shadow darkens the floor beside the hero's feet, not the floor well away from him.
+  const Color shadowed = Pixel(At(Vector3(0.3f, 0, 0.1f)));
+  const Color bare = Pixel(At(Vector3(1.2f, 0, 0.1f)));
+
+
+  EXPECT_LT(shadowed.r + shadowed.g + shadowed.b, 0.8f * (bare.r + bare.g + bare.b));
+}
+
+// A dim bluish light and ambient (a night palette) darken the floor and the hero alike.
+TEST_F(BattleView, TheScenesLightShadesWhatIsDrawn) {
+  const Vector2 floorAt = At(Vector3(2.5f, 0, 0.5f));
+  Draw();
+  const Color bright = Pixel(floorAt), heroBright = Pixel(At(Chest(hero)));
+  auto* sun = w.engine().CreateGameObject("Sun")->AddComponent<engine::Light>();
+  sun->transform().setRotation(engine::Quaternion::Euler(90, 0, 0));
+  sun->intensity = 0.2f;
+  sun->color = Color(0.5f, 0.5f, 1);
+  engine::RenderSettings::Current().ambientLight = Color(0.2f, 0.2f, 0.4f);
+  Draw();
+  const Color dim = Pixel(floorAt), heroDim = Pixel(At(Chest(hero)));
+  EXPECT_LT(dim.r, bright.r * 0.5f);
+  EXPECT_GT(dim.b / std::max(dim.r, 0.01f), bright.b / bright.r) << "bluer than by day";
+  EXPECT_LT(heroDim.r, heroBright.r * 0.7f);
+}
+
+TEST_F(BattleView, EnemyHealthBarShrinksWithHealthAndGoesAtDeath) {
+  Draw();
+  const int full = Count(BarCentre(enemy), 40, 3, barRed);
+  ASSERT_GT(full, 20);
+  enemy->Health()->SubstractHealth(enemy->Health()->MaxHp() / 2);
+  w.Steps(1);
+  Draw();
+  const int half = Count(BarCentre(enemy), 40, 3, barRed);
+  EXPECT_LT(half, full * 0.65);
+  EXPECT_GT(half, full * 0.35);
+  EXPECT_EQ(Count(BarCentre(hero), 40, 3, barRed), 0);  // the hero has no bar over his head
+  enemy->Health()->SubstractHealth(enemy->Health()->MaxHp());
+  w.Steps(1);
+  Draw();
+  EXPECT_EQ(Count(BarCentre(enemy), 40, 3, barRed), 0);
+}
+
+TEST_F(BattleView, HitEnemyShowsItsDamageRisingAboveItsHead) {
+  Draw();
+  EXPECT_TRUE(draw.Numbers().empty());
+  enemy->Health()->SubstractHealth(12);
+  w.Steps(1);
+  Draw();
+  auto numberY = [&] {
+    for (const engine::DrawCommand& c : renderer->LastFrame().Commands())
+      if (c.kind == engine::DrawKind::Text && c.text == "12" && c.color.g > 0.5f) return c.rect.y + c.rect.height / 2;
+    return -1.0f;
+  };
+  const float first = numberY();
+  ASSERT_GE(first, 0);
+  EXPECT_LT(first, At(game::UnitFigure::HeadTop(*enemy)).y);  // above the head (y grows down)
+  // Its yellow glyphs are on the picture, over the enemy.
+  EXPECT_GT(Count(Vector2(At(Chest(enemy)).x, first), 20, 10, Color(1, 0.85f, 0.2f)), 5);
+  w.Steps(10);
+  Draw();
+  const float later = numberY();
+  ASSERT_GE(later, 0);
+  EXPECT_LT(later, first);
+  w.Steps(60);
+  Draw();
+  EXPECT_LT(numberY(), 0);  // gone once its time is up
+}
+
+TEST_F(BattleView, ActionsPoseTheFigureDifferently) {
+  const Color limbs = game::FigureLook::Hero().limbs;
+  const Color body = game::FigureLook::Hero().body;
+  // In front of the hero at shoulder height: only a punching arm reaches here.
+  const Vector2 reach = At(game::UnitFigure::ToWorld(*hero, Vector2(0.45f, 1.35f), 0.12f));
+  // Head height above his feet, and the floor behind him where a fallen head lies.
+  const Vector2 headHeight = At(game::UnitFigure::ToWorld(*hero, Vector2(0, 1.62f)));
+  const Vector2 floorBehind = At(game::UnitFigure::ToWorld(*hero, Vector2(-1.55f, 0.2f)));
+  engine::Animator* anim = hero->UnitAnimator()->Anim();
+  struct Case {
+    const char* clip;
+    float at;
+    int reachPixels;  // limb pixels in front at shoulder height: -1 none, 1 some
+    bool headUp;
+  };
+  const Case cases[] = {{"Idle", 0.1f, -1, true}, {"Attack_0", 0.45f, 1, true}, {"Death_0", 1.0f, -1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    ASSERT_TRUE(anim->Play(c.clip, c.at));
+    Draw();
+    const int inFront = Count(reach, 4, 4, limbs) + Count(reach, 4, 4, engine::Color(limbs.r * 0.7f, limbs.g * 0.7f, limbs.b * 0.7f));
+    if (c.reachPixels < 0) EXPECT_EQ(inFront, 0);
+    else EXPECT_GT(inFront, 0);
+    EXPECT_EQ(Count(headHeight, 2, 2, body) > 0, c.headUp);
+    EXPECT_EQ(Count(floorBehind, 6, 6, body) > 0, !c.headUp);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The attack button as drawn after a use: greyed, with its cooldown shade risen from the
+// bottom, so its lower part is darker than its upper part until the cooldown ends.
+TEST(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
+  testing_support::TestWorld world;
+  testing_support::UiDriver ui{world};
+  world.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
+  engine::RectTransform* page = engine::RectTransform::Create("InputScreen", ui.MakeCanvas("UI"));
+  page->StretchToParent();
+  auto* screen = page->gameObject().AddComponent<game::InputScreen>();
+  world.Step();
+  engine::Screen::SetSize(kW, kH);
+  auto renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
+  ASSERT_NE(renderer, nullptr);
+  engine::SpriteStyles sprites;
+  sprites.LoadFile(engine::SpriteStyles::DefaultPath());
+  engine::UiDrawSource draw(&sprites);
+  renderer->AddSource(&draw);
+
+  engine::Vector2 centre;
+  ASSERT_TRUE(ui.CenterOf("AttackButton", centre));
+  // The event system's points grow upward; the picture's rows grow downward.
+  const float scale = static_cast<float>(kH) / 1080.0f, half = 280 * scale / 2;
+  const Vector2 mid(centre.x, static_cast<float>(kH) - centre.y);
+  auto brightness = [&](float dy) {
+    std::vector<std::uint8_t> px = renderer->ReadPixels();
+    const int x = static_cast<int>(mid.x), y = static_cast<int>(mid.y + dy);
+    const std::uint8_t* c = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
+    return c[0] + c[1] + c[2];
+  };
+  renderer->OnDraw();
+  const int lowBefore = brightness(half * 0.7f), highBefore = brightness(-half * 0.7f);
+  EXPECT_NEAR(lowBefore, highBefore, 30);
+
+  screen->HandleSkillResponse(game::InvokedSkillResponse("Attack", 2, game::SkillResponseType::SuccessUsage));
+  world.StepFrames(60);  // half of the cooldown
+  renderer->OnDraw();
+  // Cooling down, the button is greyed, and the shade has covered its lower part only.
+  const int high = brightness(-half * 0.7f);
+  EXPECT_LT(high, highBefore * 0.8f) << "greyed while cooling down";
+  EXPECT_LT(brightness(half * 0.7f), high * 0.8f) << "the lower half is shaded";
+  world.StepFrames(70);
+  renderer->OnDraw();
+  EXPECT_NEAR(brightness(half * 0.7f), lowBefore, 30) << "clear again once the cooldown ran out";
+}
+
+}  // namespace
