@@ -56,7 +56,8 @@ class CanStartAttack : public EnemyTask {
   }
   engine::BtStatus OnUpdate() override {
     EnemyController* enemy = Enemy();
-    if (!enemy) return engine::BtStatus::Failure;
+    // An enemy whose AI the flow switched off keeps its tree but starts no attack.
+    if (!enemy || !enemy->EnableAI()) return engine::BtStatus::Failure;
     if (engine::Time::time() <= _globalCooldown.Get()) return engine::BtStatus::Failure;
     ISkillTaskManager* tasks = Tasks(enemy);
     ActiveSkillPtr prepared = tasks ? tasks->GetPreparedSkill() : nullptr;

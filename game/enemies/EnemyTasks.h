@@ -1,7 +1,7 @@
 #pragma once
 // The enemies' behaviour-tree tasks, one contract line each ("unit" binds to the tree's
 // "Unit"; a task without its enemy or, where it needs one, its target, fails):
-// - CanStartAttack: fails while now <= "globalCooldown", without a prepared skill, or when
+// - CanStartAttack: fails while the enemy's AI is off, while now <= "globalCooldown", without a prepared skill, or when
 //   "considerAttackersCount" and the engaged enemies exceed MaxAttackers (or reach it while
 //   this enemy is WAITFORATTACK); then EnemyManager::CanAttackNow → tactic ENGAGE and
 //   Success, else tactic WAITFORATTACK, "SetTactic" to its own tree and Failure.

@@ -1,5 +1,6 @@
 #include "game/ui/ProgressScreen.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -25,7 +26,9 @@ void ProgressScreen::SetCurrentLevel(int level) {
   _halfSent = false;
   if (engine::Image* bar = progress.Get()) bar->setFillAmount(0);
   if (engine::Text* label = currentLevel.Get()) label->setText(std::to_string(level));
-  if (engine::Text* label = nextLevel.Get()) label->setText(std::to_string(level + 1));
+  // The highest level number has no next one to name (and must not overflow).
+  const int next = level < std::numeric_limits<int>::max() ? level + 1 : level;
+  if (engine::Text* label = nextLevel.Get()) label->setText(std::to_string(next));
 }
 
 void ProgressScreen::Update() {
