@@ -11,6 +11,9 @@
 #include <new>
 
 #include "engine/core/Engine.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};

@@ -17,6 +17,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

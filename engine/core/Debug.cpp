@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace engine {

@@ -5,10 +5,11 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/LogType.h"
 
 namespace engine {
 
+class Log;
 class Object;
 
 struct Debug {

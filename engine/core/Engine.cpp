@@ -5,6 +5,10 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -24,7 +28,9 @@ void Guarded(const Component* c, const char* hook, F&& f) {
 }  // namespace
 
 Engine::Engine(std::unique_ptr<IClock> clock, std::uint64_t seed)
-    : _clock(clock ? std::move(clock) : std::make_unique<RealClock>()), _routines(_time), _random(seed) {
+    : _clock(clock ? std::move(clock) : std::make_unique<RealClock>()), _log(std::make_unique<Log>()),
+      _routines(std::make_unique<RoutineScheduler>(_time)),
+      _random(seed) {
   _previous = g_current;
   MakeCurrent();
   _scenes = std::make_unique<SceneManager>(*this);
@@ -38,15 +44,21 @@ Engine::~Engine() {
   for (auto& obj : _objects)
     if (obj->transform().parent() == nullptr) Destroy(obj.get());
   ProcessDestroyQueue();
-  _routines.StopEverything();
+  _routines->StopEverything();
   _objects.clear();
   _modules.clear();
   g_current = (before == this) ? _previous : before;
   if (g_current == this) g_current = nullptr;
-  Debug::SetCurrentLog(g_current ? &g_current->_log : nullptr);
+  Debug::SetCurrentLog(g_current ? g_current->_log.get() : nullptr);
 }
 
 Engine* Engine::Current() { return g_current; }
+
+bool Engine::Usable(const Component* c, bool includeInactive) {
+  return c && c->IsAlive() && !c->IsPendingDestroy() && (includeInactive || c->gameObject().activeInHierarchy());
+}
+
+const std::type_info& Engine::DynamicType(const Component* c) { return typeid(*c); }
 
 // Modules may be added from inside a hook (a layer added on first use): index the list
 // afresh each time, and let a module added now take part from the next hook on.
@@ -57,7 +69,7 @@ void Engine::ForEachModule(void (EngineModule::*hook)()) {
 
 void Engine::MakeCurrent() {
   g_current = this;
-  Debug::SetCurrentLog(&_log);
+  Debug::SetCurrentLog(_log.get());
 }
 
 void Engine::Post(std::function<void()> work) {
@@ -244,7 +256,7 @@ void Engine::RunFixedSteps() {
     ComponentPass(&Component::wantsFixedUpdate, [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
     ForEachModule(&EngineModule::OnFixedStepWatch);
     Trace("PhysicsStepRoutines");
-    _routines.RunPhysicsStepPass();
+    _routines->RunPhysicsStepPass();
     Trace("PhysicsStep");
     ForEachModule(&EngineModule::OnPhysicsStep);
     _time.inFixedStep = false;
@@ -277,7 +289,7 @@ void Engine::Frame() {
   ForEachModule(&EngineModule::OnAfterUpdate);
 
   Trace("Routines");
-  _routines.RunFramePass();
+  _routines->RunFramePass();
 
   Trace("Animators");
   ForEachModule(&EngineModule::OnAnimate);
@@ -293,7 +305,7 @@ void Engine::Frame() {
   ForEachModule(&EngineModule::OnDraw);
 
   Trace("EndOfFrame");
-  _routines.RunEndOfFramePass();
+  _routines->RunEndOfFramePass();
 
   Trace("DeferredDestruction");
   ProcessDestroyQueue();

@@ -23,6 +23,7 @@
 // Passes iterate in creation order over a snapshot: what is created during a pass joins
 // the next one; destruction is deferred to phase 11.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,14 +34,20 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/EngineModule.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 
 namespace engine {
+
+// Declared only: include the header of what you use (engine/core/Log.h,
+// engine/routine/RoutineScheduler.h, engine/scene/GameObject.h, engine/scene/SceneManager.h),
+// so a change to one of them does not rebuild everything that reaches the engine.
+class Component;
+class GameObject;
+class Log;
+class RoutineScheduler;
+class SceneManager;
+class Transform;
 
 class Engine {
  public:
@@ -60,8 +67,8 @@ class Engine {
   TimeState& TimeData() { return _time; }
   const TimeState& TimeData() const { return _time; }
   IClock& Clock() { return *_clock; }
-  Log& GetLog() { return _log; }
-  RoutineScheduler& Routines() { return _routines; }
+  Log& GetLog() { return *_log; }
+  RoutineScheduler& Routines() { return *_routines; }
   RandomSource& Random() { return _random; }
   SceneManager& Scenes() { return *_scenes; }
 
@@ -103,7 +110,7 @@ class Engine {
   template <class T>
   T* FindObjectOfExactType(bool includeInactive = false) const {
     for (Component* c : _components)
-      if (Usable(c, includeInactive) && typeid(*c) == typeid(T)) return static_cast<T*>(c);
+      if (Usable(c, includeInactive) && DynamicType(c) == typeid(T)) return static_cast<T*>(c);
     return nullptr;
   }
 
@@ -131,9 +138,9 @@ class Engine {
   friend class GameObject;
   friend class Component;
   friend class SceneManager;
-  static bool Usable(const Component* c, bool includeInactive) {
-    return c && c->IsAlive() && !c->IsPendingDestroy() && (includeInactive || c->gameObject().activeInHierarchy());
-  }
+  // Alive, not pending destruction, and (unless includeInactive) active in the hierarchy.
+  static bool Usable(const Component* c, bool includeInactive);
+  static const std::type_info& DynamicType(const Component* c);
   void Trace(std::string_view phase) {
     if (phaseTrace) phaseTrace(phase);
   }
@@ -157,8 +164,8 @@ class Engine {
   double _startClock = 0;
   long long _accumulatorUs = 0;
   TimeState _time;
-  Log _log;
-  RoutineScheduler _routines;
+  std::unique_ptr<Log> _log;
+  std::unique_ptr<RoutineScheduler> _routines;
   RandomSource _random;
   std::unique_ptr<SceneManager> _scenes;
   std::vector<std::unique_ptr<GameObject>> _objects;

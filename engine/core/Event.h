@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AliveFlag.h"
+
 namespace engine {
 
 void ReportEventHandlerException(const char* what);  // Log.cpp: logs an error
@@ -47,9 +49,6 @@ struct HandlerIdentity {
     return id;
   }
 };
-
-// Shared alive flag of an owner; see Object::AliveFlag.
-using AliveFlag = std::shared_ptr<const bool>;
 
 template <class... Args>
 class Event {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/BuildInfo.h"
+
 namespace engine {
 
 const char* LogTypeName(LogType t) {

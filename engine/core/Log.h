@@ -12,13 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/BuildInfo.h"
 #include "engine/core/Event.h"
+#include "engine/core/LogType.h"
 
 namespace engine {
-
-enum class LogType { Info = 0, Warning = 1, Error = 2 };
-const char* LogTypeName(LogType t);
 
 struct LogMessage {
   LogType type = LogType::Info;

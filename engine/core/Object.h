@@ -14,8 +14,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
-#include "engine/core/Event.h"
+#include "engine/core/AliveFlag.h"
 
 namespace engine {
 

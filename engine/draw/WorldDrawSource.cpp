@@ -8,6 +8,7 @@
 #include "engine/draw/ScreenProjection.h"
 #include "engine/draw/Visual.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

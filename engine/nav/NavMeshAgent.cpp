@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

@@ -10,6 +10,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

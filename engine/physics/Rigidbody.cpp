@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Event.h"
+#include "engine/core/AliveFlag.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 

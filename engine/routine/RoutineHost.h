@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace engine {
+
+class Routine;  // engine/routine/Routine.h: include it where routines are written or started
 
 class RoutineHost {
  public:

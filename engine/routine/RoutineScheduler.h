@@ -9,18 +9,11 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace engine {
 
 struct TimeState;
-
-// Identifies one started routine. Stale handles (stopped or finished) are ignored.
-struct RoutineHandle {
-  std::uint32_t index = UINT32_MAX;
-  std::uint32_t generation = 0;
-  bool IsValid() const { return index != UINT32_MAX; }
-  friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
-};
 
 struct RoutineTask {
   Routine::Handle root;

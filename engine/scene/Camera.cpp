@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 

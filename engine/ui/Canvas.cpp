@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"

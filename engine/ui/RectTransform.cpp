@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 

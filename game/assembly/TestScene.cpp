@@ -10,6 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneManager.h"
 #include "game/assembly/DummyEnemy.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/MeshRenderer.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/Format.h"
 #include "game/combat/CombatManager.h"
+#include "game/combat/counters/CounterAttacksManager.h"
 #include "game/combat/DamageHandlerUtility.h"
 #include "game/combat/DamageSenderUtility.h"
 #include "game/enemies/EnemyController.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/config/ConfigData.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/EnemyActiveSkillFactory.h"
+#include "game/skills/EnemyPassiveSkillsStorage.h"
 #include "game/skills/PlayerActiveSkillsFactory.h"
 #include "game/skills/PlayerPassiveSkillsFactory.h"
 #include "game/skills/SkillTaskManager.h"
@@ -98,7 +100,7 @@ void UnitFactory::InitUnitSkillsManagers(AbstractUnit* unit, const UnitPreset& p
   if (!hub) return;
   hub->SetDamageHandler(DamageHandlerUtility::GetDamageHandler(unit));
   hub->SetDamageSender(DamageSenderUtility::GetDamageSender(unit));
-  // Counter attacks join with their own work; the unit has none until then.
+  auto counters = std::make_shared<CounterAttacksManager>(unit, std::make_unique<CounterAttacksFactory>());
   const bool hero = unit->unitType == UnitType::Player;
   std::shared_ptr<IPassiveSkillsManager> passive;
   std::shared_ptr<IActiveSkillsManager> active;
@@ -116,13 +118,16 @@ void UnitFactory::InitUnitSkillsManagers(AbstractUnit* unit, const UnitPreset& p
   } else {
     // Enemies, and a hero made without the skill service (no owned skills beyond its preset).
     active = EnemyActiveSkillFactory(unit, preset.skills).Build();
+    passive = EnemyPassiveSkillsStorage(unit, preset.skills, preset.key,
+                                        UnitStyles{preset.idleStyle, preset.idleSpecial, preset.moveStyle})
+                  .Build();
     if (hero)
       tasks = std::make_shared<SkillTaskManager>(unit, active, preset.skills.activeSkills,
                                                  ActiveSkillsUsageSequence::Default());
     else
       tasks = std::make_shared<EnemySkillTaskManager>(unit, active, preset.skills.activeSkills);
   }
-  hub->Build(active, passive, nullptr, tasks);
+  hub->Build(active, passive, counters, tasks);
   hub->Init();
 }
 

@@ -5,7 +5,9 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
 #include "engine/text/Format.h"
-#include "game/skills/ActiveSkillsUsageSequence.h"
+#include "game/skills/ActiveSkillContainerJson.h"
+#include "game/skills/passive/PassiveSkillModelCatalogue.h"
+#include "game/skills/stages/UnitStagesModel.h"
 
 namespace game {
 
@@ -26,9 +28,43 @@ bool UnitPreset::LoadContent(const std::string& path) {
   auto json = engine::ReadJsonFile(path, &error);
   const engine::Json* skillsNode = json ? engine::JsonReader::Member(*json, "skills") : nullptr;
   skills = SkillsList{};
-  if (!skillsNode || skillsNode->is_null()) return true;
+  bool all = true;
+  if (const engine::Json* stagesNode = json ? engine::JsonReader::Member(*json, "stages") : nullptr;
+      stagesNode && !stagesNode->is_null()) {
+    engine::JsonReader reader(path);
+    auto scope = reader.EnterMember("stages");
+    auto stages = std::make_shared<std::vector<UnitStage>>();
+    if (UnitStagesModel::ReadStages(*stagesNode, reader, *stages)) {
+      skills.stages = stages;
+    } else {
+      engine::Debug::LogError(reader.Error() ? reader.Error()->Text() : path + ": bad stages");
+      all = false;
+    }
+  }
+  if (!skillsNode || skillsNode->is_null()) return all;
+  if (const engine::Json* passive = engine::JsonReader::Member(*skillsNode, "passiveSkills");
+      passive && !passive->is_null()) {
+    engine::JsonReader reader(path);
+    auto s1 = reader.EnterMember("skills");
+    auto s2 = reader.EnterMember("passiveSkills");
+    std::vector<std::string> names;
+    if (!reader.Read(passive, names)) {
+      engine::Debug::LogError(reader.Error()->Text());
+      all = false;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (auto model = PassiveSkillModelCatalogue::Default()->FindModel(names[i])) {
+        skills.passiveSkills.push_back(model);
+      } else {
+        auto item = reader.EnterIndex(i);
+        engine::Debug::LogError(path + ": " + reader.Path() + ": expected the name of a passive skill model, found " +
+                                names[i]);
+        all = false;
+      }
+    }
+  }
   const engine::Json* active = engine::JsonReader::Member(*skillsNode, "activeSkills");
-  if (!active || active->is_null()) return true;
+  if (!active || active->is_null()) return all;
   engine::JsonReader reader(path);
   if (!active->is_array()) {
     auto scope = reader.EnterMember("skills");
@@ -37,39 +73,13 @@ bool UnitPreset::LoadContent(const std::string& path) {
     engine::Debug::LogError(reader.Error()->Text());
     return false;
   }
-  static const auto resolve = ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
-  bool all = true;
   for (std::size_t i = 0; i < active->size(); ++i) {
-    const engine::Json& entry = (*active)[i];
     engine::JsonReader entryReader(path);
     auto s1 = entryReader.EnterMember("skills");
     auto s2 = entryReader.EnterMember("activeSkills");
     auto s3 = entryReader.EnterIndex(i);
     ActiveSkillContainer container;
-    std::string model;
-    bool ok = entry.is_object();
-    if (!ok) entryReader.Fail("a loadout entry object", &entry);
-    const auto number = [&](const char* name, auto& out) {
-      const engine::Json* v = engine::JsonReader::Member(entry, name);
-      if (!ok || !v || v->is_null()) return;
-      auto scope = entryReader.EnterMember(name);
-      ok = entryReader.Read(v, out);
-    };
-    number("cooldown", container.cooldown);
-    number("cooldownInAttacksSeries", container.cooldownInAttacksSeries);
-    number("attackSeriesCount", container.attackSeriesCount);
-    number("breakPriority", container.breakPriority);
-    number("globalAttackPriority", container.globalAttackPriority);
-    number("family", container.family);
-    number("skillModel", model);
-    if (ok && !model.empty()) {
-      container.skillModel = resolve(model);
-      if (!container.skillModel) {
-        auto scope = entryReader.EnterMember("skillModel");
-        ok = entryReader.Fail("the name of a skill model file of content/skills", engine::JsonReader::Member(entry, "skillModel"));
-      }
-    }
-    if (!ok) {
+    if (!ActiveSkillContainerJson::Read((*active)[i], entryReader, container)) {
       engine::Debug::LogError(entryReader.Error() ? entryReader.Error()->Text() : path + ": bad loadout entry");
       all = false;
       continue;

@@ -37,9 +37,8 @@ struct UnitPreset : ITunableSettings {
   UnitStats stats;
   Skin skin;
   LevelPumpingModel changableStats;
-  // The loadout. Content: "skills": {"activeSkills": [{"skillModel": "<model file of
-  // content/skills>", "cooldown": 0, "cooldownInAttacksSeries": 0, "attackSeriesCount": 0,
-  // "breakPriority": 0, "globalAttackPriority": 0, "family": ""}, ...]}.
+  // The loadout. Content: "skills": {"activeSkills": [entries in the form of
+  // ActiveSkillContainerJson: a model file or a combo, the five numbers, a family], ...]}.
   SkillsList skills;
   // An enemy's way of fighting (its tree, pauses and chances); unused for the hero.
   EnemyBehaviourSettings behaviour;

@@ -7,6 +7,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/weapons/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/combat/LongAttackController.h"
 #include "game/combat/PlayerCombatManager.h"
 #include "game/combat/EnemyCombatManager.h"
@@ -53,6 +55,7 @@ void UnitTemplates::AddBodyParts(engine::GameObject& root) {
   root.AddComponent<UnitState>();
   root.AddComponent<UnitStatsManager>();
   root.AddComponent<HealthSystem>();
+  root.AddComponent<WeaponsManager>();
 }
 
 void UnitTemplates::AddModel(engine::GameObject& root, const std::string& animatorPreset) {
@@ -65,6 +68,7 @@ void UnitTemplates::AddModel(engine::GameObject& root, const std::string& animat
 }
 
 void UnitTemplates::Register(engine::Engine& engine) {
+  WeaponTemplates::Register(engine);
   engine::TemplateRegistry& registry = engine::TemplateRegistry::Of(engine);
   if (!registry.Has(Hero))
     registry.Register(Hero, [](engine::GameObject& root) {

@@ -14,6 +14,7 @@
 #include "game/combat/ICounterAttacksManager.h"
 #include "game/combat/IUnitReactionManager.h"
 #include "game/combat/UnitReactionSettings.h"
+#include "game/combat/reactions/WebDisableReactionData.h"
 #include "game/foundation/config/ConfigData.h"
 #include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/foundation/config/Settings.h"
@@ -393,6 +394,8 @@ bool SubtractHealthHandler::EnemyHit(const DamageObjectPtr& receivedDamage) {
 
 bool CanUseReactionsHandler::NeedStartNextHandler(const DamageObjectPtr& receivedDamage, DamageHandledArguments& args) {
   AbstractUnit* unit = Unit();
+  // A dead unit plays nothing more (a corpse would otherwise flinch over its death).
+  if (UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr; stats && stats->IsDead()) return false;
   if (IUnitReactionManager* reactions = ReactionsOf(unit)) {
     const std::vector<ReactionType> active = reactions->ActiveReactionTypes();
     if (std::find(active.begin(), active.end(), ReactionType::TweenFallDown) != active.end()) return false;
@@ -460,14 +463,20 @@ void ReactionsHandler::Start(ReactionType type, const DamageObjectPtr& receivedD
   if (args.logging) args.logs += engine::Format("startReaction {0}\n", ReactionTypeName(type));
 }
 
-void ReactionsHandler::StartWebDisable(const DamageObjectPtr&, DamageHandledArguments&) {
+void ReactionsHandler::StartWebDisable(const DamageObjectPtr& receivedDamage, DamageHandledArguments& args) {
   IUnitReactionManager* reactions = ReactionsOf(Unit());
   IUnitReaction* webDisable = reactions ? reactions->GetReaction(ReactionType::WebDisable) : nullptr;
   if (!webDisable) return;
   if (webDisable->Status() == SkillStatus::Running) webDisable->Interrupt();
-  // The web-disable record (the hit's "Hit" variant as its stun, the settings' web idle and
-  // idle exit, overridedData.duration) comes with the web-disable reaction; it is begun here
-  // directly, bypassing the manager's visitor, once that record exists.
+  // The hit's own record, begun directly (not through the manager's visitor).
+  const UnitReactionSettings& settings = ConfigData::GetOrDefault<UnitReactionSettings>();
+  auto data = std::make_shared<WebDisableReactionData>();
+  data->stunnInfo = AnimatorTriggerInfo(AbstractUnitAnimator::hitTrigger, receivedDamage->effects.hitAnimationIndex);
+  data->idleInfo = settings.webDisableIdle;
+  data->idleExitInfo = settings.webDisableIdleExit;
+  data->disableDuration = receivedDamage->overridedData.duration;
+  webDisable->Begin(data);
+  if (args.logging) args.logs += engine::Format("startReaction {0}\n", ReactionTypeName(ReactionType::WebDisable));
 }
 
 // ---- 17: hit or stun -----------------------------------------------------------------------

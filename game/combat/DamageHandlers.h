@@ -239,8 +239,8 @@ class SubtractHealthHandler : public ConditionalDamageHandler {
   bool EnemyHit(const DamageObjectPtr& receivedDamage);
 };
 
-// Stops while TweenFallDown runs; else goes on only for an interrupting hit with reactions
-// allowed, take-damage-only clear and the victim not in GROUNDHIT.
+// Stops for a dead victim and while TweenFallDown runs; else goes on only for an interrupting
+// hit with reactions allowed, take-damage-only clear and the victim not in GROUNDHIT.
 class CanUseReactionsHandler : public ConditionalDamageHandler {
  public:
   static inline const std::string HandlerName = "Is available use reactions";
@@ -266,7 +266,9 @@ class ReactionsQueueHandler : public ConditionalDamageHandler {
 // The reaction forced by overridedData.reaction:
 // - HitKnockdown, HitAndStandUp, Knockdown, GroundHit, PoisonHit: that reaction; stop.
 // - AirLaunch: AirLaunch on a standing victim (stop), else the default rule.
-// - WebDisable: the running one is interrupted, then the reaction begins directly; stop.
+// - WebDisable: the running one is interrupted, then it begins directly with the hit's record
+//   (stun = "Hit" with the hit's variant, the settings' web idle and exit, disableDuration =
+//   overridedData.duration); stop.
 // - anything else: the default rule: a ground attack on a knocked-down victim -> GroundHit
 //   (stop); else knockDown on an interrupting hit with knockdowns allowed -> Knockdown, or
 //   nothing when already down (stop); else on.

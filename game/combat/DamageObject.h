@@ -36,8 +36,9 @@ struct DamageObject {
   ReactionsDataPack reactions;
   // The attacking unit: empty in a configured description, set when a hit is built.
   engine::Ref<AbstractUnit> inflictor;
-  // The skill that built the hit (not owned).
-  IActiveSkill* skill = nullptr;
+  // The skill that built the hit. Weak: a unit's skills may be removed (a stage change, the
+  // rebuild after a level-up) while hits that name them are still held; it then reads empty.
+  std::weak_ptr<IActiveSkill> skill;
   int priority = 0;
   bool isPartOfWholeHit = false;
   UNITSTATE finalState = UNITSTATE::IDLE;
@@ -49,6 +50,8 @@ struct DamageObject {
   DamageObject& operator=(const DamageObject&) = delete;
 
   AbstractUnit* Inflictor() const { return inflictor.Get(); }
+  // The skill that built the hit; null when it was never set or has been removed since.
+  std::shared_ptr<IActiveSkill> Skill() const { return skill.lock(); }
 
   // A new copy of `reference` (null for null).
   static DamageObjectPtr Copy(const DamageObject* reference);

@@ -2,6 +2,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "game/combat/reactions/AirLaunchReactionData.h"
+#include "game/combat/reactions/DefenceReactionData.h"
+#include "game/combat/reactions/EvadeReactionData.h"
 #include "game/combat/reactions/FallDownReactionData.h"
 #include "game/combat/reactions/GroundHitReactionData.h"
 #include "game/combat/reactions/HitAndStandUpReactionData.h"
@@ -12,6 +15,9 @@
 #include "game/combat/reactions/PoisonHitReactionData.h"
 #include "game/combat/reactions/StandUpReactionData.h"
 #include "game/combat/reactions/StunnReactionData.h"
+#include "game/combat/reactions/TweenedFallDownReactionData.h"
+#include "game/combat/reactions/TweenedLandReactionData.h"
+#include "game/combat/reactions/WebDisableReactionData.h"
 #include "game/combat/reactions/YankReactionData.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/StatsUtility.h"
@@ -93,6 +99,47 @@ UnitReactionDataPtr ReactionDataBuilder::Visit(KnockdownReaction& reaction, cons
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(FallDownReaction&, const DamageObjectPtr&) {
   return std::make_shared<FallDownReactionData>();
+}
+
+namespace {
+// The dodge and the block answer a hit; without one they still play, on their own variants.
+void LogMissingHit(ReactionType type, const DamageObjectPtr& receivedDamage) {
+  if (!receivedDamage)
+    engine::Debug::LogError(engine::Format("Damage is null, {0} reaction uses defaults", ReactionTypeName(type)));
+}
+}  // namespace
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(EvadeReaction&, const DamageObjectPtr& receivedDamage) {
+  LogMissingHit(ReactionType::Evade, receivedDamage);
+  return std::make_shared<EvadeReactionData>(receivedDamage);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(DefenceReaction&, const DamageObjectPtr& receivedDamage) {
+  LogMissingHit(ReactionType::Defence, receivedDamage);
+  auto data = std::make_shared<DefenceReactionData>(receivedDamage);
+  data->minimalDuration = settings->defenceDuration;
+  return data;
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(AirLaunchReaction&, const DamageObjectPtr&) {
+  auto data = std::make_shared<AirLaunchReactionData>(settings->enemyAirLaunch, settings->airLaunchData);
+  data->fallDownIndex = settings->enemyAirLaunchFalling.parameterValue;
+  return data;
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(WebDisableReaction&, const DamageObjectPtr&) {
+  auto data = std::make_shared<WebDisableReactionData>();
+  data->stunnInfo = settings->stunnTrigger;
+  return data;
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(TweenedFallDownReaction&, const DamageObjectPtr&) {
+  return std::make_shared<TweenedFallDownReactionData>(settings->airLaunchFallAnimation, settings->airLaunchFallHeight,
+                                                       settings->airLaunchFallDuration);
+}
+
+UnitReactionDataPtr ReactionDataBuilder::Visit(TweenedLandReaction&, const DamageObjectPtr&) {
+  return std::make_shared<TweenedLandReactionData>(settings->airLaunchFallAnimation, settings->airLaunchFallHeight);
 }
 
 }  // namespace game

@@ -25,6 +25,12 @@ class ReactionDataBuilder : public IReactionVisitor {
   UnitReactionDataPtr Visit(GroundHitReaction& reaction, const DamageObjectPtr& receivedDamage) override;
   UnitReactionDataPtr Visit(KnockdownReaction& reaction, const DamageObjectPtr& receivedDamage) override;
   UnitReactionDataPtr Visit(FallDownReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(EvadeReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(DefenceReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(AirLaunchReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(WebDisableReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(TweenedFallDownReaction& reaction, const DamageObjectPtr& receivedDamage) override;
+  UnitReactionDataPtr Visit(TweenedLandReaction& reaction, const DamageObjectPtr& receivedDamage) override;
 };
 
 }  // namespace game

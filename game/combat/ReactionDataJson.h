@@ -1,7 +1,9 @@
 #pragma once
 // The content form of reaction records in a hit's queued list: an object naming the
 // reaction ("Reaction": "Wait") with the record's fields by name; absent fields keep the
-// record's defaults. A reaction kind without a content form is an error.
+// record's defaults; enumerations by name ("CompleteState": "IDLE", "avatarMeshElement":
+// "Web"), triggers as {"parameterName", "parameterValue"}, hits in the hit's own form. Every
+// reaction kind has a content form.
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"

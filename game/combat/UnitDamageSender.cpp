@@ -1,6 +1,7 @@
 #include "game/combat/UnitDamageSender.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/combat/LogDamageSender.h"
 #include "game/foundation/utility/StyledText.h"

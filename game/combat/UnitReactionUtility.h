@@ -2,7 +2,7 @@
 // One new reaction object per type for a unit, in the manager's type order:
 // Hit, GroundHit, Knockdown, Evade, Defence, AirLaunch, FallDown, Yank, Stun, WebDisable,
 // HitKnockdown, HitAndStandUp, StandUp, PoisonHit, TweenFallDown, TweedLand, DropWeapon,
-// SetGravity, Wait (types whose reaction is not part of the game yet are left out).
+// SetGravity, Wait (19; Default has none).
 
 #include <memory>
 #include <utility>

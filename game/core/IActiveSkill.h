@@ -18,7 +18,9 @@
 
 namespace game {
 
-class IActiveSkill {
+// Skills are always held by shared_ptr (their registry makes them so), so a hit can name its
+// skill by a weak handle.
+class IActiveSkill : public std::enable_shared_from_this<IActiveSkill> {
  public:
   virtual ~IActiveSkill() = default;
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/ActiveSkillModel.h"
@@ -39,10 +40,20 @@ class IActiveSkillsManager : public ISkillManagerBuilder {
   virtual SkillStatus GetSkillStatus(const ActiveSkillModel* model) const = 0;
 };
 
-// A unit's passive skills: ticked every physics step while the unit is active.
+class IPassiveSkill;
+struct PassiveSkillModel;
+enum class UnitEvent;
+
+// A unit's passive skills: ticked every physics step while the unit is active; keyed by the
+// models' SkillName (see PassiveSkillsManager).
 class IPassiveSkillsManager : public ISkillManagerBuilder {
  public:
+  // The held skills in key order.
+  virtual std::vector<std::pair<std::string, std::shared_ptr<IPassiveSkill>>> Skills() const = 0;
+  virtual void Add(const std::shared_ptr<const PassiveSkillModel>& model) = 0;
+  virtual void Remove(const PassiveSkillModel& model) = 0;
   virtual void Tick(float deltaTime) = 0;
+  virtual void HandleEvent(UnitEvent unitEvent) = 0;
 };
 
 struct ActiveSkillContainer;

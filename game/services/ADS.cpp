@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
+#include "engine/scene/GameObject.h"
 #include "game/services/IAdsService.h"
 
 namespace game {

@@ -21,6 +21,7 @@
 #include "game/shell/SpawnMarkers.h"
 #include "game/ui/BattleHudScreen.h"
 #include "game/ui/FadeScreen.h"
+#include "game/units/EnemyManager.h"
 #include "game/units/CameraFollow.h"
 #include "game/assembly/PlayerController.h"
 #include "game/assembly/UnitFactory.h"
@@ -43,8 +44,15 @@ void BuildGameState::Enter() {
 
   const engine::Vector3 levelPlace = SpawnMarkers::Position<LevelStageSpawnPosition>("BuildGameState") - shift;
   engine::Engine* engine = engine::Engine::Current();
-  if (CameraFollow* camera = engine ? engine->FindObjectOfType<CameraFollow>() : nullptr)
-    camera->Follow(hero ? &hero->transform() : nullptr);
+  if (CameraFollow* camera = engine ? engine->FindObjectOfType<CameraFollow>() : nullptr) {
+    camera->Construct(_gameBorders);
+    camera->EnemyPositions = [] {
+      std::vector<float> xs;
+      for (AbstractUnit* enemy : EnemyManager::activeEnemies()) xs.push_back(enemy->transform().position().x);
+      return xs;
+    };
+    camera->SetUnitTarget(hero);
+  }
   auto gameFactory = std::make_shared<GameFactory>(levelPlace, *_currentLevelService, hero, *_gameBorders);
   gameFactory->GenerateLevel();
 

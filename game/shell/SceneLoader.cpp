@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 

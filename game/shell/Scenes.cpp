@@ -4,7 +4,9 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
+#include "engine/json/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Camera.h"
@@ -160,13 +162,11 @@ void BuildLevelLayout(engine::Engine& engine) {
   visuals->provider = std::move(provider);
   visuals->palettes = PaletteList::LoadFile(PaletteList::DefaultPath());
   sun->SetActive(true);
-  engine::GameObject* camera = engine.CreateGameObject("BattleCamera");
-  // Side-on, a little above the fighters and looking slightly down onto the strip, from the
-  // side where world x grows toward the screen's left (the stick pushed right walks -x).
-  camera->transform().setPosition(Vector3(0, 2.6f, 8.5f));
-  camera->transform().setRotation(engine::Quaternion::Euler(7, 180, 0));
-  camera->AddComponent<engine::Camera>();
-  camera->AddComponent<CameraFollow>();
+  // The battle camera: a follow rig with the camera inside it; a content file that cannot be
+  // read is logged and the camera keeps its own defaults.
+  CameraSettings cameraSettings;
+  engine::LoadJsonRecord(std::string(engine::SourceContentDir()) + "/config/cameraSettings.json", cameraSettings);
+  CameraFollow::CreateRig(engine, cameraSettings, Vector3(0, 3, 10));
 }
 
 }  // namespace

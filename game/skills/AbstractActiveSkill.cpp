@@ -117,6 +117,7 @@ void AbstractActiveSkillBase::StartUse() {
   AbstractUnit* unit = Unit();
   if (!unit || !IsInAttackState()) return;
   StopRoutine();
+  _statusSetEarly = false;
   if (AbstractUnitAnimator* animator = unit->UnitAnimator()) animator->HandleAction("UseSkill");
   ++seriesCount;
   ChangeStatus(SkillStatus::Running);
@@ -131,10 +132,13 @@ void AbstractActiveSkillBase::StartUse() {
 }
 
 void AbstractActiveSkillBase::Interrupt() {
-  if (Status() != SkillStatus::Running) return;
+  if (Status() != SkillStatus::Running && !_statusSetEarly) return;
   StopRoutine();
   seriesCount = 0;
-  ChangeStatus(SkillStatus::Failed);
+  if (_statusSetEarly)
+    _statusSetEarly = false;
+  else
+    ChangeStatus(SkillStatus::Failed);
   OnInterrupt();
   nextSkill.reset();
   LeaveUnitAbleToAct();
@@ -147,8 +151,11 @@ bool AbstractActiveSkillBase::TryInterrupt(int priority) {
 }
 
 void AbstractActiveSkillBase::SkillComplete() {
-  if (Status() != SkillStatus::Running) return;
-  ChangeStatus(SkillStatus::Success);
+  if (Status() != SkillStatus::Running && !_statusSetEarly) return;
+  if (_statusSetEarly)
+    _statusSetEarly = false;
+  else
+    ChangeStatus(SkillStatus::Success);
   OnSkillComplete();
   StopRoutine();
   nextSkill.reset();
@@ -156,7 +163,7 @@ void AbstractActiveSkillBase::SkillComplete() {
 }
 
 void AbstractActiveSkillBase::Reset() {
-  if (Status() == SkillStatus::Running) Interrupt();
+  if (Status() == SkillStatus::Running || _statusSetEarly) Interrupt();
   ChangeStatus(SkillStatus::Inactive);
   _nextUsageTime = Now();
   seriesCount = 0;
@@ -211,6 +218,12 @@ bool AbstractActiveSkillBase::TryStartNextSkill() {
 }
 
 // ---- status -------------------------------------------------------------------------------
+
+void AbstractActiveSkillBase::SetStatusEarly(SkillStatus status) {
+  if (Status() != SkillStatus::Running || (status != SkillStatus::Success && status != SkillStatus::Failed)) return;
+  _statusSetEarly = true;
+  ChangeStatus(status);
+}
 
 void AbstractActiveSkillBase::ChangeStatus(SkillStatus status) {
   _status = status;
@@ -306,7 +319,7 @@ DamageObjectPtr AbstractActiveSkillBase::ConstructDamage(const DamageObject& bas
   damage->inflictor = Unit();
   damage->priority = _breakPriority;
   damage->skillInvoker = Type();
-  damage->skill = this;
+  damage->skill = weak_from_this();
   return damage;
 }
 

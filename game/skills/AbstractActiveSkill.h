@@ -28,6 +28,13 @@
 //   other skill of the unit runs (no successor took over), no reaction is active and the
 //   unit is alive, a unit still in ATTACK goes to IDLE, gravity and root motion are on and
 //   the unit is back on its own layer.
+// - SetStatusEarly (protected): a skill that has done its part for the task manager while
+//   its routine still finishes (the web yank reports Success before its rope and stun end)
+//   sets its final status at once, without the completion. The skill then still owns its
+//   routine: the SkillComplete that ends the routine, or an Interrupt meanwhile, runs the
+//   skill's own end hook and the clean end as usual but keeps the status set early (it is
+//   told once). The clean end judges the unit when the routine ends: a successor that is
+//   Running by then keeps the unit as it set it up. A new use starts afresh.
 // - Status changes: the new status is stored, the SetStatus hook runs (base: a unit at 0
 //   health or less is asked to die when the status is Success or Failed), then the
 //   listeners hear the status read again. Every change is told, also a repeated one.
@@ -191,6 +198,11 @@ class AbstractActiveSkillBase : public IActiveSkill {
   // FinalizeAttack when any of the units hit has 0 health or less.
   void TryFinalizeAttack(const std::vector<AbstractUnit*>& hitUnits);
   void SetState(UNITSTATE state);
+  // Sets Success or Failed while the routine goes on (see the header comment); ignored unless
+  // Running.
+  void SetStatusEarly(SkillStatus status);
+  // The status was set early and the routine has not ended yet.
+  bool IsStatusSetEarly() const { return _statusSetEarly; }
   // The unit's state is one of its AttackStates, or ATTACK inside a hand-over.
   bool IsInAttackState() const;
 
@@ -221,6 +233,7 @@ class AbstractActiveSkillBase : public IActiveSkill {
   std::uint64_t _routineEpoch = 0;
   std::shared_ptr<UpdateStatsDecorator> _evasionDecorator;
   bool _invulnerable = false;
+  bool _statusSetEarly = false;
   float _cooldownDuration;
   float _cooldownSeriesDuration;
   engine::Ref<AbstractUnitAnimator> _eventsAnimator;

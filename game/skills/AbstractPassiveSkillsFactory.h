@@ -1,9 +1,8 @@
 #pragma once
-// Builds a unit's passive-skills manager: the preset's passive models first, then the skills
-// that depend on the unit (ExtraPassiveSkills).
-//
-// Passive skills are not part of this build yet: Build gives a manager that holds no skill
-// (Init, Clean and Tick do nothing), whatever the loadout lists.
+// Builds a unit's passive-skills manager: a new PassiveSkillsManager holding the preset's
+// passive models first (list order), then the models the unit gets beyond its preset
+// (ExtraPassiveSkills, by SkillName, found in the game's passive model catalogue; a name the
+// catalogue lacks is logged and left out). One skill per SkillName.
 
 #include <memory>
 #include <string>
@@ -16,11 +15,13 @@
 namespace game {
 
 class AbstractUnit;
+class PassiveSkillModelCatalogue;
 
 class AbstractPassiveSkillsFactory : public IPassiveSkillsFactory {
  public:
-  // `preset`: the loadout of the unit's preset.
-  AbstractPassiveSkillsFactory(AbstractUnit* unit, SkillsList preset);
+  // `preset`: the loadout of the unit's preset. `catalogue` null: the game's.
+  AbstractPassiveSkillsFactory(AbstractUnit* unit, SkillsList preset,
+                               std::shared_ptr<const PassiveSkillModelCatalogue> catalogue = nullptr);
 
   std::shared_ptr<IPassiveSkillsManager> Build() override;
 
@@ -28,8 +29,12 @@ class AbstractPassiveSkillsFactory : public IPassiveSkillsFactory {
   virtual std::vector<std::string> ExtraPassiveSkills() const { return {}; }
 
  protected:
+  // Models made for the unit itself, after the extras (an enemy's stages).
+  virtual std::vector<std::shared_ptr<const PassiveSkillModel>> RunTimeModels() const { return {}; }
+
   engine::Ref<AbstractUnit> _unit;
   SkillsList _preset;
+  std::shared_ptr<const PassiveSkillModelCatalogue> _catalogue;
 };
 
 }  // namespace game

@@ -1,19 +1,16 @@
 #include "game/skills/ActiveSkillModelRegistry.h"
 
 #include "engine/core/Debug.h"
+#include "game/skills/air/AirLauncherSkillModel.h"
+#include "game/skills/evade/EvadeSkillModel.h"
+#include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
+#include "game/skills/melee/PowerStrikeSkillModel.h"
+#include "game/skills/ultimate/UltimateSkillModel.h"
 
 namespace game {
 
 namespace {
-
-template <class T>
-bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return reader.Read(value, out);
-}
 
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string out;
@@ -110,6 +107,17 @@ bool ActiveSkillModelRegistry::ReadBaseFields(const engine::Json& node, ActiveSk
   return true;
 }
 
+bool ActiveSkillModelRegistry::ReadCombo(const engine::Json& node, std::string_view member, ComboModelPtr& out,
+                                         engine::JsonReader& reader) {
+  const engine::Json* combo = engine::JsonReader::Member(node, member);
+  if (!combo || combo->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  std::shared_ptr<ComboModel> read = ComboModel::Read(*combo, reader);
+  if (!read) return false;
+  out = std::move(read);
+  return true;
+}
+
 ActiveSkillModelRegistry& ActiveSkillModelRegistry::Default() {
   static ActiveSkillModelRegistry registry = [] {
     ActiveSkillModelRegistry made;
@@ -122,6 +130,11 @@ ActiveSkillModelRegistry& ActiveSkillModelRegistry::Default() {
 // The skill families of the game: each adds the registration of its model types here.
 void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   AttackSkillModel::Register(registry);
+  PowerStrikeSkillModel::Register(registry);
+  AirLauncherSkillModel::Register(registry);
+  GroundedAttackSkillModel::Register(registry);
+  UltimateSkillModel::Register(registry);
+  EvadeSkillModel::Register(registry);
 }
 
 }  // namespace game

@@ -29,6 +29,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
 #include "game/core/ActiveSkillModel.h"
+#include "game/skills/ComboModel.h"
 
 namespace game {
 
@@ -48,6 +49,17 @@ class ActiveSkillModelRegistry {
   static bool ReadBaseFields(const engine::Json& node, ActiveSkillModel& model, engine::JsonReader& reader);
   // "PRESS", "RELEASE", "HOLD", "None".
   static bool ParseButtonState(std::string_view name, BUTTONSTATE& out);
+  // A member of `node` into `out` at its JSON path; an absent or null member keeps `out`.
+  template <class T>
+  static bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
+    const engine::Json* value = engine::JsonReader::Member(node, member);
+    if (!value || value->is_null()) return true;
+    auto scope = reader.EnterMember(member);
+    return reader.Read(value, out);
+  }
+  // A combo member (the ComboModel form); absent or null keeps `out`.
+  static bool ReadCombo(const engine::Json& node, std::string_view member, ComboModelPtr& out,
+                        engine::JsonReader& reader);
 
   static ActiveSkillModelRegistry& Default();
 

@@ -243,7 +243,13 @@ bool ActiveSkillsUsageSequence::Load(const std::string& path, const ActiveSkillM
 }
 
 ActiveSkillsUsageSequence::ModelResolver ActiveSkillsUsageSequence::ModelFiles(const std::string& folder) {
-  auto loaded = std::make_shared<std::map<std::string, ModelPtr, std::less<>>>();
+  // One cache per folder for the whole run: every resolver of a folder gives the same model
+  // object for a file, wherever it is named from (the loadout, the rules, the decoders).
+  using Cache = std::map<std::string, ModelPtr, std::less<>>;
+  static std::map<std::string, std::shared_ptr<Cache>, std::less<>> caches;
+  std::shared_ptr<Cache>& cache = caches[folder];
+  if (!cache) cache = std::make_shared<Cache>();
+  auto loaded = cache;
   return [folder, loaded](const std::string& name) -> ModelPtr {
     if (auto it = loaded->find(name); it != loaded->end()) return it->second;
     ModelPtr model;

@@ -77,7 +77,8 @@ class ActiveSkillsUsageSequence {
             const ModelResolver& resolve = {});
 
   // Resolves a name to the model file "<folder>/<name>.json" (read through the game's model
-  // registry, once per name). Names that are not plain file names, and files that cannot be
+  // registry, once per name and folder for the run: all resolvers of a folder share the
+  // model objects, so one file gives one model wherever it is named). Names that are not plain file names, and files that cannot be
   // read, are logged and give null.
   static ModelResolver ModelFiles(const std::string& folder);
 

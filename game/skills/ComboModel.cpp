@@ -1,5 +1,6 @@
 #include "game/skills/ComboModel.h"
 
+#include "game/skills/ActiveSkillModelRegistry.h"
 #include "engine/core/Debug.h"
 #include "game/combat/DamageCatalogue.h"
 #include "game/combat/DamageObjectJson.h"
@@ -9,13 +10,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return reader.Read(value, out);
-}
 
 bool ReadAttacks(const engine::Json* list, std::vector<DamageObjectPtr>& out, engine::JsonReader& reader,
                  const DamageCatalogue& hits) {
@@ -63,9 +57,9 @@ std::shared_ptr<ComboModel> ComboModel::Read(const engine::Json& node, engine::J
     return nullptr;
   }
   auto combo = std::make_shared<ComboModel>();
-  if (!ReadMember(node, "name", combo->name, reader) ||
-      !ReadMember(node, "optimalUsageDistance", combo->optimalUsageDistance, reader) ||
-      !ReadMember(node, "UseSingleAnimation", combo->UseSingleAnimation, reader))
+  if (!ActiveSkillModelRegistry::ReadMember(node, "name", combo->name, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "optimalUsageDistance", combo->optimalUsageDistance, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "UseSingleAnimation", combo->UseSingleAnimation, reader))
     return nullptr;
   if (const engine::Json* single = engine::JsonReader::Member(node, "SingleAnimation"); single && !single->is_null()) {
     auto scope = reader.EnterMember("SingleAnimation");

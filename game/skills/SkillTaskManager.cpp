@@ -4,6 +4,7 @@
 #include "game/units/AttackPowerSettings.h"
 #include "game/combat/CombatManager.h"
 #include "game/foundation/config/ConfigData.h"
+#include "game/foundation/screens/UI.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/AbstractActiveSkill.h"
@@ -32,7 +33,9 @@ SkillTaskManager::SkillTaskManager(AbstractUnit* unit, std::shared_ptr<IActiveSk
   WatchAttackPower();
 }
 
-SkillTaskManager::~SkillTaskManager() = default;
+SkillTaskManager::~SkillTaskManager() {
+  if (CombatManager* hub = _responsesHub.Get(); hub && _responsesToken != 0) hub->SendSkillResponse.Remove(_responsesToken);
+}
 
 bool SkillTaskManager::CurrentAttackPower(int& power) const {
   AbstractUnit* unit = Unit();
@@ -55,8 +58,13 @@ void SkillTaskManager::WatchAttackPower() {
 }
 
 void SkillTaskManager::Initialize() {
-  if (_initialized) return;
-  _initialized = true;
+  if (_responsesToken == 0) {
+    if (CombatManager* hub = CombatManager::Of(Unit())) {
+      _responsesHub = hub;
+      _responsesToken =
+          hub->SendSkillResponse.Add([this](const InvokedSkillResponse& response) { SendToInputScreen(response); });
+    }
+  }
   UpdateFatalityState();
 }
 

@@ -28,20 +28,28 @@
 // construction, then whenever the value read once per frame differs from the previous read
 // (while the unit's object exists), AttackPowerChanged sends the "Ultimate" family
 // ErrorCondition below AttackPowerSettings.attackPowerForUltimate, else Available, cooldown 0,
-// both to the input screen directly and through the combat hub. Initialize sends it once more
-// on its first call only (later calls change nothing); UpdateFatalityState sends it on every
-// call. A unit without that resource gets no "Ultimate" answers.
+// both to the input screen directly and through the combat hub. Initialize and
+// UpdateFatalityState send it again on every call. A unit without that resource gets no
+// "Ultimate" answers.
+//
+// The input screen: the first Initialize subscribes to the hub's SendSkillResponse (once,
+// however often Initialize runs), and every answer raised there is handed to the input
+// screen (SendToInputScreen: the screen of the UI registry, when there is one). So the
+// "Ultimate" answers reach the screen twice, directly and through the hub.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/reactive/ScopedSubscription.h"
 #include "game/skills/AbstractSkillTaskManager.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 
 namespace game {
 
+class CombatManager;
 struct InvokedSkillResponse;
 
 class SkillTaskManager : public AbstractSkillTaskManager {
@@ -66,8 +74,8 @@ class SkillTaskManager : public AbstractSkillTaskManager {
   void AttackPowerChanged(int power);
 
  protected:
-  // Hands an answer straight to the input screen's skill buttons. (The construction's answer
-  // reaches this class's own version, since it is sent from the constructor.)
+  // Hands an answer to the input screen's skill buttons. (The construction's answer reaches
+  // this class's own version, since it is sent from the constructor.)
   virtual void SendToInputScreen(const InvokedSkillResponse& response);
   // Raises the answer through the unit's combat hub.
   void SendResponse(const InvokedSkillResponse& response);
@@ -83,7 +91,8 @@ class SkillTaskManager : public AbstractSkillTaskManager {
 
   std::shared_ptr<const ActiveSkillsUsageSequence> _usageSequence;
   engine::ScopedSubscription _attackPowerWatch;
-  bool _initialized = false;
+  engine::Ref<CombatManager> _responsesHub;
+  engine::EventToken _responsesToken = 0;
 };
 
 }  // namespace game

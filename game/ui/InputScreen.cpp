@@ -91,6 +91,27 @@ SkillButton* MakeSkillButton(UIInputButton* pointer) {
 
 }  // namespace
 
+void InputScreen::HandleSkillResponse(const InvokedSkillResponse& response) {
+  KeepSkillResponse(response);
+  for (SkillButton* button : Skills()) button->HandleResponse(response);
+  if (SkillButton* a = attack.Get()) a->HandleResponse(response);
+}
+
+void InputScreen::KeepSkillResponse(const InvokedSkillResponse& response) {
+  for (InvokedSkillResponse& kept : _skillResponses) {
+    if (kept.inputFamilyName != response.inputFamilyName) continue;
+    kept = response;
+    return;
+  }
+  _skillResponses.push_back(response);
+}
+
+const InvokedSkillResponse* InputScreen::LastSkillResponse(const std::string& family) const {
+  for (const InvokedSkillResponse& kept : _skillResponses)
+    if (kept.inputFamilyName == family) return &kept;
+  return nullptr;
+}
+
 void InputScreen::UIAwake() {
   CachedTransitionScreen::UIAwake();
   if (!joystick) BuildControls();
@@ -147,11 +168,6 @@ void InputScreen::InitAbilities(const SkillButtonData& attackData, const std::ve
     _skills.emplace_back(button);
     button->InitState(skillsData[i]);
   }
-}
-
-void InputScreen::HandleSkillResponse(const InvokedSkillResponse& response) {
-  for (SkillButton* button : Skills()) button->HandleResponse(response);
-  if (SkillButton* a = attack.Get()) a->HandleResponse(response);
 }
 
 std::vector<SkillButton*> InputScreen::Skills() const {

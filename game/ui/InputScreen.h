@@ -18,12 +18,16 @@
 //   (each takes only its own family's).
 // - A screen that wakes without controls builds this layout (BuildControls), so the UI
 //   root's plain page gets it too.
+// - Skill answers: HandleSkillResponse keeps the last answer per family (a button's state
+//   until the HUD draws it); LastSkillResponse gives it back, null for a family never told.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/InvokedSkillResponse.h"
 #include "game/foundation/screens/CachedTransitionScreen.h"
 #include "game/ui/SkillButton.h"
 #include "game/ui/UIInputButton.h"
@@ -50,6 +54,8 @@ class InputScreen : public CachedTransitionScreen {
   // joystick already).
   void BuildControls();
 
+  const InvokedSkillResponse* LastSkillResponse(const std::string& family) const;
+
   void UIAwake() override;
   void LateUpdate() override;
   void OnDisable() override;
@@ -57,8 +63,12 @@ class InputScreen : public CachedTransitionScreen {
  private:
   void StopDirection();
 
+  void KeepSkillResponse(const InvokedSkillResponse& response);
+
   bool _sendingDirection = false;
   std::vector<engine::Ref<SkillButton>> _skills;
+  // In the order the families were first told.
+  std::vector<InvokedSkillResponse> _skillResponses;
 };
 
 }  // namespace game

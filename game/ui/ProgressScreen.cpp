@@ -26,9 +26,7 @@ void ProgressScreen::SetCurrentLevel(int level) {
   _halfSent = false;
   if (engine::Image* bar = progress.Get()) bar->setFillAmount(0);
   if (engine::Text* label = currentLevel.Get()) label->setText(std::to_string(level));
-  // The highest level number has no next one to name (and must not overflow).
-  const int next = level < std::numeric_limits<int>::max() ? level + 1 : level;
-  if (engine::Text* label = nextLevel.Get()) label->setText(std::to_string(next));
+  if (engine::Text* label = nextLevel.Get()) label->setText(std::to_string(level < std::numeric_limits<int>::max() ? level + 1 : level));  // saturates like the saved level
 }
 
 void ProgressScreen::Update() {

@@ -35,6 +35,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/routines/IRoutineRunner.h"

@@ -15,7 +15,9 @@
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AnimatorUtility.h"
+#include "game/units/CamShake.h"
 #include "game/units/CamSlowMotionDelay.h"
+#include "game/units/CameraZoomController.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
 
@@ -164,9 +166,11 @@ void AbstractUnitAnimator::Defend(bool enable, int index) {
   SetAnimatorTrigger(defendTransitionTrigger);
 }
 
-void AbstractUnitAnimator::Evasion(int index) {
+int AbstractUnitAnimator::Evasion(int index) {
   SetAnimatorTrigger(evasionTrigger);
-  SetAnimatorInt(evasionTriggerIndex, PickIndex(index, preset.defaultEvasions));
+  const int variant = PickIndex(index, preset.defaultEvasions);
+  SetAnimatorInt(evasionTriggerIndex, variant);
+  return variant;
 }
 
 void AbstractUnitAnimator::Death(bool enable, int index) {
@@ -385,7 +389,9 @@ void AbstractUnitAnimator::PlayEffect(const EffectPreset* effectPreset) {
 // ---- camera --------------------------------------------------------------------------
 
 void AbstractUnitAnimator::CamShake(float intensity) {
-  // The battle camera's shake answers this once it is on the main camera.
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return;
+  if (auto* shake = cam->gameObject().GetComponent<game::CamShake>()) shake->Shake(intensity);
 }
 
 void AbstractUnitAnimator::SlowMotion(float duration) {
@@ -407,7 +413,9 @@ engine::EventToken AbstractUnitAnimator::RegisterAnimatorEvent(EventHandler hand
 }
 
 void AbstractUnitAnimator::Zoom(const ZoomSettings& settings) {
-  // The battle camera's zoom answers this once it is on the main camera.
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return;
+  if (auto* zoom = cam->gameObject().GetComponent<CameraZoomController>()) zoom->Zoom(settings);
 }
 
 void AbstractUnitAnimator::AddForce(float force) {

@@ -113,7 +113,8 @@ class AbstractUnitAnimator : public engine::Component, public engine::IConstruct
 
   float TakeHit(int index);
   void Defend(bool enable, int index);
-  void Evasion(int index);
+  // Plays the evade animation; answers the variant played.
+  int Evasion(int index);
   void Death(bool enable, int index);
   void StandUp(int index);
   void SetWeaponType(WeaponEquipType equipType, bool startTrigger);

@@ -1,21 +1,248 @@
 #include "game/units/CameraFollow.h"
 
-#include <algorithm>
+#include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "game/foundation/utility/IGameBordersService.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/AbstractUnitAnimator.h"
+#include "game/units/CamShake.h"
+#include "game/units/CamSlowMotionDelay.h"
+#include "game/units/CameraZoomController.h"
 
 namespace game {
 
+namespace {
+
+float Lerp(float a, float b, float t) { return a + (b - a) * std::fmin(std::fmax(t, 0.0f), 1.0f); }
+
+// The camera coordinate that brings `value` back to the nearer of the two bounds.
+float ClosestBound(float camera, float value, float lo, float hi) {
+  const float bound = std::fabs(value - lo) < std::fabs(value - hi) ? lo : hi;
+  return camera + value - bound;
+}
+
+// Held between lo and hi; when lo is above hi (a level narrower than the view) the value below
+// lo takes lo, any other takes hi.
+float Hold(float value, float lo, float hi) {
+  if (value < lo) return lo;
+  if (value > hi) return hi;
+  return value;
+}
+
+}  // namespace
+
+CameraFollow* CameraFollow::CreateRig(engine::Engine& engine, const CameraSettings& content,
+                                     const engine::Vector3& position) {
+  engine::GameObject* rig = engine.CreateGameObject("BattleCamera");
+  rig->transform().setPosition(position);
+  engine::GameObject* camera = engine.CreateGameObject("MainCamera", true, &rig->transform());
+  camera->setTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
+  camera->AddComponent<CamShake>();
+  camera->AddComponent<CamSlowMotionDelay>();
+  camera->AddComponent<CameraZoomController>();
+  auto* follow = rig->AddComponent<CameraFollow>();
+  follow->Apply(content);
+  return follow;
+}
+
+engine::Camera* CameraFollow::Cam() {
+  if (!cam) cam = gameObject().GetComponentInChildren<engine::Camera>(true);
+  return cam.Get();
+}
+
+void CameraFollow::Apply(const CameraSettings& content) {
+  settings = content.settings;
+  switchFollowStateDuration = content.switchFollowStateDuration;
+  emptyZoneSettings = content.emptyZoneSettings.Normalized();
+  enemyZoneSettings = content.enemyZoneSettings.Normalized();
+  currentZoneSettings = _isEnemySpawned ? enemyZoneSettings : emptyZoneSettings;
+  cameraSideOffset = content.cameraSideOffset;
+  FollowZAxis = content.FollowZAxis;
+  ApplyAspect();
+  engine::Camera* camera = Cam();
+  if (!camera) return;
+  if (auto* shake = camera->gameObject().GetComponent<CamShake>()) {
+    shake->camShakeX = content.camShakeX;
+    shake->camShakeY = content.camShakeY;
+    shake->camShakeZ = content.camShakeZ;
+    shake->multiplier = content.multiplier;
+    shake->randomize = content.randomize;
+    shake->time = content.time;
+  }
+  if (auto* slow = camera->gameObject().GetComponent<CamSlowMotionDelay>())
+    slow->slowMotionTimeScale = content.slowMotionTimeScale;
+}
+
+void CameraFollow::ApplyAspect() {
+  engine::Camera* camera = Cam();
+  if (!settings.resolutions.empty() || camera) offsets = settings.GetOffsetSettings(camera ? camera->aspect() : 16.0f / 9);
+}
+
+void CameraFollow::Start() {
+  ApplyAspect();
+  currentZoneSettings = _isEnemySpawned ? enemyZoneSettings : emptyZoneSettings;
+  _firstFrameActive = true;
+}
+
+void CameraFollow::OnEnable() {
+  if (!settings.resolutions.empty()) ApplyAspect();
+  _firstFrameActive = true;
+}
+
+void CameraFollow::Follow(engine::Transform* target) {
+  _target = target ? &target->gameObject() : nullptr;
+  currentZoneSettings = _isEnemySpawned ? enemyZoneSettings : emptyZoneSettings;
+  engine::Vector3 p = transform().position();
+  p.z = FollowDepth();
+  transform().setPosition(p);
+  UpdateZones();
+  _firstFrameActive = true;
+}
+
+void CameraFollow::SetUnitTarget(AbstractUnit* unit) {
+  engine::Transform* chest = nullptr;
+  if (unit)
+    if (AbstractUnitAnimator* animator = unit->UnitAnimator()) chest = animator->GetBone(HumanBodyBones::Chest);
+  Follow(chest ? chest : unit ? &unit->transform() : nullptr);
+}
+
+engine::Vector3 CameraFollow::MiddlePosition() const {
+  engine::GameObject* target = _target.Get();
+  const engine::Vector3 t = target ? target->transform().position() : engine::Vector3();
+  return {t.x, t.y - offsets.heightOffset, t.z + offsets.depth + Zoom};
+}
+
+float CameraFollow::MinLeft() const { return _gameBordersService ? _gameBordersService->HorizontalAxis().x : 0.0f; }
+float CameraFollow::MaxRight() const { return _gameBordersService ? _gameBordersService->HorizontalAxis().y : 0.0f; }
+
+bool CameraFollow::IsEnemySpawned() const { return EnemyPositions && !EnemyPositions().empty(); }
+
+float CameraFollow::HorizontalMoveScale() const { return Lerp(1, horizontalScaleFactor, StabilizeValue); }
+
+float CameraFollow::FollowDepth() const { return FollowZAxis ? MiddlePosition().z : offsets.depth; }
+
+CameraRect CameraFollow::ZoneRect(float w, float h, float x, float y) const {
+  engine::Camera* camera = const_cast<CameraFollow*>(this)->Cam();
+  engine::GameObject* target = _target.Get();
+  if (!camera || !target) return {};
+  const float W = static_cast<float>(camera->pixelWidth());
+  const float H = static_cast<float>(camera->pixelHeight());
+  const float halfW = std::floor(W / 2), halfH = std::floor(H / 2);
+  const float hw = (1 - w) * halfW, sx = (x - 0.5f) * W;
+  const float hh = (1 - h) * halfH, sy = (y - 0.5f) * H;
+  const float ax = std::fmin(std::fmax(hw - sx, 0.0f), W), ay = std::fmin(std::fmax(hh - sy, 0.0f), H);
+  const float bx = std::fmin(std::fmax(W - hw - sx, 0.0f), W), by = std::fmin(std::fmax(H - hh - sy, 0.0f), H);
+  const float distance = std::fabs(camera->transform().position().z - target->transform().position().z);
+  const engine::Vector3 a = camera->ScreenToWorldPoint({ax, ay, distance});
+  const engine::Vector3 b = camera->ScreenToWorldPoint({bx, by, distance});
+  return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmax(a.x, b.x), std::fmax(a.y, b.y)};
+}
+
+void CameraFollow::UpdateZones() {
+  _areaBounds = ZoneRect(1, 1, 0.5f, 0.5f);
+  _areaBounds.minX += cameraSideOffset;
+  _areaBounds.maxX -= cameraSideOffset;
+  const CameraFollowSettings& z = currentZoneSettings;
+  _deathZoneBounds = ZoneRect(z.deadZoneWidth, z.deadZoneHeight, z.screenX, z.screenY);
+  _softZoneBounds = ZoneRect(z.softZoneWidth, z.softZoneHeight, z.screenX, z.screenY);
+}
+
+engine::Routine CameraFollow::SwitchRoutine(CameraFollow* self, CameraFollowSettings from, CameraFollowSettings to) {
+  float t = 0;
+  while (t < 1) {
+    self->currentZoneSettings = CameraFollowSettings::Lerp(from, to, t);
+    co_await engine::NextFrame{};
+    t += self->switchFollowStateDuration > 0 ? engine::Time::deltaTime() / self->switchFollowStateDuration : 1.0f;
+  }
+  self->currentZoneSettings = to;
+  self->_setStateRoutine = {};
+}
+
+engine::Routine CameraFollow::StabilizeRoutine(CameraFollow* self) {
+  float elapsed = 0;
+  self->StabilizeValue = 0;
+  while (elapsed < self->stabilizeHorizontalScaleDuration) {
+    co_await engine::NextFrame{};
+    elapsed += engine::Time::deltaTime();
+    self->StabilizeValue = std::fmin(1.0f, elapsed / self->stabilizeHorizontalScaleDuration);
+  }
+  self->StabilizeValue = 1;
+  self->_stabilizeRoutine = {};
+}
+
 void CameraFollow::LateUpdate() {
   engine::GameObject* target = _target.Get();
-  if (!target) return;
+  engine::Camera* camera = Cam();
+  if (!target || !camera) return;
+  const float dt = engine::Time::deltaTime();
+  const std::vector<float> enemies = EnemyPositions ? EnemyPositions() : std::vector<float>{};
+
+  // 1. zone state
+  const bool spawned = !enemies.empty();
+  if (spawned != _isEnemySpawned && !_setStateRoutine.IsValid()) {
+    _isEnemySpawned = spawned;
+    _setStateRoutine = StartCoroutine(SwitchRoutine(this, spawned ? emptyZoneSettings : enemyZoneSettings,
+                                                    spawned ? enemyZoneSettings : emptyZoneSettings));
+  }
+  UpdateZones();
+
   engine::Vector3 p = transform().position();
-  const float goal = target->transform().position().x;
-  const float k = _snapped ? std::min(1.0f, engine::Time::deltaTime() * sharpness) : 1.0f;
-  _snapped = true;
-  p.x += (goal - p.x) * k;
-  transform().setPosition(p);
+  const engine::Vector3 middle = MiddlePosition();
+  // 2. horizontal
+  float x = p.x;
+  const float m = middle.x;
+  if (m < _softZoneBounds.minX || m > _softZoneBounds.maxX) {
+    x = Lerp(p.x, ClosestBound(p.x, m, _softZoneBounds.minX, _softZoneBounds.maxX), DampXHard * dt);
+  } else if (m < _deathZoneBounds.minX || m > _deathZoneBounds.maxX) {
+    const int count = static_cast<int>(enemies.size());
+    if (count != _enemyInView) {
+      _enemyInView = count;
+      if (_stabilizeRoutine.IsValid()) StopCoroutine(_stabilizeRoutine);
+      _stabilizeRoutine = StartCoroutine(StabilizeRoutine(this));
+    }
+    float v = m;
+    if (!enemies.empty() && !ZoomToPlayer) {
+      float sum = 0;
+      for (float e : enemies) sum += e;
+      v = (sum / static_cast<float>(enemies.size()) + m) / 2;
+    }
+    x = Lerp(p.x, ClosestBound(p.x, v, _deathZoneBounds.minX, _deathZoneBounds.maxX), DampX * dt * HorizontalMoveScale());
+  }
+  // 3. vertical
+  float y = p.y;
+  const float vy = target->transform().position().y + targetVerticalOffset;
+  if (vy < _softZoneBounds.minY || vy > _softZoneBounds.maxY)
+    y = Lerp(p.y, ClosestBound(p.y, vy, _softZoneBounds.minY, _softZoneBounds.maxY), DampYHard * dt);
+  else if (vy < _deathZoneBounds.minY || vy > _deathZoneBounds.maxY)
+    y = Lerp(p.y, ClosestBound(p.y, vy, _deathZoneBounds.minY, _deathZoneBounds.maxY), DampY * dt);
+  // 4. depth
+  const float z = FollowZAxis ? Lerp(p.z, middle.z, DampZ * dt) : offsets.depth;
+
+  const engine::Quaternion rotation = engine::Quaternion(0, 180, offsets.viewAngle, 0).Normalized();
+  // 5. placed at once
+  if (_firstFrameActive) {
+    _firstFrameActive = false;
+    transform().setPosition({target->transform().position().x - _areaBounds.Width() * (currentZoneSettings.screenX - 0.5f),
+                             ClosestBound(p.y, vy, _deathZoneBounds.minY, _deathZoneBounds.maxY),
+                             FollowZAxis ? middle.z : z});
+    transform().setRotation(rotation);
+    return;
+  }
+  // 6. held within the borders
+  const float halfView = _areaBounds.Width() / 2;
+  // Zero borders (no level set, as in the arena without a generated level) hold nothing, like
+  // zero vertical borders: holding to them would park the view beside the fight.
+  if (_gameBordersService && (MinLeft() != 0 || MaxRight() != 0))
+    x = Hold(x, MaxRight() + halfView, MinLeft() - halfView);
+  if (offsets.verticalBorders.x != 0 || offsets.verticalBorders.y != 0)
+    y = Hold(y, offsets.verticalBorders.x + (p.y - _areaBounds.minY), offsets.verticalBorders.y + (p.y - _areaBounds.maxY));
+  transform().setPosition({x, y, z});
+  transform().setRotation(rotation);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/units/TimeToHide.h"
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {

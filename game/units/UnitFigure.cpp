@@ -99,10 +99,10 @@ const engine::FieldTable<FigureLook>& FigureLook::JsonFields() {
 
 FigureLook FigureLook::Hero() {
   FigureLook l;
-  l.body = Color(0.85f, 0.1f, 0.12f);
-  l.limbs = Color(0.12f, 0.25f, 0.75f);
-  l.head = Color(0.85f, 0.1f, 0.12f);
-  l.trim = Color(1, 1, 1);
+  l.body = Color(0.1f, 0.62f, 0.6f);
+  l.limbs = Color(0.2f, 0.2f, 0.26f);
+  l.head = Color(0.1f, 0.62f, 0.6f);
+  l.trim = Color(0.9f, 0.95f, 0.85f);
   l.mask = true;
   return l;
 }
@@ -357,7 +357,7 @@ void UnitFigure::Draw(engine::DrawList& list, const engine::ScreenProjection& vi
   if (view.Project(ToWorld(unit, pose.head), hc)) {
     const float r = pose.headRadius * ppm;
     list.FillEllipse(engine::Rect(hc.x - r, hc.y - r, 2 * r, 2 * r), look.head);
-    // Eyes on the side the figure faces: a mask's wide white eyes, or two dots.
+    // Eyes on the side the figure faces: a mask's wide visor, or two dots.
     Vector2 front;
     if (view.Project(ToWorld(unit, pose.head + Vector2(pose.headRadius, 0)), front)) {
       const float dir = front.x >= hc.x ? 1.0f : -1.0f;

@@ -42,7 +42,7 @@ struct FigureLook {
   engine::Color limbs{0.4f, 0.4f, 0.4f, 1};
   engine::Color head{0.85f, 0.7f, 0.55f, 1};
   engine::Color trim{1, 1, 1, 1};  // eyes and the chest mark
-  bool mask = false;               // wide white eyes over the whole face (the hero's mask)
+  bool mask = false;               // a wide visor over the whole face (the hero's mask)
 
   static const engine::FieldTable<FigureLook>& JsonFields();
   static FigureLook Hero();

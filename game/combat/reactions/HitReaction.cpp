@@ -1,19 +1,15 @@
 #include "game/combat/reactions/HitReaction.h"
 
-#include <limits>
-
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/IReactionVisitor.h"
 #include "game/foundation/routines/RoutineExtension.h"
-#include "game/foundation/utility/IGameBordersService.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/UnitState.h"
-#include "game/units/UnitUtility.h"
 
 namespace game {
 
@@ -21,43 +17,12 @@ namespace {
 
 bool KeepsDistance(SkillType family) { return family == SkillType::Attack || family == SkillType::Fatality; }
 
-// The level's horizontal axis (x the larger border); unbounded without a level.
-engine::Vector2 HorizontalBounds(const AbstractUnit& unit) {
-  if (IGameBordersService* borders = unit.GameBordersService()) {
-    const engine::Vector2 axis = borders->HorizontalAxis();
-    if (axis.x > axis.y) return axis;
-  }
-  return {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-}
-
 }  // namespace
 
-HitReaction::HitReaction(AbstractUnit* unit) : UnitReaction<HitReactionData>(unit, ReactionType::Hit) {}
-
-// The routines hold this reaction; none may outlive it.
-HitReaction::~HitReaction() {
-  UnitReactionBase::StopRoutine();
-  StopDistanceRoutine();
-}
+HitReaction::HitReaction(AbstractUnit* unit) : DistanceKeepingReaction(unit, ReactionType::Hit) {}
 
 void HitReaction::Accept(IReactionVisitor& visitor, const DamageObjectPtr& receivedDamage) {
   SetRecord(visitor.Visit(*this, receivedDamage));
-}
-
-bool HitReaction::IsKeepingDistance() const {
-  AbstractUnit* unit = Unit();
-  return unit && _distanceRoutine.IsValid() && unit->IsRoutineRunning(_distanceRoutine);
-}
-
-void HitReaction::StopRoutine() {
-  UnitReactionBase::StopRoutine();
-  StopDistanceRoutine();
-}
-
-void HitReaction::StopDistanceRoutine() {
-  if (!_distanceRoutine.IsValid()) return;
-  if (AbstractUnit* unit = Unit()) unit->StopRoutine(_distanceRoutine);
-  _distanceRoutine = {};
 }
 
 const DamageObject* HitReaction::LastHitOrLog() {
@@ -90,15 +55,11 @@ void HitReaction::Start() {
   // The timer first: starting the reaction's routine stops every routine it holds.
   RunRoutine(RoutineExtension::WaitAndStart(duration, [this]() { Complete(); }));
   if (!data->disableControlDistance)
-    if (const DamageObject* lastHit = LastHitOrLog()) KeepDistance(*lastHit, duration);
+    if (const DamageObject* lastHit = LastHitOrLog()) KeepDistanceFrom(*lastHit, duration);
 }
 
-void HitReaction::KeepDistance(const DamageObject& lastHit, float duration) {
-  if (!KeepsDistance(lastHit.skillInvoker)) return;
-  AbstractUnit* unit = Unit();
-  AbstractUnit* attacker = lastHit.Inflictor();
-  if (!unit || !attacker) return;
-  _distanceRoutine = unit->StartRoutine(UnitUtils::ControlDistance(unit, attacker, duration, HorizontalBounds(*unit)));
+void HitReaction::KeepDistanceFrom(const DamageObject& lastHit, float duration) {
+  if (KeepsDistance(lastHit.skillInvoker)) KeepDistance(lastHit.Inflictor(), duration);
 }
 
 void HitReaction::OnComplete() {

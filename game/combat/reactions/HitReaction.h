@@ -11,34 +11,26 @@
 // Without a last hit on the combat hub it keeps no distance and the death rule reads
 // disableDeath as false; the missing hit is logged as an error once per run.
 
-#include "engine/routine/RoutineScheduler.h"
-#include "game/combat/UnitReaction.h"
+#include "game/combat/reactions/DistanceKeepingReaction.h"
 #include "game/combat/reactions/HitReactionData.h"
 
 namespace game {
 
-class HitReaction : public UnitReaction<HitReactionData> {
+class HitReaction : public DistanceKeepingReaction<HitReactionData> {
  public:
   explicit HitReaction(AbstractUnit* unit);
-  ~HitReaction() override;
 
   void Accept(IReactionVisitor& visitor, const DamageObjectPtr& receivedDamage) override;
 
-  // Whether the keep-distance routine is running.
-  bool IsKeepingDistance() const;
-
  protected:
-  void StopRoutine() override;
   void Start() override;
   void OnComplete() override;
   void OnInterrupt() override;
 
  private:
   const DamageObject* LastHitOrLog();
-  void KeepDistance(const DamageObject& lastHit, float duration);
-  void StopDistanceRoutine();
+  void KeepDistanceFrom(const DamageObject& lastHit, float duration);
 
-  engine::RoutineHandle _distanceRoutine;
   bool _missingHitLogged = false;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "game/combat/CombatManager.h"
+#include "game/core/IActiveSkill.h"
+#include "game/core/IActiveSkillsManager.h"
 #include "game/combat/UnitReactionManager.h"
 #include "game/combat/UnitReactionSettings.h"
 #include "game/foundation/config/ConfigData.h"
@@ -79,6 +81,14 @@ void KnockdownReactionSteps::Kinematic(AbstractUnit* unit, bool value) {
 void KnockdownReactionSteps::ResetTrigger(AbstractUnit* unit, const std::string& trigger) {
   AbstractUnitAnimator* animator = unit ? unit->UnitAnimator() : nullptr;
   if (engine::Animator* anim = animator ? animator->Anim() : nullptr) anim->ResetTrigger(trigger);
+}
+
+void KnockdownReactionSteps::InterruptActiveSkills(AbstractUnit* unit) {
+  CombatManager* hub = Hub(unit);
+  IActiveSkillsManager* skills = hub ? hub->ActiveSkills() : nullptr;
+  if (!skills) return;
+  for (IActiveSkill* skill : skills->ActiveSkills())
+    if (skill) skill->Interrupt();
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ struct KnockdownReactionSteps {
   // IDLE, unless the unit is dead (it keeps its DEATH).
   static void IdleUnlessDead(AbstractUnit* unit);
   static void Kinematic(AbstractUnit* unit, bool value);
+  // Interrupts every running active skill of the unit (each ends, not only its routine).
+  static void InterruptActiveSkills(AbstractUnit* unit);
   static void ResetTrigger(AbstractUnit* unit, const std::string& trigger);
 };
 

@@ -1,6 +1,7 @@
 #include "game/foundation/localization/LocalizedFrase.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/localization/LanguageController.h"
 

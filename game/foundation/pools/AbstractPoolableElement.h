@@ -2,6 +2,7 @@
 // Base of pooled effect elements (AbstractPoolsManager). The same hooks as PoolableElement;
 // it is also the routine runner of its own effects, which stop when it is deactivated.
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/routines/IRoutineRunner.h"
 

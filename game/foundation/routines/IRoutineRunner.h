@@ -3,6 +3,7 @@
 // units, camera helpers, pooled effects. Implementers forward to the engine's start and
 // stop of routines on themselves.
 
+#include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHost.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

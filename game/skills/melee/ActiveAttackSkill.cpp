@@ -135,8 +135,9 @@ engine::Routine ActiveAttackSkill::SkillSequence() { return Steps(this); }
 engine::Routine ActiveAttackSkill::Steps(ActiveAttackSkill* skill) {
   while (true) {
     skill->_isDamageSended = false;
+    skill->_boxReported = false;
     skill->TryAutoContinueAttack();
-    if (skill->PlaysHeroRules()) UnitUtility::TurnToNearEnemy(skill->Unit(), skill->Data().usageRange);
+    if (skill->Policy().turnToNearestEnemy) UnitUtility::TurnToNearEnemy(skill->Unit(), skill->Data().usageRange);
 
     if (skill->_isFinalized) {
       // The finishing blow, then the wait that ends the combo.
@@ -209,6 +210,7 @@ void ActiveAttackSkill::AnimatorEventsListener(const std::string& eventName) {
   if (eventName == AnimatorEventsConfig::CHECK_FOR_HIT) {
     SendDamage();
   } else if (eventName == AnimatorEventsConfig::CHECK_FOR_HIT_START) {
+    _boxReported = false;
     DamageObjectPtr damage = ConstructDamage();
     CombatManager* hub = Combat();
     if (AbstractLongAttack* box = hub ? hub->LongAttack() : nullptr) box->StartCheckHit(damage);
@@ -243,9 +245,10 @@ void ActiveAttackSkill::SendDamage() {
   DamageObjectPtr hit = ConstructDamage(*base);
   hit->overridedData.isLast = _isFinalized || _damageObjects.empty();
   if (hit->data.fallAndStandUp) hit->overridedData.reaction = ReactionType::HitAndStandUp;
-  if (PlaysHeroRules() && !_isFinalized && _damageObjects.empty()) {
-    hit->data.knockDown = true;
-    hit->overridedData.comboIsFull = true;
+  const SendPolicy policy = Policy();
+  if (!_isFinalized && _damageObjects.empty()) {
+    if (policy.lastRegularHitKnocksDown) hit->data.knockDown = true;
+    if (policy.lastRegularHitFillsCombo) hit->overridedData.comboIsFull = true;
   }
 
   AbstractUnit* unit = Unit();
@@ -253,22 +256,28 @@ void ActiveAttackSkill::SendDamage() {
   if (!unit || !hub) return;
   const std::vector<AbstractUnit*> hitUnits = hub->CheckForHit(*hit);
   AbstractUnit* target = _target.Get();
-  if (target && target != unit && UnitUtility::IsFacingToTarget(unit, target->transform()) &&
+  if (target && target != unit && (!policy.extraSendNeedsFacing || UnitUtility::IsFacingToTarget(unit, target->transform())) &&
       std::find(hitUnits.begin(), hitUnits.end(), target) == hitUnits.end())
     if (UnitDamageSender* sender = hub->DamageSender()) sender->SendDamage(*hit, {target});
-  CheckIsDamageSended(hitUnits);
+  // Every "check4Hit" took one prepared hit, so it moves the combo on once.
+  NoteHit(hitUnits, true);
 }
 
 void ActiveAttackSkill::CheckIsDamageSended(const std::vector<AbstractUnit*>& hitUnits) {
+  // The hit box reports once per unit it reaches: the first report of one activation moves
+  // the combo on, later ones (more units) only count for a kill.
+  const bool first = !_boxReported;
+  _boxReported = true;
+  NoteHit(hitUnits, first);
+}
+
+void ActiveAttackSkill::NoteHit(const std::vector<AbstractUnit*>& hitUnits, bool advance) {
   if (!_isFinalized) {
-    // The first report of an attack moves the combo on; later ones of the same attack (more
-    // units in the hit box) only count for a kill.
-    const bool first = !_isDamageSended;
-    if (first) _hitAttackIndex = currentAttackIndex;
+    if (advance) _hitAttackIndex = currentAttackIndex;
     TryFinalizeAttack(hitUnits);
     if (_isFinalized)
       currentAttackIndex = INT_MAX;
-    else if (first && currentAttackIndex < INT_MAX)
+    else if (advance && currentAttackIndex < INT_MAX)
       ++currentAttackIndex;
   }
   _isDamageSended = true;

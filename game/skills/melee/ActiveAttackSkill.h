@@ -33,11 +33,13 @@
 // Animation events: "check4Hit" sends the next prepared hit (or the finishing blow) through
 // the hub's CheckForHit, also to the remembered target alone when the unit faces it and the
 // hit box missed it; the hero's last regular hit knocks down and marks the combo full.
+// (These are the hero's choices; Policy() lets a variant drop each of them.)
 // "check4HitStart" switches the long-attack hit box on with the current attack ("Try start
 // long attack"; "Try start long attack failed" without one); "check4HitEnd" switches it off,
 // and moves on to the next attack when this attack reported no hit.
-// A hit report (from "check4Hit" or the hit box) advances the combo once per attack, however
-// many units the hit reached; a report whose units include one at 0 health finalizes: a kill
+// Each "check4Hit" takes one prepared hit and advances the combo once (a clip with two of
+// them plays two attacks' hits); the reports of one hit-box activation advance it once,
+// however many units the box reached; a report whose units include one at 0 health finalizes: a kill
 // on an attack that neither knocks down nor ends the combo skips ahead to one finishing blow
 // (the first later attack that knocks down or can be final, else the last), made a
 // knockdown; a kill on a knockdown or on the last attack ends the skill finalAttackDuration
@@ -108,9 +110,20 @@ class ActiveAttackSkill : public AbstractActiveSkill<AttackSkillModel> {
   void FinalizeAttack() override;
   virtual void StartAttack();
   virtual void TryAutoContinueAttack();
-  // The hero's rules: turning to the nearest enemy at each step, and the last regular hit
-  // that knocks down and fills the combo.
-  virtual bool PlaysHeroRules() const { return true; }
+  // The choices a combo of this kind makes when it sends its hits; each is separate, so a
+  // variant picks its own set instead of copying the combo.
+  struct SendPolicy {
+    // Each step turns the unit to the nearest enemy within the usage range.
+    bool turnToNearestEnemy = true;
+    // The last regular hit (the queue's last, no finishing blow) knocks down ...
+    bool lastRegularHitKnocksDown = true;
+    // ... and marks the combo full.
+    bool lastRegularHitFillsCombo = true;
+    // The remembered target missed by the hit box gets the hit only while the unit faces it.
+    bool extraSendNeedsFacing = true;
+  };
+  // The hero's combo: all four.
+  virtual SendPolicy Policy() const { return {}; }
 
   bool AttackRangeAllowed();
   void SelectCombo();
@@ -120,7 +133,10 @@ class ActiveAttackSkill : public AbstractActiveSkill<AttackSkillModel> {
   // The hit box's damage for the current attack; none without a prepared attack.
   DamageObjectPtr ConstructDamage();
   void SendDamage();
+  // A report of the long-attack hit box.
   void CheckIsDamageSended(const std::vector<AbstractUnit*>& hitUnits);
+  // A hit was sent to `hitUnits`: a kill finalizes; `advance` moves the combo to the next attack.
+  void NoteHit(const std::vector<AbstractUnit*>& hitUnits, bool advance);
   void AttackEnded();
   void FinalizeAttackComplete();
 
@@ -145,6 +161,8 @@ class ActiveAttackSkill : public AbstractActiveSkill<AttackSkillModel> {
 
   // The attack the hits of the current step belong to (the index before it moved on).
   int _hitAttackIndex = 0;
+  // The hit box of this activation has reported a hit already.
+  bool _boxReported = false;
   engine::Ref<AbstractLongAttack> _longAttack;
   engine::EventToken _longAttackToken = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "game/combat/DamageCatalogue.h"
+#include "game/combat/DamageObjectJson.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
 #include "game/skills/melee/ActiveAttackSkill.h"
 #include "game/skills/melee/BotActiveAttackSkill.h"
@@ -11,13 +13,6 @@ namespace game {
 
 namespace {
 
-template <class T>
-bool ReadMember(const engine::Json& node, std::string_view member, T& out, engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return reader.Read(value, out);
-}
 
 }  // namespace
 
@@ -28,17 +23,34 @@ std::shared_ptr<IActiveSkill> AttackSkillModel::CreateSkill(AbstractUnit* unit) 
 
 std::shared_ptr<ActiveSkillModel> AttackSkillModel::Read(const engine::Json& node, engine::JsonReader& reader) {
   auto model = std::make_shared<AttackSkillModel>();
-  if (!ActiveSkillModelRegistry::ReadBaseFields(node, *model, reader)) return nullptr;
-  if (!ReadMember(node, "disableOutOfRangeAttack", model->disableOutOfRangeAttack, reader) ||
-      !ReadMember(node, "continueFirstAttack", model->continueFirstAttack, reader) ||
-      !ReadMember(node, "finalAttackDuration", model->finalAttackDuration, reader))
-    return nullptr;
-  if (const engine::Json* combo = engine::JsonReader::Member(node, "combo"); combo && !combo->is_null()) {
-    auto scope = reader.EnterMember("combo");
-    model->combo = ComboModel::Read(*combo, reader);
-    if (!model->combo) return nullptr;
-  }
+  if (!ReadFields(node, *model, reader)) return nullptr;
   return model;
+}
+
+bool AttackSkillModel::ReadFields(const engine::Json& node, AttackSkillModel& model, engine::JsonReader& reader) {
+  if (!ActiveSkillModelRegistry::ReadBaseFields(node, model, reader)) return false;
+  if (!ActiveSkillModelRegistry::ReadMember(node, "disableOutOfRangeAttack", model.disableOutOfRangeAttack, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "continueFirstAttack", model.continueFirstAttack, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "finalAttackDuration", model.finalAttackDuration, reader))
+    return false;
+  return ActiveSkillModelRegistry::ReadCombo(node, "combo", model.combo, reader);
+}
+
+bool AttackSkillModel::ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
+                               engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  if (value->is_string()) {
+    const DamageObject* hit = DamageCatalogue::Default().Get(value->get<std::string>());
+    if (!hit) return reader.Fail("the name of a configured hit", value);
+    out = DamageObject::Copy(hit);
+    return true;
+  }
+  DamageObjectPtr hit = DamageObjectJson::Read(*value, reader);
+  if (!hit) return false;
+  out = std::move(hit);
+  return true;
 }
 
 std::shared_ptr<AttackSkillModel> AttackSkillModel::Load(const std::string& path) {

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
@@ -43,6 +44,11 @@ class AttackSkillModel : public ActiveSkillModel {
 
   // A new model from its content form; null (with reader.Error() set) when malformed.
   static std::shared_ptr<ActiveSkillModel> Read(const engine::Json& node, engine::JsonReader& reader);
+  // The common and the combo fields present in `node` into `model` (for models built on this one).
+  static bool ReadFields(const engine::Json& node, AttackSkillModel& model, engine::JsonReader& reader);
+  // A hit member: the name of a configured hit (content/combat/hits.json) or an inline hit;
+  // absent keeps `out`.
+  static bool ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out, engine::JsonReader& reader);
   // A model file; null (logged, naming the file and the JSON path) when it cannot be read,
   // is malformed or holds another type of model.
   static std::shared_ptr<AttackSkillModel> Load(const std::string& path);

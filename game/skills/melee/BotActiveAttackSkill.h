@@ -25,7 +25,13 @@ class BotActiveAttackSkill : public ActiveAttackSkill {
  protected:
   void StartAttack() override;
   void TryAutoContinueAttack() override { continueAttack = true; }
-  bool PlaysHeroRules() const override { return false; }
+  SendPolicy Policy() const override {
+    SendPolicy policy;
+    policy.turnToNearestEnemy = false;
+    policy.lastRegularHitKnocksDown = false;
+    policy.lastRegularHitFillsCombo = false;
+    return policy;
+  }
 
  private:
   AbstractUnit* EnemyTarget();

@@ -219,10 +219,15 @@ void SkillsService::RemoveSkillsForTrying() {
   const std::vector<SkillName> lent = std::move(_skillsToTry);
   _skillsToTry.clear();
   for (SkillName name : lent) {
-    bool openedByParent = false;
+    // Back to where the tree would have it without the lending: open (0) when it is the
+    // initial skill, or when it has parents and every one of them is owned at its last level;
+    // locked otherwise. (One maxed parent of several does not open it, and a lent initial
+    // skill does not lock the tree.)
+    bool hasParent = false;
     for (const SkillConfiguration& parent : _skillsConfiguration->SkillConfigurations())
-      if (Lists(parent, name) && IsSkillPurchased(parent.Name) && IsMaxed(parent.Name)) openedByParent = true;
-    StoreLevel(name, openedByParent ? 0 : LOCKED_SKILL_LEVEL);
+      if (Lists(parent, name)) hasParent = true;
+    const bool open = name == InitialSkill() || (hasParent && HasObtainedParentSkills(name));
+    StoreLevel(name, open ? 0 : LOCKED_SKILL_LEVEL);
     StoreLending(name, -1);
   }
 }

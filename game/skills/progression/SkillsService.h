@@ -36,8 +36,9 @@
 // - UnlockSkillForTrying: lends the skill at level 1 and raises SkillLevelUp(name, 1). A
 //   skill that is already owned or lent is refused (logged): lending it would overwrite, and
 //   the take-back lose, the player's own level.
-// - RemoveSkillsForTrying: every lent skill goes back to 0 when a purchased, maxed skill
-//   lists it among its children, else to -1; its lending value to -1; no event.
+// - RemoveSkillsForTrying: every lent skill goes back to where the tree would have it without
+//   the lending: 0 when it is the initial skill, or when it has parents and all of them are
+//   owned at their last level; else -1. Its lending value goes to -1; no event.
 // - PurchaseSkill: a lent skill counts as level 0 (its lending ends), so buying it gives
 //   level 1, never a free second level; then max(level + 1, 1), unlock step, analytics,
 //   SkillLevelUp.

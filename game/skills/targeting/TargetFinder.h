@@ -25,6 +25,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "game/skills/targeting/IUnitFinder.h"
+#include "game/units/AbstractUnit.h"
 #include "game/units/UNITSTATE.h"
 
 namespace game {

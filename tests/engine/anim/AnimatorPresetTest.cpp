@@ -14,6 +14,7 @@
 #include "engine/anim/AnimatorPreset.h"
 #include "engine/anim/AnimatorPresetLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorModule.h"
 #include "engine/anim/AnimatorPreset.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -9,6 +9,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

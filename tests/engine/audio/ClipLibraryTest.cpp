@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/LogType.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -6,6 +6,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/LogType.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

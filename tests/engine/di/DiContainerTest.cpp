@@ -11,6 +11,8 @@
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/IConstructable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavStrip.h"
+#include "engine/scene/GameObject.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "tests/engine/physics/PhysicsScene.h"
 #include "tests/fixtures/TestWorld.h"
 

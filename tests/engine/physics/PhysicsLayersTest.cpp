@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/LogType.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/physics/PhysicsScene.h"
 #include "tests/fixtures/TestWorld.h"
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
 
 namespace physics_test {
 

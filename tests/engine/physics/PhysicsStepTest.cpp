@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/engine/physics/PhysicsScene.h"
 #include "tests/fixtures/TestWorld.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogType.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileAnalyticsSink.h"
 #include "tests/fixtures/TestWorld.h"

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/core/LogType.h"
 #include "engine/platform/FpsMonitor.h"
 #include "engine/platform/SessionInfo.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"

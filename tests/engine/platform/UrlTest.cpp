@@ -1,5 +1,6 @@
 // Which links may be opened, and the openers behind UrlOpener.
 
+#include "engine/core/LogType.h"
 #include "engine/platform/Url.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/LogType.h"
 #include "engine/platform/Vibration.h"
 #include "tests/fixtures/TestWorld.h"
 

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/LogType.h"
 #include "engine/reactive/ObserveEveryValueChanged.h"
 #include "engine/reactive/ReactiveModule.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/LogType.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/ScopedSubscription.h"

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
+#include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

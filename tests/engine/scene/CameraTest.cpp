@@ -1,5 +1,7 @@
 // Camera: perspective projection to screen pixels and back, and Camera::main().
 
+#include "engine/core/LogType.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/Camera.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Transform.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -2,6 +2,8 @@
 // made inactive, are injected before Awake through the container, and bad names or
 // builders fail with an error instead of a half-built object.
 
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 
 #include <gtest/gtest.h>

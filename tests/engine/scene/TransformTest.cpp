@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

@@ -6,6 +6,7 @@
 #include "engine/draw/Visual.h"
 #include "engine/draw/WorldDrawSource.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;

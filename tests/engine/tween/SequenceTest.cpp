@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "tests/fixtures/TestWorld.h"

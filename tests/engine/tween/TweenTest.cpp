@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"

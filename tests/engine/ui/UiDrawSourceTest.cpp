@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/LogType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/Text.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
 #include "game/units/EnemyManager.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"

@@ -178,6 +178,8 @@ class StubCounters : public ICounterAttacksManager {
     ++asked;
     return blocks;
   }
+  void Add(CounterAttackModelPtr) override {}
+  void Remove(const CounterAttackModelPtr&) override {}
 };
 
 struct WaitRecord : UnitReactionData {
@@ -438,20 +440,20 @@ std::vector<ChainCase> Cases() {
        .health = 0,
        .reactions = {"Knockdown"},
        .check = [](Fight&, AbstractUnit* v, const DamageObjectPtr&) { EXPECT_FALSE(v->StatsManager()->IsDead()); }},
-      {.name = "enemy killed by a hit that is not the last",
+      {.name = "enemy killed by a hit that is not the last: the corpse plays nothing",
        .setup = [](Fight&, AbstractUnit* v) { Fight::SetHp(v, 10); },
+       .stopAt = kUseReactions,
        .health = 0,
-       .reactions = {"Hit"},
        .check = [](Fight&, AbstractUnit* v, const DamageObjectPtr&) { EXPECT_TRUE(v->StatsManager()->IsDead()); }},
-      {.name = "enemy killed by the last hit of a whole hit",
+      {.name = "enemy killed by the last hit of a whole hit: the corpse plays nothing",
        .setup = [](Fight&, AbstractUnit* v) { Fight::SetHp(v, 10); },
        .hit =
            [](DamageObject& d) {
              d.overridedData.isLast = true;
              d.isPartOfWholeHit = true;
            },
+       .stopAt = kUseReactions,
        .health = 0,
-       .reactions = {"Hit"},
        .check = [](Fight&, AbstractUnit* v, const DamageObjectPtr&) { EXPECT_TRUE(v->StatsManager()->IsDead()); }},
       {.name = "enemy killed by the last hit",
        .setup = [](Fight&, AbstractUnit* v) { Fight::SetHp(v, 10); },

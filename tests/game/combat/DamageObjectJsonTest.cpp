@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/combat/reactions/AirLaunchReactionData.h"
+#include "game/combat/reactions/DefenceReactionData.h"
+#include "game/combat/reactions/DropWeaponReactionData.h"
+#include "game/combat/reactions/SetGravityReactionData.h"
+#include "game/combat/reactions/TweenedFallDownReactionData.h"
+#include "game/combat/reactions/WaitForSecondsReactionData.h"
+#include "game/combat/reactions/WebDisableReactionData.h"
+
 #include "engine/json/Json.h"
 #include "game/combat/DamageCatalogue.h"
 #include "game/combat/DamageObjectJson.h"
@@ -86,11 +94,64 @@ TEST(DamageObjectJsonTest, AQueuedReactionListReadsEachRecordOfItsKindInOrder) {
   const ReactionType expected[] = {ReactionType::Hit, ReactionType::Stun, ReactionType::FallDown, ReactionType::StandUp};
   for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i]->Reaction(), expected[i]) << i;
 
-  // A kind without a content form yet is refused by name.
-  engine::JsonReader second("hit.json");
-  EXPECT_FALSE(DamageObjectJson::Read(Parse(R"({"reactions": [{"Reaction": "Hit"}, {"Reaction": "Wait"}]})"), second));
-  ASSERT_TRUE(second.Error());
-  EXPECT_NE(second.Error()->Text().find("$.reactions[1].Reaction"), std::string::npos) << second.Error()->Text();
+  // A bad field of a record is refused with its path.
+  struct Bad {
+    const char* record;
+    const char* path;
+  };
+  const Bad bad[] = {
+      {R"({"Reaction": "DropWeapon", "CompleteState": "FLYING"})", "$.reactions[1].CompleteState"},
+      {R"({"Reaction": "WebDisable", "avatarMeshElement": "Cape"})", "$.reactions[1].avatarMeshElement"},
+      {R"({"Reaction": "AirLaunch", "heightCurveData": 3})", "$.reactions[1].heightCurveData"},
+      {R"({"Reaction": "Wait", "Duration": "long"})", "$.reactions[1].Duration"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.record);
+    engine::JsonReader second("hit.json");
+    EXPECT_FALSE(DamageObjectJson::Read(
+        Parse((std::string(R"({"reactions": [{"Reaction": "Hit"}, )") + b.record + "]}").c_str()), second));
+    ASSERT_TRUE(second.Error());
+    EXPECT_NE(second.Error()->Text().find(b.path), std::string::npos) << second.Error()->Text();
+  }
+}
+
+TEST(DamageObjectJsonTest, EveryReactionKindHasAContentForm) {
+  testing_support::TestWorld w;
+  engine::JsonReader reader("hit.json");
+  DamageObjectPtr hit = DamageObjectJson::Read(Parse(R"({"reactions": [
+      {"Reaction": "Evade", "damageForEvade": {"data": {"damage": 3}}},
+      {"Reaction": "Defence", "minimalDuration": 0.4},
+      {"Reaction": "AirLaunch", "hitInfo": {"parameterName": "AirLaunch", "parameterValue": 1},
+       "heightCurveData": {"curve": [[0, 0, 1, 1], [1, 1, 1, 1]], "valueScaler": 2.5}, "fallDownIndex": 4},
+      {"Reaction": "TweenFallDown", "fallHeight": 4, "fallDuration": 1, "groundHitDamage": {"data": {"damage": 6}}},
+      {"Reaction": "TweedLand", "fallHeight": 2, "fallAnimation": {"parameterName": "AirFall", "parameterValue": 0}},
+      {"Reaction": "WebDisable", "disableDuration": 3, "avatarMeshElement": "Web"},
+      {"Reaction": "DropWeapon", "DestroyWeapon": true, "DropForce": [1, 2, 0], "DropAll": true, "CompleteState": "HIT"},
+      {"Reaction": "SetGravity", "gravity": false},
+      {"Reaction": "Wait", "Duration": 0.5}]})"),
+                                               reader);
+  ASSERT_TRUE(hit) << reader.Error()->Text();
+  const auto& list = hit->reactions.reactions;
+  ASSERT_EQ(list.size(), 9u);
+  EXPECT_FLOAT_EQ(static_cast<EvadeReactionData&>(*list[0]).damageForEvade->data.damage, 3);
+  EXPECT_EQ(list[1]->Reaction(), ReactionType::Defence);
+  EXPECT_FLOAT_EQ(static_cast<DefenceReactionData&>(*list[1]).minimalDuration, 0.4f);
+  const auto& launch = static_cast<AirLaunchReactionData&>(*list[2]);
+  EXPECT_EQ(launch.hitInfo.parameterValue, 1);
+  EXPECT_FLOAT_EQ(launch.heightCurveData.valueScaler, 2.5f);
+  EXPECT_EQ(launch.fallDownIndex, 4);
+  const auto& fall = static_cast<TweenedFallDownReactionData&>(*list[3]);
+  EXPECT_EQ(fall.Reaction(), ReactionType::TweenFallDown);
+  EXPECT_FLOAT_EQ(fall.fallHeight, 4);
+  EXPECT_FLOAT_EQ(fall.groundHitDamage->data.damage, 6);
+  EXPECT_EQ(list[4]->Reaction(), ReactionType::TweedLand);
+  EXPECT_EQ(static_cast<WebDisableReactionData&>(*list[5]).avatarMeshElement, AvatarMeshElement::Web);
+  const auto& drop = static_cast<DropWeaponReactionData&>(*list[6]);
+  EXPECT_TRUE(drop.DestroyWeapon && drop.DropAll);
+  EXPECT_EQ(drop.CompleteState, UNITSTATE::HIT);
+  EXPECT_FLOAT_EQ(drop.DropForce.y, 2);
+  EXPECT_FALSE(static_cast<SetGravityReactionData&>(*list[7]).gravity);
+  EXPECT_FLOAT_EQ(static_cast<WaitForSecondsReactionData&>(*list[8]).Duration, 0.5f);
 }
 
 TEST(DamageObjectJsonTest, TheCatalogueOfThisBuildHasTheHeroAndEnemyHits) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/reactive/ReactiveModule.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "game/services/AdsLoadingScreen.h"
 #include "game/services/AdsService.h"
 #include "game/services/MockAdsProvider.h"

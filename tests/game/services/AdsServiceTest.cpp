@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
 #include "engine/core/Time.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/services/ADS.h"

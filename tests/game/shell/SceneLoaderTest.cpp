@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
+#include "engine/scene/SceneManager.h"
 #include "game/foundation/routines/IRoutineRunner.h"
 #include "tests/fixtures/TestWorld.h"
 

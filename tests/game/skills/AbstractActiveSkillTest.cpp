@@ -388,6 +388,70 @@ TEST(SkillQueueTest, RefusedSuccessorCountsAsNoneStarted) {
   EXPECT_FALSE(first->HasNextSkill());
 }
 
+// A skill that reports Success early and finishes its routine later (as the web yank does).
+class EarlySkill : public ScriptedSkill {
+ public:
+  using ScriptedSkill::ScriptedSkill;
+  using AbstractActiveSkillBase::IsStatusSetEarly;
+  using AbstractActiveSkillBase::SetStatusEarly;
+};
+
+TEST(SkillStatusTest, StatusSetEarlyKeepsTheRoutineAndEndsCleanOnce) {
+  struct Case {
+    const char* name;
+    bool successorRuns;  // another skill took the unit before the routine ended
+    bool interrupt;      // the routine is cut short instead of completing
+  };
+  const Case cases[] = {{"routine completes", false, false},
+                        {"interrupted after the early status", false, true},
+                        {"a successor runs when the routine ends", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SkillWorld f;
+    skills_test::ScriptedSkillModel& model = f.Model("Early");
+    auto early = std::make_shared<EarlySkill>(f.hero, model);
+    // Held by the world's manager through its model would make a ScriptedSkill; keep our own.
+    std::vector<SkillStatus> heard;
+    early->setStatusAction().Add([&heard](SkillStatus s) { heard.push_back(s); });
+    early->Use();
+    early->SetStatusEarly(SkillStatus::Success);
+    EXPECT_EQ(early->Status(), SkillStatus::Success);
+    EXPECT_TRUE(early->IsStatusSetEarly());
+    EXPECT_TRUE(early->HasRoutine());
+    // Still the skill's unit: ATTACK, no gravity, until the routine ends.
+    EXPECT_EQ(f.State(), UNITSTATE::ATTACK);
+    EXPECT_FALSE(f.hero->Movement()->Gravity());
+
+    ScriptedSkill* successor = nullptr;
+    if (c.successorRuns) {
+      successor = f.AddNew("Successor");
+      successor->UseHandedOver();
+      ASSERT_EQ(successor->Status(), SkillStatus::Running);
+    }
+    if (c.interrupt)
+      early->Interrupt();
+    else
+      early->SkillComplete();
+
+    EXPECT_EQ(early->Status(), SkillStatus::Success);
+    EXPECT_FALSE(early->IsStatusSetEarly());
+    EXPECT_FALSE(early->HasRoutine());
+    EXPECT_EQ(heard, (std::vector<SkillStatus>{SkillStatus::Running, SkillStatus::Success}));
+    EXPECT_EQ(early->hooks.back(), c.interrupt ? "OnInterrupt" : "OnSkillComplete");
+    EXPECT_FALSE(early->IsInvulnerable());
+    if (c.successorRuns) {
+      EXPECT_EQ(f.State(), UNITSTATE::ATTACK);
+      EXPECT_TRUE(successor->IsInvulnerable());
+    } else {
+      EXPECT_EQ(f.State(), UNITSTATE::IDLE);
+      EXPECT_TRUE(f.hero->Movement()->Gravity());
+    }
+    // A second end does nothing more.
+    early->SkillComplete();
+    EXPECT_EQ(heard.size(), 2u);
+  }
+}
+
 // ---- status hand-over and the death request -----------------------------------------------
 
 // Counts the death requests and does not die, so the skill can be used again.
@@ -502,12 +566,18 @@ TEST(SkillHelpersTest, ConstructDamageMarksACopyAsThisSkillsHit) {
   EXPECT_EQ(hit->Inflictor(), f.hero);
   EXPECT_EQ(hit->priority, 7);
   EXPECT_EQ(hit->skillInvoker, game::SkillType::Attack);
-  EXPECT_EQ(hit->skill, skill);
+  EXPECT_EQ(hit->Skill().get(), skill);
   EXPECT_EQ(hit->data.damage, base.data.damage);
   // The configured hit is never changed.
   EXPECT_EQ(base.Inflictor(), nullptr);
   EXPECT_EQ(base.priority, 1);
-  EXPECT_EQ(base.skill, nullptr);
+  EXPECT_EQ(base.Skill(), nullptr);
+
+  // A hit held after its skill left the unit (a stage change, a rebuild) names none.
+  game::DamageObjectPtr copy = game::DamageObject::Copy(hit);
+  f.manager->Remove(skill->Id());
+  EXPECT_EQ(hit->Skill(), nullptr);
+  EXPECT_EQ(copy->Skill(), nullptr);
 }
 
 TEST(SkillHelpersTest, InvulnerabilityIsAppliedAtMostOnce) {

@@ -1,6 +1,7 @@
 // The hero's skill rules: their content form (models by name or inline, through the model
 // registry), the lookups by family and by SkillName, and bad content.
 
+#include "engine/core/LogType.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "engine/core/BuildInfo.h"
 
@@ -12,6 +13,7 @@
 
 #include "engine/json/Json.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
+#include "game/assembly/UnitPreset.h"
 #include "tests/fixtures/TestWorld.h"
 
 namespace {
@@ -186,10 +188,16 @@ TEST(ActiveSkillsUsageSequenceContentTest, TheGamesRulesLoadCleanly) {
                          game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills")));
   EXPECT_EQ(world.log().Count(engine::LogType::Error), 0);
   const auto* attack = rules.GetSequence("Attack");
-  ASSERT_TRUE(attack && attack->size() == 1);
-  EXPECT_EQ(attack->front()->SkillName(), "HeroMeleeCombo_skill_AttackSkillModel");
-  EXPECT_EQ(attack->front()->skillFamily, "Attack");
-  EXPECT_EQ(attack->front()->useButtonTrigger, BUTTONSTATE::PRESS);
+  ASSERT_TRUE(attack && attack->size() == 2);
+  EXPECT_EQ(attack->front()->SkillName(), "GroundedAttack_skill_GroundedAttackSkillModel");
+  EXPECT_EQ(attack->back()->SkillName(), "HeroMeleeCombo_skill_AttackSkillModel");
+  for (const auto& model : *attack) {
+    EXPECT_EQ(model->skillFamily, "Attack");
+    EXPECT_EQ(model->useButtonTrigger, BUTTONSTATE::PRESS);
+  }
+  // Every family's skill belongs to that family.
+  for (const auto& entry : rules.skillsExecutionOrderByFamily)
+    for (const auto& model : entry.sequence) EXPECT_EQ(model->skillFamily, entry.skillFamily) << model->SkillName();
 }
 
 TEST(ActiveSkillsUsageSequenceContentTest, ModelFileNamesStayInsideTheirFolder) {
@@ -199,6 +207,22 @@ TEST(ActiveSkillsUsageSequenceContentTest, ModelFileNamesStayInsideTheirFolder) 
   EXPECT_EQ(resolve("missing_model"), nullptr);
   EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "Skill model name ../units/hero is not a model file name"));
   EXPECT_EQ(resolve("hero_melee_combo"), resolve("hero_melee_combo"));  // one model per file
+}
+
+TEST(ActiveSkillsUsageSequenceContentTest, OneModelFileIsOneModelWhereverItIsNamed) {
+  testing_support::TestWorld world;
+  const std::string folder = std::string(engine::SourceContentDir()) + "/skills";
+  // Two resolvers of one folder (the loadout's and the rules') share the model objects.
+  auto first = game::ActiveSkillsUsageSequence::ModelFiles(folder);
+  auto second = game::ActiveSkillsUsageSequence::ModelFiles(folder);
+  EXPECT_EQ(first("hero_melee_combo").get(), second("hero_melee_combo").get());
+  // The hero's preset and the game's rules name the same object.
+  const game::UnitPreset hero = game::UnitPreset::Load("../../config/playerUnit");
+  ASSERT_FALSE(hero.skills.activeSkills.empty());
+  const auto* attack = game::ActiveSkillsUsageSequence::Default()->GetSequence("Attack");
+  ASSERT_TRUE(attack && !attack->empty());
+  EXPECT_EQ(hero.skills.activeSkills.back().skillModel.get(), attack->back().get()) << "the melee combo";
+  EXPECT_EQ(hero.skills.activeSkills.front().skillModel.get(), attack->front().get()) << "the grounded attack";
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/meta/IntResourcesService.h"
+#include "game/meta/UnitResourcesList.h"
+#include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
@@ -32,6 +35,13 @@ struct SkillEndsCleanCase {
   float interruptAfter = 0.1f;
 };
 
+// The hero's skill of a model file of content/skills.
+game::IActiveSkill* Content(SkillWorld& f, const std::string& name) {
+  static const auto files = game::ActiveSkillsUsageSequence::ModelFiles(std::string(engine::SourceContentDir()) + "/skills");
+  std::shared_ptr<game::ActiveSkillModel> model = files(name);
+  return model ? f.manager->Get(f.manager->Add(model.get())).get() : nullptr;
+}
+
 const std::vector<SkillEndsCleanCase>& Cases() {
   static const std::vector<SkillEndsCleanCase> cases = {
       {"scripted skill", [](SkillWorld& f) -> game::IActiveSkill* {
@@ -44,6 +54,21 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return model ? f.manager->Get(f.manager->Add(model.get())).get() : nullptr;
        },
        [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::PRESS); }, 3},
+      {"power strike", [](SkillWorld& f) { return Content(f, "hero_power_strike"); },
+       [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::PRESS); }, 3},
+      {"air launcher", [](SkillWorld& f) {
+         f.w.Enemy({-1.2f, 0, 0});
+         return Content(f, "hero_air_launcher");
+       }},
+      {"grounded attack", [](SkillWorld& f) {
+         f.w.Enemy({-1.2f, 0, 0})->State()->State(game::UNITSTATE::KNOCKDOWNGROUNDED);
+         return Content(f, "hero_grounded_attack");
+       }},
+      {"evade", [](SkillWorld& f) { return Content(f, "hero_evade"); }, nullptr, 2, 0.2f},
+      {"ultimate", [](SkillWorld& f) {
+         f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
+         return Content(f, "hero_ultimate");
+       }},
   };
   return cases;
 }

@@ -5,12 +5,21 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "game/skills/AbstractSkillStatesFactory.h"
 #include "game/skills/BaseSkillStatesFactory.h"
 #include "game/skills/IPayloadSkillState.h"
 #include "game/skills/ISkillState.h"
+#include "game/skills/states/CompleteSkill.h"
+#include "game/skills/states/CurveJumpState.h"
+#include "game/skills/states/DamageAnimation.h"
+#include "game/skills/states/JumpAnimation.h"
+#include "game/skills/states/MoveToCameraState.h"
+#include "game/skills/states/PlayAnimation.h"
+#include "game/skills/states/ReactionState.h"
+#include "game/skills/states/TurnToTarget.h"
 #include "tests/game/skills/SkillTestSupport.h"
 
 namespace {
@@ -153,15 +162,39 @@ TEST_F(SkillStateMachineTest, AStateOutlivesTheMachineWhileItsHolderKeepsIt) {
   EXPECT_EQ(Calls(), (Journal{"Plain.Enter", "Plain.Exit", "One.Enter(2)", "Plain.Exit"}));
 }
 
-TEST(BaseSkillStatesFactoryTest, MakesNoStateYet) {
+TEST(BaseSkillStatesFactoryTest, MakesTheEightStatesAndNoOther) {
   skills_test::SkillWorld f;
-  Journal journal;
   game::BaseSkillStatesFactory factory(f.hero);
   EXPECT_EQ(factory.Unit(), f.hero);
-  EXPECT_EQ(factory.GetState(typeid(PlainState)), nullptr);
+  struct Row {
+    const char* name;
+    std::type_index type;
+    bool made;
+  };
+  const Row rows[] = {
+      {"TurnToTarget", typeid(game::TurnToTarget), true},
+      {"PlayAnimation", typeid(game::PlayAnimation), true},
+      {"JumpAnimation", typeid(game::JumpAnimation), true},
+      {"CurveJumpState", typeid(game::CurveJumpState), true},
+      {"DamageAnimation", typeid(game::DamageAnimation), true},
+      {"ReactionState", typeid(game::ReactionState), true},
+      {"MoveToCameraState", typeid(game::MoveToCameraState), true},
+      {"CompleteSkill", typeid(game::CompleteSkill), true},
+      {"an unknown state", typeid(PlainState), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto first = factory.GetState(row.type);
+    EXPECT_EQ(first != nullptr, row.made);
+    if (!first) continue;
+    EXPECT_EQ(std::type_index(typeid(*first)), row.type);
+    EXPECT_NE(factory.GetState(row.type), first) << "states are never reused";
+  }
 
+  // An unknown state exits the previous one and leaves the machine idle.
   game::SkillStateMachine machine(f.hero);
   ASSERT_NE(dynamic_cast<game::BaseSkillStatesFactory*>(machine.Factory()), nullptr);
+  ASSERT_NE(machine.Enter<game::PlayAnimation>(game::AnimatorTriggerInfo("Attack", 0)), nullptr);
   EXPECT_EQ(machine.Enter<PlainState>(), nullptr);
   EXPECT_EQ(machine.ActiveState(), nullptr);
 }

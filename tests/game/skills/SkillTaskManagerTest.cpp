@@ -417,14 +417,25 @@ TEST_F(SkillTaskManagerTest, UltimateFollowsAttackPowerOncePerChange) {
   EXPECT_TRUE(responses.empty());
 }
 
-TEST_F(SkillTaskManagerTest, InitializeSendsTheUltimateStateOnlyOnce) {
+TEST_F(SkillTaskManagerTest, InitializeSubscribesOnceAndSendsTheUltimateStateEveryTime) {
   SetPower(80);
+  auto a = Held("A", "Attack", BUTTONSTATE::PRESS);
+  Sequence("Attack", {a});
   Make();
+  screen.clear();
   tasks->Initialize();
   tasks->Initialize();
-  EXPECT_EQ(Answers(responses), (std::vector<Answer>{{"Ultimate", SkillResponseType::Available, 0}}));
+  const Answer ready{"Ultimate", SkillResponseType::Available, 0};
+  EXPECT_EQ(Answers(responses), (std::vector<Answer>{ready, ready}));
+  // Each reaches the screen directly and once through the hub, however often Initialize ran.
+  EXPECT_EQ(Answers(screen), (std::vector<Answer>{ready, ready, ready, ready}));
+
+  // Every other answer of the hub reaches the screen once.
+  screen.clear();
+  Input("Attack", BUTTONSTATE::PRESS);
+  EXPECT_EQ(Answers(screen), (std::vector<Answer>{{"Attack", SkillResponseType::SuccessUsage, 0.5f}}));
   tasks->UpdateFatalityState();
-  EXPECT_EQ(responses.size(), 2u);
+  EXPECT_EQ(responses.size(), 4u);
 }
 
 TEST_F(SkillTaskManagerTest, TheAttackPowerWatchEndsWithTheManager) {

@@ -274,3 +274,20 @@ TEST_F(InputScreenTest, AHeldButtonLooksPressedWhicheverPointerHoldsIt) {
   world.StepFrames(2);
   EXPECT_FALSE(shaded());
 }
+
+TEST_F(InputScreenTest, SkillAnswersKeepTheLastOnePerFamily) {
+  using game::InvokedSkillResponse;
+  using game::SkillResponseType;
+  EXPECT_EQ(screen->LastSkillResponse("Attack"), nullptr);
+  screen->HandleSkillResponse(InvokedSkillResponse("Attack", 0.5f, SkillResponseType::SuccessUsage));
+  screen->HandleSkillResponse(InvokedSkillResponse("Ultimate", 0, SkillResponseType::ErrorCondition));
+  screen->HandleSkillResponse(InvokedSkillResponse("Attack", 0, SkillResponseType::Available));
+  const InvokedSkillResponse* attack = screen->LastSkillResponse("Attack");
+  const InvokedSkillResponse* ultimate = screen->LastSkillResponse("Ultimate");
+  ASSERT_NE(attack, nullptr);
+  ASSERT_NE(ultimate, nullptr);
+  EXPECT_EQ(attack->responce, SkillResponseType::Available);
+  EXPECT_EQ(attack->cooldown, 0);
+  EXPECT_EQ(ultimate->responce, SkillResponseType::ErrorCondition);
+  EXPECT_EQ(screen->LastSkillResponse("Web"), nullptr);
+}

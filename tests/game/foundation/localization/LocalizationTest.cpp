@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/localization/AutoFontUpdater.h"
 #include "game/foundation/localization/LanguageController.h"

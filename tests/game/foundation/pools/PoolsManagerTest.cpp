@@ -2,6 +2,7 @@
 // exact class and tag, pre-created elements, random reuse, growth, the hook order, and the
 // guards against double returns, destroyed elements and missing pools.
 
+#include "engine/scene/SceneManager.h"
 #include "game/foundation/pools/PoolsManager.h"
 
 #include <gtest/gtest.h>

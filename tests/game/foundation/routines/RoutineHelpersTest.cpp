@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
+#include "engine/scene/GameObject.h"
 #include "game/foundation/utility/MathUtilities.h"
 #include "game/foundation/routines/RoutineContainer.h"
 #include "game/foundation/routines/RoutineExtension.h"

@@ -1,6 +1,7 @@
 // ButtonAndAction: one listener and one action, fades that ignore a repeat, reverse from
 // the current alpha, and stop a hiding button from taking clicks at once.
 
+#include "engine/core/LogType.h"
 #include "game/foundation/screens/ButtonAndAction.h"
 
 #include <gtest/gtest.h>

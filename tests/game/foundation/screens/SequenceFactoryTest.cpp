@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LogType.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/screens/SequenceFactory.h"
 #include "tests/fixtures/TestWorld.h"

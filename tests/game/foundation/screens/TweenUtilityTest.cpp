@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "game/foundation/screens/TweenUtility.h"
 #include "tests/fixtures/TestWorld.h"
 

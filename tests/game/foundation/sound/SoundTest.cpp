@@ -12,6 +12,7 @@
 #include "engine/platform/Vibration.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsModule.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/foundation/localization/LanguageController.h"

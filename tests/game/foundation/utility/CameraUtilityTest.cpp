@@ -1,5 +1,6 @@
 // CameraUtility::InCameraView: inside the screen rectangle, depth ignored.
 
+#include "engine/scene/GameObject.h"
 #include "game/foundation/utility/CameraUtility.h"
 
 #include <gtest/gtest.h>

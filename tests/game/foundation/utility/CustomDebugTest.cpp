@@ -1,5 +1,7 @@
 // CustomDebug: logs only while active; active by default.
 
+#include "engine/core/LogType.h"
+#include "engine/scene/GameObject.h"
 #include "game/foundation/utility/CustomDebug.h"
 
 #include <gtest/gtest.h>

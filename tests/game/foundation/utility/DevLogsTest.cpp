@@ -1,5 +1,7 @@
 // DevLogs: silent except for the empty-field error.
 
+#include "engine/core/LogType.h"
+#include "engine/scene/GameObject.h"
 #include "game/foundation/utility/DevLogs.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // DontDestroyComponent: its object survives a scene load.
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "game/foundation/utility/DontDestroyComponent.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // Link and ServiceUtils::OpenUrl: only web links reach the system opener.
 
+#include "engine/core/LogType.h"
+#include "engine/scene/GameObject.h"
 #include "game/foundation/utility/Link.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/EncryptedPrefs.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/prefs/PrefsStore.h"

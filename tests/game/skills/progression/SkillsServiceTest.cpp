@@ -203,6 +203,44 @@ TEST(SkillsServiceTest, ALendingNeverOutlivesTheRun) {
   EXPECT_EQ(next.GetPurchasedSkillsCount(), 1);
 }
 
+TEST(SkillsServiceTest, ATakenBackSkillIsOpenExactlyWhenTheTreeWouldOpenItWithoutTheLending) {
+  struct Case {
+    const char* name;
+    std::vector<S> owned;  // maxed before the lending
+    S lent;
+    int after;
+  };
+  // Evasion (initial) opens AirCombo; Evasion and WebStrike together open FatalityMelee.
+  const Case cases[] = {{"the initial skill", {}, S::Evasion, 0},
+                        {"a child of a maxed parent", {S::Evasion}, S::AirCombo, 0},
+                        {"a child of a parent not owned", {}, S::AirCombo, -1},
+                        {"one of two parents maxed", {S::Evasion}, S::FatalityMelee, -1},
+                        {"both parents maxed", {S::Evasion, S::WebStrike}, S::FatalityMelee, 0},
+                        {"a skill outside every parent", {}, S::PowerStrike, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SkillsWorld w;
+    w.tree = Tree({Skill(S::Evasion, 1, {S::AirCombo, S::FatalityMelee}, true), Skill(S::AirCombo, 2),
+                   Skill(S::WebStrike, 1, {S::FatalityMelee}), Skill(S::FatalityMelee, 1), Skill(S::PowerStrike, 1)});
+    SkillsService& service = w.Start();
+    for (S skill : c.owned) service.SetSkillLevel(skill, 1);
+    ASSERT_TRUE(service.UnlockSkillForTrying(c.lent));
+    service.RemoveSkillsForTrying();
+    EXPECT_EQ(service.GetSkillLevel(c.lent), c.after);
+  }
+}
+
+TEST(SkillsServiceTest, ObtainingNeverLowersAHigherLevel) {
+  SkillsWorld w;
+  w.tree = Tree({Skill(S::Evasion, 1, {}, true), Skill(S::AirCombo, 3)});
+  SkillsService& service = w.Start();
+  service.SetSkillLevel(S::AirCombo, 3);
+  service.ObtainSkill(S::AirCombo);
+  EXPECT_EQ(service.GetSkillLevel(S::AirCombo), 3);
+  service.ObtainSkill(S::Evasion);
+  EXPECT_EQ(service.GetSkillLevel(S::Evasion), 1);
+}
+
 TEST(SkillsServiceTest, LevelsGoDownToLockedAndNoFurther) {
   SkillsWorld w;
   w.tree = Tree({Skill(S::Evasion, 3, {}, true)});

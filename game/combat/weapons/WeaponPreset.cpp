@@ -1,0 +1,35 @@
+#include "game/combat/weapons/WeaponPreset.h"
+
+namespace game {
+
+const engine::FieldTable<WeaponUnitSettings>& WeaponUnitSettings::JsonFields() {
+  static const auto table = engine::FieldTable<WeaponUnitSettings>()
+                                .Field("IdleSpecial", &WeaponUnitSettings::IdleSpecial)
+                                .Field("IdleDefault", &WeaponUnitSettings::IdleDefault)
+                                .Field("MoveStyle", &WeaponUnitSettings::MoveStyle)
+                                .Field("CounterAttackModels", &WeaponUnitSettings::CounterAttackModels);
+  return table;
+}
+
+const engine::FieldTable<WeaponPreset>& WeaponPreset::JsonFields() {
+  static const auto table = [] {
+    engine::FieldTable<WeaponPreset> t;
+    DBObject::AddFields(t);
+    t.Field("name", &WeaponPreset::name)
+        .Field("type", &WeaponPreset::type)
+        .Field("equipType", &WeaponPreset::equipType)
+        .Field("weaponLeftHand", &WeaponPreset::weaponLeftHand)
+        .Field("weaponRightHand", &WeaponPreset::weaponRightHand)
+        .Field("weaponTwoHanded", &WeaponPreset::weaponTwoHanded)
+        .Field("laserMaxDistance", &WeaponPreset::laserMaxDistance)
+        .Field("MuzzleFlashName", &WeaponPreset::MuzzleFlashName)
+        .Field("ShootSound", &WeaponPreset::ShootSound)
+        .Field("projectile", &WeaponPreset::projectile)
+        .Field("UseWeaponSettings", &WeaponPreset::UseWeaponSettings)
+        .Field("settingsForUnit", &WeaponPreset::settingsForUnit);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// A weapon a unit can hold, as content describes it (content/weapons/weapons.json):
+//
+//   {"SecretUniqueKey": "<guid>", "icon": "", "isOpenOnStart": true, "name": "pistol",
+//    "type": 2, "equipType": 2, "weaponLeftHand": "", "weaponRightHand": "pistol",
+//    "weaponTwoHanded": "", "laserMaxDistance": 10, "MuzzleFlashName": "muzzleFlash",
+//    "ShootSound": "shot", "projectile": "bullet", "UseWeaponSettings": true,
+//    "settingsForUnit": {"IdleSpecial": 0, "IdleDefault": 1, "MoveStyle": 1,
+//                        "CounterAttackModels": [...]}}
+//
+// type: Melee 1, Range 2. equipType: flags Left 1, Right 2, TwoHanded 4 (Hands 8 is no
+// weapon). The three hand entries name object templates carrying a weapon object. The
+// styles are the animation styles a holder takes while UseWeaponSettings is set; the counter
+// attacks are granted while the weapon is held (by the unit's stage passive).
+
+#include <string>
+#include <vector>
+
+#include "engine/json/FieldTable.h"
+#include "game/combat/counters/CounterAttackModel.h"
+#include "game/foundation/storage/DBObject.h"
+#include "game/units/WeaponEquipType.h"
+
+namespace game {
+
+enum class WeaponType : int { Melee = 1, Range = 2 };
+
+struct WeaponUnitSettings {
+  int IdleSpecial = 0;
+  int IdleDefault = 0;
+  int MoveStyle = 0;
+  std::vector<CounterAttackModel> CounterAttackModels;
+
+  static const engine::FieldTable<WeaponUnitSettings>& JsonFields();
+};
+
+class WeaponPreset : public DBObject {
+ public:
+  std::string name;
+  WeaponType type = WeaponType::Melee;
+  WeaponEquipType equipType = WeaponEquipType::Right;
+  std::string weaponLeftHand;
+  std::string weaponRightHand;
+  std::string weaponTwoHanded;
+  float laserMaxDistance = 10;
+  std::string MuzzleFlashName;
+  std::string ShootSound;
+  // The projectile template a gun fires.
+  std::string projectile;
+  bool UseWeaponSettings = false;
+  WeaponUnitSettings settingsForUnit;
+
+  static const engine::FieldTable<WeaponPreset>& JsonFields();
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/skills/passive/PassiveSkillsManager.h"
+
+#include "engine/reactive/ObserveEveryValueChanged.h"
+#include "game/meta/IntResourcesService.h"
+#include "game/meta/UnitResourcesList.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/UnitStatsManager.h"
+
+namespace game {
+
+PassiveSkillsManager::PassiveSkillsManager(AbstractUnit* unit) : _unit(unit) {}
+
+std::vector<std::pair<std::string, PassiveSkillPtr>> PassiveSkillsManager::Skills() const {
+  return {_skills.begin(), _skills.end()};
+}
+
+IPassiveSkill* PassiveSkillsManager::Get(const std::string& skillName) const {
+  auto it = _skills.find(skillName);
+  return it == _skills.end() ? nullptr : it->second.get();
+}
+
+void PassiveSkillsManager::Add(const std::shared_ptr<const PassiveSkillModel>& model) {
+  if (!model) return;
+  const std::string name = model->SkillName();
+  if (_skills.count(name) != 0) return;
+  if (PassiveSkillPtr skill = model->CreateSkill(_unit.Get())) _skills.emplace(name, std::move(skill));
+}
+
+void PassiveSkillsManager::Remove(const PassiveSkillModel& model) {
+  auto it = _skills.find(model.SkillName());
+  if (it == _skills.end()) return;
+  PassiveSkillPtr skill = it->second;
+  _skills.erase(it);
+  if (skill->IsActive()) skill->Disable();
+}
+
+void PassiveSkillsManager::Init() {
+  if (_isInited) return;
+  _isInited = true;
+  AbstractUnit* unit = _unit.Get();
+  UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr;
+  if (stats && stats->Resources && stats->Resources->Storage().IsRegistered(UnitResourcesList::health)) {
+    auto health = stats->Resources->Storage().GetResourceAmount(UnitResourcesList::health);
+    bool first = true;
+    _eventsListeners = engine::ObserveEveryValueChanged(
+                           [health] { return health->Value(); },
+                           [this, first](const int&) mutable {
+                             // The first value arrives at once; Init reports the health itself.
+                             if (first) {
+                               first = false;
+                               return;
+                             }
+                             HandleEvent(UnitEvent::HealthChanged);
+                           },
+                           engine::FrameKind::FixedUpdate)
+                           .AddTo(unit);
+  }
+  for (auto& [name, skill] : _skills) skill->Enable();
+  HandleEvent(UnitEvent::HealthChanged);
+}
+
+void PassiveSkillsManager::HandleEvent(UnitEvent unitEvent) {
+  // A snapshot: a stage change may add or remove skills while it is told.
+  for (const auto& [name, skill] : Skills()) skill->HandleEvent(unitEvent);
+}
+
+void PassiveSkillsManager::Tick(float deltaTime) {
+  for (const auto& [name, skill] : Skills()) skill->Tick(deltaTime);
+  for (auto it = _skills.end(); it != _skills.begin();) {
+    --it;
+    if (!it->second->IsActive()) {
+      PassiveSkillPtr dropped = it->second;
+      it = _skills.erase(it);
+      // A skill that was never on may still hold a change on the unit.
+      dropped->Disable();
+    }
+  }
+}
+
+void PassiveSkillsManager::Clean() {
+  for (const auto& [name, skill] : Skills())
+    if (skill->IsActive()) skill->Disable();
+  _skills.clear();
+}
+
+}  // namespace game

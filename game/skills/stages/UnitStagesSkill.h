@@ -1,0 +1,49 @@
+#pragma once
+// The skill of UnitStagesModel (see there for the rules).
+
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "game/skills/passive/AbstractPassiveSkill.h"
+#include "game/skills/stages/UnitStagesModel.h"
+#include "game/units/UpdateStatsDecorator.h"
+
+namespace game {
+
+class RoutineContainer;
+
+class UnitStagesSkill : public AbstractPassiveSkill {
+ public:
+  UnitStagesSkill(AbstractUnit* unit, const UnitStagesModel& model);
+  ~UnitStagesSkill() override;
+
+  void HandleEvent(UnitEvent unitEvent) override;
+
+  int CurrentStageIndex() const { return _currentStageIndex; }
+  // A transition is under way.
+  bool IsSwitching() const;
+
+ protected:
+  void EnableOnUnit() override { ApplyHealth(); }
+  void DisableOnUnit() override;
+
+ private:
+  void ApplyHealth();
+  void DisableCurrentStage();
+  void EnableStage(int index);
+  void StopTransition();
+  void RemoveDecorator();
+  static engine::Routine Transition(UnitStagesSkill* skill, std::shared_ptr<bool> alive);
+
+  const UnitStagesModel* _stagesModel;
+  int _currentStageIndex = -1;
+  std::unique_ptr<RoutineContainer> _setStageRoutine;
+  engine::Ref<engine::Object> _routineHost;
+  bool _isWeaponSettingsSelected = false;
+  std::shared_ptr<UpdateStatsDecorator> _invulnerable;
+  bool _decoratorApplied = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace game
