@@ -214,13 +214,11 @@ void EnemyController::RequestDeath() {
   _deathPending = true;
   auto* hub = CombatManager::Of(this);
   const DamageObjectPtr& last = hub ? hub->LastHit.dmg : DamageObjectPtr();
-  if (last && last->skill && last->skill->Status() == SkillStatus::Running) {
-    // Hold the killing skill weakly through its owner's manager: the hit keeps a raw pointer.
-    if (AbstractUnit* attacker = last->Inflictor())
-      if (auto* attackerHub = CombatManager::Of(attacker))
-        if (IActiveSkillsManager* skills = attackerHub->ActiveSkills()) _deathListener = skills->Get(last->skill->Id());
-    _waitsForSkill = !_deathListener.expired();
-    if (_waitsForSkill) return;
+  if (std::shared_ptr<IActiveSkill> skill = last ? last->skill.lock() : nullptr;
+      skill && skill->Status() == SkillStatus::Running) {
+    _deathListener = skill;
+    _waitsForSkill = true;
+    return;
   }
   if (Capsule()) Capsule()->isTrigger = false;
   RecoveryState();

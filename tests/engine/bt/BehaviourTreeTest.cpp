@@ -10,6 +10,7 @@
 #include "engine/bt/BtBuilder.h"
 #include "engine/bt/BtLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "tests/fixtures/TestWorld.h"
 
 using namespace engine;
