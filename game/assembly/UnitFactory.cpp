@@ -10,6 +10,7 @@
 #include "game/combat/counters/CounterAttacksManager.h"
 #include "game/combat/DamageHandlerUtility.h"
 #include "game/combat/DamageSenderUtility.h"
+#include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemySkillTaskManager.h"
 #include "game/foundation/config/ConfigData.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
@@ -83,6 +84,11 @@ AbstractUnit* UnitFactory::CreateUnit(const UnitPreset& preset, engine::Vector3 
   unit->InitializePreset(preset.skinSize, preset.movement);
   if (AbstractUnitAnimator* animator = unit->UnitAnimator())
     animator->SetStyles(preset.idleStyle, preset.idleSpecial, preset.moveStyle);
+  // An enemy's way of fighting, once its stats and skills are in place.
+  if (auto* enemy = dynamic_cast<EnemyController*>(unit)) {
+    enemy->isBoss = preset.isBoss;
+    enemy->SetSettings(&preset.behaviour);
+  }
   // 10
   Spawn(unit);
   return unit;

@@ -9,6 +9,7 @@
 //      the skill managers, then the hub's Build and Init;
 //   4. unitType from isBot; 5. the hero is remembered as the player instance;
 //   6. the skin; 7. the position; 8. scale and movement values; 9. animation styles;
+//   an enemy controller then gets its preset's behaviour (its tree starts);
 //   10. SpawnUnit is raised and the unit returned.
 // A template that cannot be made logs "UnitFactory: {0} template is not set" and gives none.
 

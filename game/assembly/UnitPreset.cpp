@@ -111,7 +111,8 @@ const engine::FieldTable<UnitPreset>& UnitPreset::JsonFields() {
                                 .Field("movement", &UnitPreset::movement)
                                 .Field("stats", &UnitPreset::stats)
                                 .Field("skin", &UnitPreset::skin)
-                                .Field("changableStats", &UnitPreset::changableStats);
+                                .Field("changableStats", &UnitPreset::changableStats)
+                                .Field("behaviour", &UnitPreset::behaviour);
   return table;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/json/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "game/foundation/config/ITunableSettings.h"
+#include "game/enemies/EnemyBehaviourSettings.h"
 #include "game/skills/SkillsList.h"
 #include "game/units/LevelPumpingModel.h"
 #include "game/units/MovementStats.h"
@@ -39,6 +40,8 @@ struct UnitPreset : ITunableSettings {
   // The loadout. Content: "skills": {"activeSkills": [entries in the form of
   // ActiveSkillContainerJson: a model file or a combo, the five numbers, a family], ...]}.
   SkillsList skills;
+  // An enemy's way of fighting (its tree, pauses and chances); unused for the hero.
+  EnemyBehaviourSettings behaviour;
 
   // The name and icon the HUD shows.
   const std::string& Icon() const { return skin.icon; }

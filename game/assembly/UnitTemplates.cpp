@@ -12,7 +12,8 @@
 #include "game/combat/LongAttackController.h"
 #include "game/combat/PlayerCombatManager.h"
 #include "game/combat/EnemyCombatManager.h"
-#include "game/assembly/DummyEnemy.h"
+#include "game/enemies/EnemyBehaviourProvider.h"
+#include "game/enemies/EnemyController.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/MeshRenderer.h"
 #include "game/assembly/PlayerController.h"
@@ -82,8 +83,9 @@ void UnitTemplates::Register(engine::Engine& engine) {
     registry.Register(MeleeEnemy, [](engine::GameObject& root) {
       AddBodyParts(root);
       auto* movement = root.AddComponent<AbstractMovement>();
-      root.AddComponent<DummyEnemy>();
+      root.AddComponent<EnemyController>();
       root.AddComponent<EnemyCombatManager>();
+      root.AddComponent<EnemyBehaviourProvider>();
       ShapeBody(root, *movement, UnitTemplateSettings::Load("melee_enemy"), false);
     });
   if (!registry.Has(HeroSkin)) registry.Register(HeroSkin, [](engine::GameObject& root) { AddModel(root, "hero"); });

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "game/units/AbstractUnit.h"
+#include "game/units/IEnemyAttacker.h"
 
 namespace game {
 
@@ -30,6 +32,73 @@ std::vector<AbstractUnit*> EnemyManager::activeEnemies() {
   for (AbstractUnit* e : enemyList())
     if (e->gameObject().activeInHierarchy()) out.push_back(e);
   return out;
+}
+
+namespace {
+IEnemyAttacker* Attacker(AbstractUnit* unit) { return dynamic_cast<IEnemyAttacker*>(unit); }
+
+void ForEachAttacker(void (*act)(IEnemyAttacker&)) {
+  for (AbstractUnit* e : EnemyManager::activeEnemies())
+    if (IEnemyAttacker* a = Attacker(e)) act(*a);
+}
+}  // namespace
+
+void EnemyManager::PlayerHasDied() {
+  playerIsDead = true;
+  DisableAllEnemyAIs();
+}
+
+void EnemyManager::PlayerHasReviev() {
+  playerIsDead = false;
+  EnableAllEnemyAIs();
+}
+
+void EnemyManager::DisableAllEnemyAIs() {
+  ForEachAttacker([](IEnemyAttacker& a) { a.EnableAI(false); });
+}
+
+void EnemyManager::EnableAllEnemyAIs() {
+  ForEachAttacker([](IEnemyAttacker& a) { a.EnableAI(true); });
+}
+
+void EnemyManager::SetEnemyTactics() {
+  ForEachAttacker([](IEnemyAttacker& a) { a.SetEnemyTactic(ENEMYTACTIC::WAITFORATTACK); });
+}
+
+std::optional<std::vector<AbstractUnit*>> EnemyManager::enemiesAttackingPlayer() {
+  std::vector<AbstractUnit*> out;
+  for (AbstractUnit* e : activeEnemies())
+    if (IEnemyAttacker* a = Attacker(e); a && a->Tactic() == ENEMYTACTIC::ENGAGE) out.push_back(e);
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+bool EnemyManager::CanAttackNow(AbstractUnit* enemy, int priority) {
+  IEnemyAttacker* self = Attacker(enemy);
+  const float now = engine::Time::time();
+  for (AbstractUnit* e : activeEnemies()) {
+    IEnemyAttacker* other = Attacker(e);
+    if (e == enemy || !other) continue;
+    if (other->NextAttackTime() > now) continue;
+    if (other->HasRunningSkill()) continue;
+    int otherPriority = 0;
+    if (!other->PreparedPriority(&otherPriority) || otherPriority < priority) continue;
+    if (otherPriority == priority && !(self && other->Distance() < self->Distance())) continue;
+    return false;
+  }
+  return true;
+}
+
+void EnemyManager::setAgressive(AbstractUnit* enemy) {
+  IEnemyAttacker* self = Attacker(enemy);
+  if (!self) return;
+  self->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
+  for (AbstractUnit* e : activeEnemies()) {
+    IEnemyAttacker* other = Attacker(e);
+    if (e == enemy || !other || other->Tactic() != ENEMYTACTIC::ENGAGE) continue;
+    other->SetEnemyTactic(ENEMYTACTIC::WAITFORENGAGE);
+    return;
+  }
 }
 
 }  // namespace game

@@ -1,9 +1,20 @@
 #pragma once
 // The registry of live enemies: every registered enemy in registration order, the active
 // ones (scene object active), and the static enemy-death event, raised once per enemy death
-// with the dead unit (only when anyone listens). The attacker cap and the turn-taking rule
-// join with the enemies.
+// with the dead unit (only when anyone listens). It shares out the turns to attack:
+// - enemiesAttackingPlayer(): the active enemies whose tactic is ENGAGE; none (nullopt), not
+//   an empty list, when nobody engages.
+// - CanAttackNow(enemy, priority): walks the other active enemies in registry order and
+//   skips one whose NextAttackTime is later than now, that runs a skill, that has no
+//   prepared skill or one of a lower use priority, or one of equal priority that is not
+//   strictly nearer its target than `enemy`. The first not skipped blocks (false).
+// - setAgressive(enemy): ENGAGE written into `enemy`, and the first other active ENGAGE enemy
+//   demoted to WAITFORENGAGE (no events). SetEnemyTactics(): WAITFORATTACK into every active
+//   enemy (no events).
+// - PlayerHasDied / PlayerHasReviev: every active enemy's AI off / on.
+// MaxAttackers keeps the last value a stage gave it (3 until then).
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -29,10 +40,19 @@ class EnemyManager {
   // A new list of the registered enemies whose scene objects are active.
   static std::vector<AbstractUnit*> activeEnemies();
   static void Clear() { _enemies.clear(); }
-  // The hero died / came back: the enemies' AI stops / resumes (read by the enemies' AI).
-  static void PlayerHasDied() { playerIsDead = true; }
-  static void PlayerHasReviev() { playerIsDead = false; }
+  static void RemoveEnemyFromList(AbstractUnit* enemy) { Unregister(enemy); }
+  // The hero died / came back: the enemies' AI stops / resumes.
+  static void PlayerHasDied();
+  static void PlayerHasReviev();
+  static void DisableAllEnemyAIs();
+  static void EnableAllEnemyAIs();
   static inline bool playerIsDead = false;
+
+  static inline int MaxAttackers = 3;
+  static std::optional<std::vector<AbstractUnit*>> enemiesAttackingPlayer();
+  static bool CanAttackNow(AbstractUnit* enemy, int priority);
+  static void setAgressive(AbstractUnit* enemy);
+  static void SetEnemyTactics();
 
  private:
   static inline std::vector<engine::Ref<AbstractUnit>> _enemies;

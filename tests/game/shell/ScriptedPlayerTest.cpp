@@ -18,6 +18,7 @@
 #include "game/shell/Scenes.h"
 #include "game/shell/ScriptedPlayer.h"
 #include "game/assembly/PlayerController.h"
+#include "game/units/EnemyManager.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
 
@@ -104,6 +105,8 @@ TEST_F(ScriptedPlayerTest, AFightWithoutProgressEndsTheRunAfterSixtySeconds) {
   testing_support::UiDriver ui(world);
   engine::RectTransform* cover = ui.MakeNode("Cover", ui.MakeCanvas("CoverCanvas", 1000), {0, 0}, {10000, 10000});
   cover->gameObject().AddComponent<engine::Image>();
+  // The enemy stands by, so only the lack of progress can end this fight.
+  game::EnemyManager::DisableAllEnemyAIs();
 
   world.StepSeconds(55);
   EXPECT_EQ(player->StopReason(), "");

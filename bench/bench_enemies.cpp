@@ -1,0 +1,137 @@
+// The fight frame with N melee enemies under their behaviour trees around a hero that never
+// runs out of health: the enemies are made by the unit factory from the melee preset, spread
+// along a floor on both sides of the hero, and take their turns to walk up and punch.
+// Reports the cost per frame and the heap allocations per steady frame ("allocs_per_frame").
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PrefsModule.h"
+#include "engine/reactive/ReactiveModule.h"
+#include "game/assembly/PlayerController.h"
+#include "game/assembly/TestScene.h"
+#include "game/assembly/UnitFactory.h"
+#include "game/assembly/UnitPreset.h"
+#include "game/combat/DamageHandlerUtility.h"
+#include "game/combat/DamageSenderUtility.h"
+#include "game/combat/FocusMultiplicationConfig.h"
+#include "game/combat/PlayerCombatManager.h"
+#include "game/combat/UnitReactionSettings.h"
+#include "game/enemies/EnemyController.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/config/IConfigProviderService.h"
+#include "game/foundation/config/Settings.h"
+#include "game/meta/IntResourcesService.h"
+#include "game/units/AttackPowerSettings.h"
+#include "game/units/EnemyManager.h"
+#include "game/units/PlayerMovement.h"
+#include "game/units/UnitUtility.h"
+
+std::atomic<long long> g_allocations{0};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+class Provider : public game::IConfigProviderService {
+ public:
+  game::AttackPowerSettings power;
+  game::UnitReactionSettings reactions;
+  game::FocusMultiplicationConfig focus;
+  game::Settings settings;
+  void* Find(const std::type_info& type, const std::string*) override {
+    if (type == typeid(game::AttackPowerSettings)) return &power;
+    if (type == typeid(game::UnitReactionSettings)) return &reactions;
+    if (type == typeid(game::FocusMultiplicationConfig)) return &focus;
+    if (type == typeid(game::Settings)) return &settings;
+    return nullptr;
+  }
+};
+
+struct Fight {
+  Provider provider;
+  std::unique_ptr<game::IntResourcesService> globalStore;
+  engine::ManualClock* clock = nullptr;
+  std::unique_ptr<engine::Engine> engine;
+  ~Fight() {
+    engine.reset();
+    game::EnemyManager::Clear();
+    game::ConfigData::providerService = nullptr;
+    game::ConfigData::Resources = nullptr;
+  }
+  void Frame() {
+    clock->Advance(0.02);
+    engine->Frame();
+  }
+};
+
+std::unique_ptr<Fight> MakeFight(int n) {
+  auto f = std::make_unique<Fight>();
+  game::ConfigData::providerService = &f->provider;
+  f->provider.focus.FocusMultiplications = {{1.1f, {0, 0.5f}}, {1.3f, {0.5f, 1}}};
+  auto clock = std::make_unique<engine::ManualClock>();
+  f->clock = clock.get();
+  f->engine = std::make_unique<engine::Engine>(std::move(clock));
+  engine::Engine& e = *f->engine;
+  engine::PrefsModule::InMemory(e);
+  engine::ReactiveModule::Install(e);
+  game::TestScene::Install(e);
+  f->globalStore = std::make_unique<game::IntResourcesService>("_GLOBAL_V1", std::vector<game::ResourceId>{}, false);
+  game::ConfigData::Resources = f->globalStore.get();
+  const float half = 2.0f + 1.5f * static_cast<float>(n) / 2.0f;
+  game::TestScene::MakeBlock(e, "Floor", game::UnitUtils::EnvironmentLayerName(), {0, -0.5f, 0}, {2 * half + 4, 1, 4});
+  game::UnitTemplateSettings heroSettings = game::UnitTemplateSettings::Load("hero");
+  for (auto& level : heroSettings.changableStats.statsForEachLevel) level.baseHealth = 1e9f;
+  auto* hero = game::TestScene::MakeUnit<game::PlayerController, game::PlayerMovement>(e, "Hero", heroSettings, {0, 0, 0},
+                                                                                       game::DIRECTION::Right);
+  auto* hub = hero->gameObject().AddComponent<game::PlayerCombatManager>();
+  hub->BuildReactions();
+  hub->SetDamageSender(game::DamageSenderUtility::GetDamageSender(hero));
+  hub->SetDamageHandler(game::DamageHandlerUtility::GetDamageHandler(hero));
+  auto* factory = e.CreateGameObject("Factory")->AddComponent<game::UnitFactory>();
+  const game::UnitPreset preset = game::UnitPreset::Load("melee_enemy");
+  for (int i = 0; i < n; ++i) {
+    const float side = i % 2 == 0 ? -1.0f : 1.0f;
+    const float x = side * (2.0f + 1.5f * static_cast<float>(i / 2));
+    auto* enemy = dynamic_cast<game::EnemyController*>(factory->CreateUnit(preset, {x, 0, 0.2f * static_cast<float>(i % 5) - 0.4f}, true));
+    if (enemy) enemy->UnitTarget(hero);
+  }
+  for (int i = 0; i < 100; ++i) f->Frame();  // settle, the first turns taken
+  return f;
+}
+
+void BM_EnemiesFightFrame(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::unique_ptr<Fight> fight = MakeFight(n);
+  long long frames = 0;
+  const long long before = g_allocations.load();
+  for (auto _ : state) {
+    fight->Frame();
+    ++frames;
+  }
+  const long long allocations = g_allocations.load() - before;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["enemies"] = n;
+}
+
+BENCHMARK(BM_EnemiesFightFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,51 @@
+#pragma once
+// One running behaviour tree: its variables, its nodes and its queued events.
+//
+// - Tick(): the events sent since the previous tick become the received ones (seen by
+//   HasReceivedEvent during this tick only), then the root runs once (BtTask's contract).
+//   A root that ended starts again at the next tick.
+// - Restart(): halts every running node, restores every node's fields (OnReset) and starts
+//   the root afresh at the next tick; the variables keep their values.
+// - SendEvent(name): queued, never handled inside the call, so a task may send an event to
+//   another tree (or its own) while a tick runs.
+// - SetVariableValue(name, value): Blackboard::Set's rules (undeclared names are ignored).
+// Trees are made by BtLibrary from content; a tree has no engine hooks of its own
+// (BehaviourTreeRunner ticks it in the Update pass).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bt/BtTask.h"
+
+namespace engine {
+
+class BehaviourTree {
+ public:
+  BtStatus Tick();
+  void Restart();
+  void SendEvent(const std::string& name) { _pending.push_back(name); }
+  bool HasReceived(const std::string& name) const;
+  bool SetVariableValue(const std::string& name, const BtValue& value) { return _variables.Set(name, value); }
+
+  Blackboard& Variables() { return _variables; }
+  BtTask* Root() const { return _root.get(); }
+  // Every node in file order (the root first).
+  const std::vector<BtTask*>& Tasks() const { return _tasks; }
+  BtTask* FindTask(const std::string& id) const;
+  int TickCount() const { return _ticks; }
+  BtStatus Status() const { return _root ? _root->Status() : BtStatus::Inactive; }
+  const std::string& File() const { return _file; }
+
+ private:
+  friend class BtLibrary;
+  std::string _file;
+  Blackboard _variables;
+  std::unique_ptr<BtTask> _root;
+  std::vector<BtTask*> _tasks;
+  std::vector<std::string> _pending;
+  std::vector<std::string> _received;
+  int _ticks = 0;
+};
+
+}  // namespace engine

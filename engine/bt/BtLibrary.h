@@ -1,0 +1,66 @@
+#pragma once
+// The engine's behaviour-tree library: the task types and variable types trees may name,
+// the tree files read so far, and the global variables every tree of the run shares.
+//
+// Tree file (JSON, under the content root):
+//   { "variables": [ { "name": "WaitMin", "type": "float", "value": 0.5 }, ... ],
+//     "globals": [ { "name": "attackCooldown", "type": "float", "value": 1 } ],  (first values)
+//     "root": { "task": "Repeater", "id": "optional", <fields>, "children": [ ... ] } }
+// A field is a literal or a binding { "var": "WaitMin" } / { "global": "globalCooldown" }.
+// Build(path) reads the file once (later builds reuse the parsed text) and makes a new tree.
+// A tree that names an unknown task or variable type, binds a field to a variable of another
+// type, gives a node the wrong number of children or references a missing task id is refused:
+// every problem is logged as "file: node path: text" and Build answers null.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bt/BehaviourTree.h"
+#include "engine/core/EngineModule.h"
+#include "engine/json/Json.h"
+
+namespace engine {
+
+class Engine;
+class BtBuilder;
+
+class BtLibrary final : public EngineModule {
+ public:
+  using Factory = std::function<std::unique_ptr<BtTask>()>;
+
+  // The engine's library (with the generic tasks registered), added when it has none.
+  static BtLibrary& Of(Engine& engine);
+  BtLibrary();
+
+  void RegisterTask(const std::string& name, Factory factory);
+  template <class T>
+  void RegisterTask(const std::string& name) {
+    RegisterTask(name, [] { return std::make_unique<T>(); });
+  }
+  bool HasTask(const std::string& name) const { return _factories.count(name) > 0; }
+  BtTypes& Types() { return _types; }
+  Blackboard& Globals() { return _globals; }
+
+  // A new tree from a file (a path relative to the content root, or absolute).
+  std::unique_ptr<BehaviourTree> Build(const std::string& path);
+  // A new tree from JSON; `file` names it in errors. Problems go to `errors` when given
+  // (nothing is logged then), else to the log.
+  std::unique_ptr<BehaviourTree> Build(const Json& json, const std::string& file,
+                                       std::vector<std::string>* errors = nullptr);
+  // The content root tree paths are relative to.
+  void ContentRoot(std::string root) { _root = std::move(root); }
+
+ private:
+  std::unique_ptr<BtTask> BuildNode(const Json& node, const std::string& path, BtBuilder& builder,
+                                    BehaviourTree& tree);
+  std::map<std::string, Factory> _factories;
+  BtTypes _types;
+  Blackboard _globals;
+  std::map<std::string, Json> _files;
+  std::string _root;
+};
+
+}  // namespace engine

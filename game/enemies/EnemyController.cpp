@@ -1,0 +1,321 @@
+#include "game/enemies/EnemyController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "game/combat/CombatManager.h"
+#include "game/combat/EnemyCombatManager.h"
+#include "game/combat/IUnitReactionManager.h"
+#include "game/core/IActiveSkillsManager.h"
+#include "game/enemies/EnemyBehaviourProvider.h"
+#include "game/foundation/utility/GameRandom.h"
+#include "game/foundation/utility/IGameBordersService.h"
+#include "game/meta/ResourcesStatistic.h"
+#include "game/units/AbstractMovement.h"
+#include "game/units/AbstractUnitAnimator.h"
+#include "game/units/EnemyManager.h"
+#include "game/units/HealthSystem.h"
+#include "game/units/UnitState.h"
+#include "game/units/UnitStatsManager.h"
+#include "game/units/UnitUtility.h"
+
+namespace game {
+
+namespace {
+constexpr float FarAway = 1e6f;
+// The reactions whose own end brings the death (the body must land or stand first).
+bool KnockdownFamilyRuns(AbstractUnit* unit) {
+  auto* hub = CombatManager::Of(unit);
+  IUnitReactionManager* reactions = hub ? hub->ReactionManager() : nullptr;
+  if (!reactions) return false;
+  for (ReactionType t : reactions->ActiveReactionTypes())
+    if (t == ReactionType::HitKnockdown || t == ReactionType::Knockdown || t == ReactionType::GroundHit ||
+        t == ReactionType::AirLaunch || t == ReactionType::FallDown || t == ReactionType::Yank)
+      return true;
+  return false;
+}
+}  // namespace
+
+float EnemyController::StaticStat(float game::UnitStats::*field, float fallback) {
+  UnitStatsManager* stats = StatsManager();
+  return stats ? stats->unitStats.*field : fallback;
+}
+
+float EnemyController::Distance() {
+  AbstractUnit* target = unitTarget.Get();
+  return target ? UnitUtility::DistanceToUnit(this, target) : FarAway;
+}
+
+float EnemyController::ZAxisDistance() {
+  AbstractUnit* target = unitTarget.Get();
+  return target ? std::fabs(target->transform().position().z - transform().position().z) : 0.0f;
+}
+
+bool EnemyController::HasRunningSkill() {
+  auto* hub = CombatManager::Of(this);
+  return hub && hub->HasActiveSkills();
+}
+
+bool EnemyController::PreparedPriority(int* priority) {
+  auto* hub = CombatManager::Of(this);
+  ISkillTaskManager* tasks = hub ? hub->SkillTaskManager() : nullptr;
+  ActiveSkillPtr skill = tasks ? tasks->GetPreparedSkill() : nullptr;
+  if (!skill) return false;
+  if (priority) *priority = skill->UsePriority();
+  return true;
+}
+
+void EnemyController::EnableAI(bool value) {
+  enableAI = value;
+  IsActive(value);
+  if (value)
+    if (auto* hub = CombatManager::Of(this))
+      if (ISkillTaskManager* tasks = hub->SkillTaskManager()) tasks->Initialize();
+  CheckAIState();
+}
+
+void EnemyController::UnitTarget(AbstractUnit* target) {
+  unitTarget = target;
+  if (auto* hub = dynamic_cast<EnemyCombatManager*>(CombatManager::Of(this))) hub->unitTarget = target;
+  CheckAIState();
+}
+
+void EnemyController::CheckAIState() {
+  if (!enableAI || !unitTarget) return;
+  if (EnemyBehaviourProvider* provider = BehaviourProvider()) provider->StartBehaviour();
+}
+
+void EnemyController::Tactic(ENEMYTACTIC value) {
+  if (value == enemyTactic) return;
+  enemyTactic = value;
+  for (AbstractUnit* e : EnemyManager::activeEnemies()) {
+    if (e == this) continue;
+    if (auto* other = dynamic_cast<EnemyController*>(e))
+      if (EnemyBehaviourProvider* provider = other->BehaviourProvider()) provider->SendEvent("SetTactic");
+  }
+  if (EnemyBehaviourProvider* provider = BehaviourProvider()) provider->UpdateVariables();
+}
+
+EnemyBehaviourProvider* EnemyController::BehaviourProvider() {
+  if (!_behaviourProvider) _behaviourProvider = gameObject().GetComponent<EnemyBehaviourProvider>();
+  return _behaviourProvider.Get();
+}
+
+void EnemyController::SetSettings(const EnemyBehaviourSettings* settings) {
+  if (!settings) return;
+  _settings = *settings;
+  if (UnitStatsManager* stats = StatsManager()) {
+    stats->ChangeableStats.AddStat(Stat("evasionChance", settings->evasionChance));
+    stats->ChangeableStats.AddStat(Stat("defenceChance", settings->defendChance));
+  }
+  if (EnemyBehaviourProvider* provider = BehaviourProvider()) provider->InitBehaviour(settings->behaviour, this);
+}
+
+bool EnemyController::InBattleground() {
+  UnitStatsManager* stats = StatsManager();
+  if (stats && !stats->IsAlive()) return false;
+  IGameBordersService* borders = GameBordersService();
+  if (!borders) return true;
+  const engine::Vector2 axis = borders->HorizontalAxis();
+  if (axis.x == axis.y) return true;
+  const float x = transform().position().x;
+  return x >= std::min(axis.x, axis.y) && x <= std::max(axis.x, axis.y);
+}
+
+bool EnemyController::WalkTo(float proximityRange, float movementMargin, bool isRun, float speed, bool keepMinimal) {
+  AbstractMovement* movement = Movement();
+  AbstractUnit* target = unitTarget.Get();
+  if (!movement || !movement->CanMoveInState()) return false;
+  if (!target) {
+    MoveToDirection({}, false, -1);
+    return true;
+  }
+  const engine::Vector3 own = transform().position();
+  const engine::Vector3 at = target->transform().position();
+  const float s = own.x < at.x ? -1.0f : 1.0f;
+  const float bandA = at.x + s * proximityRange;
+  const float bandB = at.x + s * (proximityRange + movementMargin);
+  const float zRange = StaticStat(&game::UnitStats::attackZRange, 0.5f);
+  if (own.x >= std::min(bandA, bandB) && own.x <= std::max(bandA, bandB) && ZAxisDistance() <= zRange) return true;
+  const float rOwn = Capsule() ? Capsule()->radius : 0.0f;
+  const float rTarget = target->Capsule() ? target->Capsule()->radius : 0.0f;
+  const float distance = Distance();
+  if (distance >= proximityRange + movementMargin || ZAxisDistance() > zRange) {
+    if (keepMinimal && movement->IsOnGround())
+      return MoveToPoint(at + engine::Vector3(s * (proximityRange + movementMargin * 0.5f + rOwn + rTarget), 0, 0), speed,
+                         0.3f, isRun);
+    MoveToDirection({}, false, -1);
+    return true;
+  }
+  if (distance <= proximityRange)
+    return MoveToPoint(at + engine::Vector3(s * (rOwn + proximityRange + rTarget), 0, 0), speed, 0.3f, isRun);
+  MoveToDirection({}, false, -1);
+  return true;
+}
+
+void EnemyController::WaitTactic() {
+  UnitStatsManager* targetStats = unitTarget ? unitTarget->StatsManager() : nullptr;
+  if (!enableAI || !unitTarget || (targetStats && !targetStats->IsAlive())) {
+    MoveToDirection({}, false, -1);
+    return;
+  }
+  MoveToDirection({}, false, -1);
+  LookAtTarget();
+}
+
+void EnemyController::MoveToDirection(engine::Vector3 dir, bool isRun, float speed) {
+  AbstractMovement* movement = Movement();
+  if (!movement) return;
+  if (movement->CanMoveInState())
+    movement->Move(engine::Vector2(dir.x, dir.z), isRun, speed);
+  else
+    movement->Move(engine::Vector2(0, 0), false, -1);
+}
+
+bool EnemyController::MoveToPoint(engine::Vector3 point, float speed, float stopRadius, bool isRun) {
+  engine::Vector3 own = transform().position();
+  engine::Vector3 d(point.x - own.x, 0, point.z - own.z);
+  const float length = std::sqrt(d.x * d.x + d.z * d.z);
+  if (length <= stopRadius) return true;
+  // A zero-length step never turns into NaN (guarded above by the stop radius).
+  MoveToDirection(engine::Vector3(d.x / length, 0, d.z / length), isRun, speed);
+  return false;
+}
+
+void EnemyController::LookAtTarget() {
+  if (AbstractMovement* movement = Movement())
+    if (AbstractUnit* target = unitTarget.Get()) movement->LookAtTarget(&target->transform(), false);
+}
+
+void EnemyController::SelectAfterAttackTactic() {
+  const engine::Vector2 interval = _settings.attackInterval;
+  _nextAttackTime = engine::Time::time() + GameRandom().Range(interval.x, interval.y);
+}
+
+void EnemyController::InterruptAnimations() {
+  if (auto* hub = CombatManager::Of(this))
+    if (IActiveSkillsManager* skills = hub->ActiveSkills()) skills->Reset();
+}
+
+void EnemyController::Stay() { MoveToDirection({}, false, -1); }
+
+engine::Transform* EnemyController::Target() {
+  AbstractUnit* target = unitTarget.Get();
+  return target ? &target->transform() : nullptr;
+}
+
+void EnemyController::RequestDeath() {
+  HealthSystem* health = Health();
+  UnitStatsManager* stats = StatsManager();
+  if ((health && health->CurrentHp() > 0) || _deathPending || (stats && stats->IsDead())) return;
+  if (KnockdownFamilyRuns(this)) return;
+  _deathPending = true;
+  auto* hub = CombatManager::Of(this);
+  const DamageObjectPtr& last = hub ? hub->LastHit.dmg : DamageObjectPtr();
+  if (std::shared_ptr<IActiveSkill> skill = last ? last->skill.lock() : nullptr;
+      skill && skill->Status() == SkillStatus::Running) {
+    _deathListener = skill;
+    _waitsForSkill = true;
+    return;
+  }
+  if (Capsule()) Capsule()->isTrigger = false;
+  RecoveryState();
+  StartRoutine(DelayedDeath(this, StaticStat(&game::UnitStats::deathDelay, 1.0f)));
+  if (engine::Rigidbody* rb = Rb()) rb->constraints = engine::RigidbodyConstraints::FreezeAll;
+}
+
+engine::Routine EnemyController::DelayedDeath(EnemyController* self, float delay) {
+  co_await engine::Seconds(delay);
+  self->Death();
+}
+
+void EnemyController::FixedUpdate() {
+  // The death that waits for the killing skill: it comes when the skill ends, or at once
+  // when the skill is gone.
+  if (!_waitsForSkill) return;
+  std::shared_ptr<IActiveSkill> skill = _deathListener.lock();
+  if (!skill || skill->Status() == SkillStatus::Success || skill->Status() == SkillStatus::Failed) {
+    _waitsForSkill = false;
+    _deathListener.reset();
+    Death();
+  }
+}
+
+void EnemyController::Death() {
+  UnitStatsManager* stats = StatsManager();
+  if (!stats || stats->IsDead()) return;
+  _deathListener.reset();
+  _waitsForSkill = false;
+  _deathPending = false;
+  auto* hub = CombatManager::Of(this);
+  if (hub)
+    if (IUnitReactionManager* reactions = hub->ReactionManager()) reactions->InterruptAll();
+  RecoveryState();
+  if (hub)
+    if (IActiveSkillsManager* skills = hub->ActiveSkills()) skills->Reset();
+  enableAI = false;
+  IsActive(false);
+  stats->IsDead(true);
+  // Nothing reacts to a dead body any more.
+  HitableStates.clear();
+  const UNITSTATE before = State() ? State()->State() : UNITSTATE::IDLE;
+  UnitUtils::UseIgnoreRaycastLayer(this);
+  MoveToDirection({}, false, -1);
+  EnemyManager::RemoveEnemyFromList(this);
+  if (before != UNITSTATE::GROUNDHIT && before != UNITSTATE::KNOCKDOWNGROUNDED)
+    if (AbstractUnitAnimator* animator = UnitAnimator()) animator->Death(true, hub ? hub->LastHit.deathId : -1);
+  if (UnitState* s = State()) s->State(UNITSTATE::DEATH);
+  if (engine::Rigidbody* rb = Rb()) {
+    rb->isKinematic = true;
+    rb->constraints = engine::RigidbodyConstraints::FreezeAll;
+  }
+  if (AbstractMovement* movement = Movement()) {
+    movement->StopMove();
+    movement->Death();
+  }
+  StartRoutine(AfterDeath(this, StaticStat(&game::UnitStats::deathDelay, 1.0f)));
+  EnemyManager::Death(this);
+  ResourcesStatistic::AddResource(CollectedResource::KillEnemys, 1);
+  if (isBoss) ResourcesStatistic::AddResource(CollectedResource::KillBosses, 1);
+}
+
+engine::Routine EnemyController::AfterDeath(EnemyController* self, float deathDelay) {
+  co_await engine::Seconds(deathDelay);
+  // The loot would drop here; enemies carry none yet.
+  co_await engine::Seconds(std::max(deathDelay, 2.0f) - deathDelay + 1.0f);
+  self->gameObject().engine().Destroy(&self->gameObject());
+}
+
+void EnemyController::ResetState() {
+  Tactic(ENEMYTACTIC::WAITFORATTACK);
+  if (UnitState* s = State()) s->State(UNITSTATE::IDLE);
+}
+
+void EnemyController::StartUnit() {
+  AbstractUnit::StartUnit();
+  if (!unitTarget)
+    if (auto* hub = dynamic_cast<EnemyCombatManager*>(CombatManager::Of(this))) UnitTarget(hub->Target());
+  CheckAIState();
+}
+
+void EnemyController::OnEnable() {
+  AbstractUnit::OnEnable();
+  UnitStatsManager* stats = StatsManager();
+  if (!stats || !stats->IsDead()) EnemyManager::Register(this);
+  IsActive(enableAI);
+  CheckAIState();
+}
+
+void EnemyController::OnDisable() {
+  AbstractUnit::OnDisable();
+  EnemyManager::RemoveEnemyFromList(this);
+}
+
+void EnemyController::OnDestroy() {
+  EnemyManager::RemoveEnemyFromList(this);
+  AbstractUnit::OnDestroy();
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#pragma once
+// An enemy that fights: it runs its behaviour tree (EnemyBehaviourProvider), takes its turn to
+// attack through the enemy registry, and dies as follows.
+//
+// - EnableAI(v): stored, the unit's IsActive follows, then CheckAIState. CheckAIState: AI on
+//   and a target → the tree is started (StartBehaviour; a running tree is left alone). AI off
+//   never stops the tree: it keeps its variables and the tasks see the AI is off.
+// - Tactic(t) (the setter): an equal value does nothing; otherwise it is stored, every other
+//   active enemy's tree gets "SetTactic", and this enemy's variables are pushed at once.
+//   SetEnemyTactic writes the field without any of that.
+// - SetSettings(s): keeps s, adds the changeable stats "evasionChance" and "defenceChance",
+//   and (re)starts the tree s names with the enemy's variables.
+// - WalkTo(range, margin, run, speed, keepMinimal): stands still (true) inside the band
+//   [range, range + margin] in front of the target; walks in when too far (keepMinimal) and
+//   out when too close, answering whether the walk arrived; false when it cannot move now.
+// - SelectAfterAttackTactic: the next attack no sooner than now + a draw in attackInterval.
+// - RequestDeath (health at 0): ignored while alive, while a death is already waiting, or
+//   while a knockdown-family reaction runs (HitKnockdown, Knockdown, GroundHit, AirLaunch,
+//   FallDown, Yank: its end calls Death). When the killing hit's skill still runs, Death
+//   follows the skill's end; otherwise Death follows after "deathDelay" seconds.
+// - Death: once. Every skill reset, AI off, marked dead, layer "Ignore Raycast", stopped,
+//   removed from the enemy registry, the death animation (unless lying on the ground), state
+//   DEATH; the registry's enemy-death event; after "deathDelay" the loot; the object is
+//   destroyed max("deathDelay", 2) + 1 seconds after death, so the loot always comes first.
+//   A dead enemy plays no reaction again (its reactions are interrupted and its hit states
+//   emptied).
+// - Activation registers the enemy; deactivation and destruction take it off the registry.
+// Revive does nothing (enemies do not come back).
+
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
+#include "game/core/IActiveSkill.h"
+#include "game/enemies/EnemyBehaviourSettings.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/IEnemyAttacker.h"
+#include "game/units/UnitStats.h"
+
+namespace game {
+
+class EnemyBehaviourProvider;
+
+class EnemyController : public AbstractUnit, public IEnemyAttacker {
+ public:
+  EnemyController() { unitType = UnitType::Enemy; }
+
+  bool isBoss = false;
+  bool enableAI = true;
+  engine::Ref<AbstractUnit> unitTarget;
+
+  // IEnemyAttacker
+  float NextAttackTime() const override { return _nextAttackTime; }
+  void NextAttackTime(float value) { _nextAttackTime = value; }
+  float Distance() override;
+  bool HasRunningSkill() override;
+  bool PreparedPriority(int* priority) override;
+  ENEMYTACTIC Tactic() const override { return enemyTactic; }
+  void SetEnemyTactic(ENEMYTACTIC tactic) override { enemyTactic = tactic; }
+  void EnableAI(bool value) override;
+
+  bool EnableAI() const { return enableAI; }
+  void Tactic(ENEMYTACTIC value);
+  AbstractUnit* UnitTarget() const { return unitTarget.Get(); }
+  void UnitTarget(AbstractUnit* target);
+  const EnemyBehaviourSettings& Settings() const { return _settings; }
+  void SetSettings(const EnemyBehaviourSettings* settings);
+  EnemyBehaviourProvider* BehaviourProvider();
+  float ZAxisDistance();
+  // On the level's battle ground (alive, between the horizontal borders when there are any).
+  bool InBattleground();
+
+  void CheckAIState();
+  bool WalkTo(float proximityRange, float movementMargin, bool isRun, float speed, bool keepMinimal);
+  // One step of waiting between attacks: stand and face the target.
+  void WaitTactic();
+  void MoveToDirection(engine::Vector3 dir, bool isRun, float speed);
+  // Walks straight to `point`; true once within stopRadius (no command then).
+  bool MoveToPoint(engine::Vector3 point, float speed, float stopRadius, bool isRun);
+  void LookAtTarget();
+  void SelectAfterAttackTactic();
+  void InterruptAnimations();
+  void Stay();
+
+  engine::Transform* Target() override;
+  void RequestDeath() override;
+  void Death() override;
+  void Revive() override {}
+  void ResetState() override;
+  void StartUnit() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void FixedUpdate() override;
+
+  ENEMYTACTIC enemyTactic = ENEMYTACTIC::WAITFORATTACK;
+
+ private:
+  static engine::Routine DelayedDeath(EnemyController* self, float delay);
+  static engine::Routine AfterDeath(EnemyController* self, float deathDelay);
+  float StaticStat(float game::UnitStats::*field, float fallback);
+
+  EnemyBehaviourSettings _settings;
+  float _nextAttackTime = 0;
+  // The skill whose end the death waits for (weak: the attacker may lose it first).
+  std::weak_ptr<IActiveSkill> _deathListener;
+  bool _deathPending = false;
+  bool _waitsForSkill = false;
+  engine::Ref<EnemyBehaviourProvider> _behaviourProvider;
+};
+
+}  // namespace game

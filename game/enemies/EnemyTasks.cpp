@@ -1,0 +1,339 @@
+#include "game/enemies/EnemyTasks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/bt/BtBuilder.h"
+#include "engine/core/Time.h"
+#include "game/combat/CombatManager.h"
+#include "game/combat/ICounterAttacksManager.h"
+#include "game/core/IActiveSkillsManager.h"
+#include "game/enemies/EnemyBehaviourProvider.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyInvokeMethod.h"
+#include "game/foundation/utility/IGameBordersService.h"
+#include "game/units/AbstractMovement.h"
+#include "game/units/EnemyManager.h"
+#include "game/units/UnitStatsManager.h"
+
+namespace game {
+
+namespace {
+
+const std::vector<std::string>& TacticNames() {
+  static const std::vector<std::string> names{"ENGAGE", "STANDSTILL", "WAITFORATTACK", "WAITFORENGAGE"};
+  return names;
+}
+
+const std::vector<std::string>& StateNames() {
+  static const std::vector<std::string> names{"IDLE",  "WALK",  "RUN",      "JUMPING", "LAND",
+                                              "ATTACK", "DEFEND", "HIT",     "DEATH",   "KNOCKDOWN",
+                                              "KNOCKDOWNGROUNDED", "GROUNDHIT", "STANDUP", "EVADE", "STUNN"};
+  return names;
+}
+
+// A task that acts on its enemy.
+class EnemyTask : public engine::BtTask {
+ public:
+  void Bind(engine::BtBuilder& b) override { b.ObjectField("unit", "EnemyController", _unit); }
+
+ protected:
+  EnemyController* Enemy() const { return _unit.Get(); }
+  engine::BtObjectField<EnemyController> _unit;
+};
+
+ISkillTaskManager* Tasks(EnemyController* enemy) {
+  auto* hub = CombatManager::Of(enemy);
+  return hub ? hub->SkillTaskManager() : nullptr;
+}
+
+class CanStartAttack : public EnemyTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    EnemyTask::Bind(b);
+    b.Field("considerAttackersCount", _considerAttackersCount);
+    b.Field("globalCooldown", _globalCooldown);
+  }
+  engine::BtStatus OnUpdate() override {
+    EnemyController* enemy = Enemy();
+    // An enemy whose AI the flow switched off keeps its tree but starts no attack.
+    if (!enemy || !enemy->EnableAI()) return engine::BtStatus::Failure;
+    if (engine::Time::time() <= _globalCooldown.Get()) return engine::BtStatus::Failure;
+    ISkillTaskManager* tasks = Tasks(enemy);
+    ActiveSkillPtr prepared = tasks ? tasks->GetPreparedSkill() : nullptr;
+    if (!prepared) return engine::BtStatus::Failure;
+    if (_considerAttackersCount.Get())
+      if (auto attackers = EnemyManager::enemiesAttackingPlayer()) {
+        const int n = static_cast<int>(attackers->size());
+        if (n > EnemyManager::MaxAttackers ||
+            (n == EnemyManager::MaxAttackers && enemy->Tactic() == ENEMYTACTIC::WAITFORATTACK))
+          return Refuse(*enemy);
+      }
+    if (EnemyManager::CanAttackNow(enemy, prepared->UsePriority())) {
+      enemy->Tactic(ENEMYTACTIC::ENGAGE);
+      return engine::BtStatus::Success;
+    }
+    return Refuse(*enemy);
+  }
+
+ private:
+  engine::BtStatus Refuse(EnemyController& enemy) {
+    enemy.Tactic(ENEMYTACTIC::WAITFORATTACK);
+    if (EnemyBehaviourProvider* provider = enemy.BehaviourProvider()) provider->SendEvent("SetTactic");
+    return engine::BtStatus::Failure;
+  }
+  engine::BtField<bool> _considerAttackersCount{true};
+  engine::BtField<float> _globalCooldown{0.0f};
+};
+
+class AddGlobalCooldown : public engine::BtTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    b.Field("defaultCooldown", _defaultCooldown);
+    b.Field("completeSeriesCooldown", _completeSeriesCooldown);
+    b.Field("globalCooldown", _globalCooldown);
+    b.Field("completeSeries", _completeSeries);
+    b.Field("countAttackSeriesForCooldown", _countAttackSeriesForCooldown);
+  }
+  engine::BtStatus OnUpdate() override {
+    const float now = engine::Time::time();
+    float t = 0;
+    if (_completeSeries.Get() < _countAttackSeriesForCooldown.Get()) {
+      t = now + _defaultCooldown.Get();
+    } else {
+      _completeSeries.Set(0);
+      t = now + _completeSeriesCooldown.Get();
+    }
+    _globalCooldown.Set(std::max(_globalCooldown.Get(), t));
+    return engine::BtStatus::Success;
+  }
+
+ private:
+  engine::BtField<float> _defaultCooldown{0.0f};
+  engine::BtField<float> _completeSeriesCooldown{0.0f};
+  engine::BtField<float> _globalCooldown{0.0f};
+  engine::BtField<int> _completeSeries{0};
+  engine::BtField<int> _countAttackSeriesForCooldown{0};
+};
+
+class HasActiveSkills : public EnemyTask {
+ public:
+  engine::BtStatus OnUpdate() override {
+    EnemyController* enemy = Enemy();
+    if (!enemy) return engine::BtStatus::Failure;
+    return enemy->HasRunningSkill() ? engine::BtStatus::Failure : engine::BtStatus::Success;
+  }
+};
+
+class CompareState : public engine::BtTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    b.EnumField("variable", "UNITSTATE", _variable, StateNames());
+    b.EnumList("compareTo", StateNames(), _compareTo);
+    b.Field("notOperator", _not);
+  }
+  engine::BtStatus OnUpdate() override {
+    if (_compareTo.empty()) return engine::BtStatus::Failure;
+    const bool found = std::find(_compareTo.begin(), _compareTo.end(), _variable.Get()) != _compareTo.end();
+    return found != _not.Get() ? engine::BtStatus::Success : engine::BtStatus::Failure;
+  }
+
+ private:
+  engine::BtField<int> _variable;
+  std::vector<int> _compareTo;
+  engine::BtField<bool> _not{false};
+};
+
+class CompareSharedTactic : public engine::BtTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    b.EnumField("variable", "ENEMYTACTIC", _variable, TacticNames());
+    b.EnumField("compareTo", "ENEMYTACTIC", _compareTo, TacticNames());
+    b.Field("not", _not);
+  }
+  engine::BtStatus OnUpdate() override {
+    return (_variable.Get() == _compareTo.Get()) != _not.Get() ? engine::BtStatus::Success : engine::BtStatus::Failure;
+  }
+  void OnReset() override {
+    _variable.Reset();
+    _compareTo.Reset();
+  }
+
+ private:
+  engine::BtField<int> _variable;
+  engine::BtField<int> _compareTo;
+  engine::BtField<bool> _not{false};
+};
+
+class SetTacticAction : public EnemyTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    EnemyTask::Bind(b);
+    b.EnumField("tactic", "ENEMYTACTIC", _tactic, TacticNames());
+  }
+  engine::BtStatus OnUpdate() override {
+    EnemyController* enemy = Enemy();
+    if (!enemy) return engine::BtStatus::Failure;
+    enemy->Tactic(static_cast<ENEMYTACTIC>(_tactic.Get()));
+    return engine::BtStatus::Success;
+  }
+
+ private:
+  engine::BtField<int> _tactic;
+};
+
+class WaitAction : public EnemyTask {
+ public:
+  engine::BtStatus OnUpdate() override {
+    EnemyController* enemy = Enemy();
+    if (!enemy) return engine::BtStatus::Failure;
+    enemy->WaitTactic();
+    return engine::BtStatus::Success;
+  }
+};
+
+class MoveToValidDistanceAction : public EnemyTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    EnemyTask::Bind(b);
+    b.Field("validDistance", _validDistance);
+    b.Field("isRangeAttak", _isRangeAttak);
+  }
+  void OnStart() override { _moveToValidRange = true; }
+  void OnReset() override { _moveToValidRange = true; }
+  engine::BtStatus OnUpdate() override {
+    EnemyController* enemy = Enemy();
+    AbstractUnit* target = enemy ? enemy->UnitTarget() : nullptr;
+    if (!enemy || !target) return engine::BtStatus::Failure;
+    if (AbstractMovement* m = target->Movement(); m && !m->IsOnGround()) return engine::BtStatus::Running;
+    const engine::Vector2 range = _validDistance.Get();
+    const bool run = enemy->Movement() && enemy->Movement()->move.runByDefaultAtSkill;
+    if (ValidPosition(*enemy, *target, range)) {
+      _moveToValidRange = true;
+      const bool arrived = enemy->WalkTo(range.x, range.y - range.x, run, -1, true);
+      const float zRange = enemy->StatsManager() ? enemy->StatsManager()->unitStats.attackZRange : 0.5f;
+      const bool tooDeep = enemy->ZAxisDistance() > zRange && !_isRangeAttak.Get();
+      if (arrived && !tooDeep) {
+        enemy->MoveToDirection({}, false, -1);
+        return engine::BtStatus::Success;
+      }
+      enemy->LookAtTarget();
+      return engine::BtStatus::Running;
+    }
+    // No position in range between the borders: step away from the target until one exists.
+    _moveToValidRange = false;
+    const float away = enemy->transform().position().x > target->transform().position().x ? 1.0f : -1.0f;
+    enemy->MoveToDirection(engine::Vector3(away, 0, 0), run, -1);
+    return engine::BtStatus::Running;
+  }
+
+ private:
+  static bool ValidPosition(EnemyController& enemy, AbstractUnit& target, engine::Vector2 range) {
+    IGameBordersService* borders = enemy.GameBordersService();
+    if (!borders) return true;
+    const engine::Vector2 axis = borders->HorizontalAxis();
+    if (axis.x == axis.y) return true;
+    const float targetRadius = target.Capsule() ? target.Capsule()->radius : 0.0f;
+    const float tx = target.transform().position().x;
+    const float s = tx < enemy.transform().position().x ? -1.0f : 1.0f;
+    const float candidate = tx - s * targetRadius - s * range.x;
+    return candidate >= std::min(axis.x, axis.y) - targetRadius && candidate <= std::max(axis.x, axis.y) + targetRadius;
+  }
+  engine::BtField<engine::Vector2> _validDistance;
+  engine::BtField<bool> _isRangeAttak{false};
+  bool _moveToValidRange = true;
+};
+
+}  // namespace
+
+class HasValidSkillCondition : public EnemyTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    EnemyTask::Bind(b);
+    b.Field("findAnyAvailable", _findAnyAvailable);
+    b.Field("isRangeAttak", _isRangeAttak);
+    b.Field("storedRangeForuseSkill", _storedRange);
+  }
+  void OnStart() override { ability.reset(); }
+  engine::BtStatus OnUpdate() override {
+    ability.reset();
+    EnemyController* enemy = Enemy();
+    auto* hub = CombatManager::Of(enemy);
+    if (!enemy || !hub) return engine::BtStatus::Failure;
+    if (ICounterAttacksManager* counters = hub->CounterAttacks(); counters && counters->HasActive())
+      return engine::BtStatus::Failure;
+    ISkillTaskManager* tasks = hub->SkillTaskManager();
+    ActiveSkillPtr skill = tasks ? tasks->GetPreparedSkill() : nullptr;
+    if (!skill || !skill->IsAvailable()) return engine::BtStatus::Failure;
+    const engine::Vector2 range = skill->UsageRange();
+    if (range.x == 0 && range.y == 0) return engine::BtStatus::Failure;
+    ability = skill;
+    _isRangeAttak.Set(skill->IsRange());
+    _storedRange.Set(range);
+    return engine::BtStatus::Success;
+  }
+  ActiveSkillPtr ability;
+
+ private:
+  engine::BtField<bool> _findAnyAvailable{true};
+  engine::BtField<bool> _isRangeAttak{false};
+  engine::BtField<engine::Vector2> _storedRange;
+};
+
+namespace {
+
+class UseSkillAction : public EnemyTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    EnemyTask::Bind(b);
+    b.TaskRef("validSkillCondition", _condition);
+  }
+  void OnStart() override {
+    _skill.reset();
+    HasValidSkillCondition* condition = _condition.Get();
+    if (!condition || !condition->ability || !Enemy()) return;
+    _skill = condition->ability;
+    _skill->Use();
+  }
+  engine::BtStatus OnUpdate() override {
+    if (!_skill) return engine::BtStatus::Failure;
+    switch (_skill->Status()) {
+      case SkillStatus::Running: return engine::BtStatus::Running;
+      case SkillStatus::Success: return engine::BtStatus::Success;
+      default: return engine::BtStatus::Failure;
+    }
+  }
+  void OnEnd() override {
+    // Halted mid-use (an abort): the skill stays as it is; the reactions decide its end.
+    _skill.reset();
+  }
+
+ private:
+  engine::BtTaskRef<HasValidSkillCondition> _condition;
+  ActiveSkillPtr _skill;
+};
+
+}  // namespace
+
+void EnemyTasks::Register(engine::BtLibrary& library) {
+  if (library.HasTask("CanStartAttack")) return;
+  engine::BtTypes& types = library.Types();
+  types.Register("EnemyController", engine::BtKind::Object);
+  types.Register("AbstractUnit", engine::BtKind::Object);
+  types.Register("ENEMYTACTIC", engine::BtKind::Enum);
+  types.Register("UNITSTATE", engine::BtKind::Enum);
+  types.Register("ENEMYWAITTACTIC", engine::BtKind::Enum);
+  library.RegisterTask<CanStartAttack>("CanStartAttack");
+  library.RegisterTask<AddGlobalCooldown>("AddGlobalCooldown");
+  library.RegisterTask<HasValidSkillCondition>("HasValidSkillCondition");
+  library.RegisterTask<HasActiveSkills>("HasActiveSkills");
+  library.RegisterTask<CompareState>("CompareState");
+  library.RegisterTask<CompareSharedTactic>("CompareSharedTactic");
+  library.RegisterTask<SetTacticAction>("SetTacticAction");
+  library.RegisterTask<UseSkillAction>("UseSkillAction");
+  library.RegisterTask<WaitAction>("WaitAction");
+  library.RegisterTask<MoveToValidDistanceAction>("MoveToValidDistanceAction");
+  library.RegisterTask<EnemyInvokeMethod>("EnemyInvokeMethod");
+}
+
+}  // namespace game
