@@ -1,4 +1,4 @@
-// Paints the program's icon, a web over a red disc, and writes it as a PNG with the engine's
+// Paints the program's icon, a web over a teal disc, and writes it as a PNG with the engine's
 // writer. Run by the build: IconMaker OUT.png SIZE.
 
 #include <algorithm>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "IconMaker: SIZE must be from 16 to 1024, got '%s'\n", argv[2]);
     return 2;
   }
-  const double disc[3] = {178, 34, 52};
+  const double disc[3] = {26, 158, 153};  // the hero's teal
   const double web[3] = {245, 245, 245};
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
   for (int py = 0; py < size; ++py) {
