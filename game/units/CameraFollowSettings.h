@@ -55,7 +55,7 @@ struct ScreenResolutionSettings {
   static const engine::FieldTable<ScreenResolutionSettings>& JsonFields();
 };
 
-// Everything the battle camera reads from content, and the values the spec leaves open.
+// Everything the battle camera reads from content, with our own defaults where content gives none.
 struct CameraSettings {
   ScreenResolutionSettings settings;
   float switchFollowStateDuration = 0.5f;
