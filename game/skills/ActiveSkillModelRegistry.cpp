@@ -3,6 +3,10 @@
 #include "engine/core/Debug.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
+#include "game/skills/fatality/FatalityLauncherModel.h"
+#include "game/skills/fatality/FatalitySkillModel.h"
+#include "game/skills/fatality/KneeFinishSkillModel.h"
+#include "game/skills/fatality/WebFlipStrikeSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
@@ -135,6 +139,10 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
+  FatalityLauncherModel::Register(registry);
+  FatalitySkillModel::Register(registry);
+  KneeFinishSkillModel::Register(registry);
+  WebFlipStrikeSkillModel::Register(registry);
 }
 
 }  // namespace game
