@@ -76,6 +76,8 @@ engine::Routine FatalitySkill::SkillSequence() { return Sequence(this, _selected
 engine::Routine FatalitySkill::Sequence(FatalitySkill* skill, ActiveSkillPtr fatality) {
   if (!fatality) co_return;
   fatality->UseHandedOver();
+  // A fatality that did not start leaves the picker to give up in its use.
+  if (fatality->Status() != SkillStatus::Running) co_return;
   while (fatality->Status() == SkillStatus::Running) co_await engine::NextFrame{};
   // The picker ended meanwhile (interrupted): its fatality is left as it is.
   if (skill->Status() != SkillStatus::Running) co_return;
