@@ -89,21 +89,22 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   if (!view.InReach() || _wait > 0) return false;
   InputScreen* controls = UI::GetScreen<InputScreen>();
   if (!controls) return false;
-  std::vector<engine::RectTransform*> skills;
-  for (const engine::Ref<UIInputButton>& ref : controls->buttons) {
-    UIInputButton* button = ref.Get();
-    if (!button) continue;
-    const std::string& name = button->gameObject().name();
-    if (name == "AttackButton" || name == "JumpButton" || name == "DefendButton") continue;
-    if (auto* rt = button->gameObject().GetComponent<engine::RectTransform>(); rt && touch.Reachable(rt))
-      skills.push_back(rt);
+  const std::vector<SkillButton*> buttons = controls->Skills();
+  // Start the turn after the family tapped last (from the first when it is gone).
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i]->Family() == _lastFamily) start = i + 1;
+  for (std::size_t k = 0; k < buttons.size(); ++k) {
+    SkillButton* button = buttons[(start + k) % buttons.size()];
+    auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
+    if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
+    if (!_tap.Step(touch, rt)) return false;
+    _lastFamily = button->Family();
+    _tapping = rt;
+    _wait = kSkillInterval;
+    return true;
   }
-  if (skills.empty()) return false;
-  engine::RectTransform* next = skills[_next++ % skills.size()];
-  _wait = kSkillInterval;
-  if (!_tap.Step(touch, next)) return false;
-  _tapping = next;
-  return true;
+  return false;
 }
 
 bool AttackTactic::Act(const FightView& view) {
