@@ -14,7 +14,7 @@ namespace game {
 namespace {
 constexpr float kReach = 1.1f;         // metres along x within which the hero's blows land
 constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is blocked
-constexpr int kSkillInterval = 90;     // frames between two skill button taps
+constexpr int kSkillInterval = 30;     // frames between two skill button taps
 constexpr int kDefendFrames = 60;      // the longest block of one attack
 using Finger = ScriptedTouch::Finger;
 }  // namespace
@@ -87,6 +87,10 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   }
   if (_wait > 0) --_wait;
   if (!view.InReach() || _wait > 0) return false;
+  // As a player waits for the hero's move to end (a skill pressed meanwhile would not start),
+  // and leaves an enemy lying in front to the attack button's blow on the ground.
+  CombatManager* hub = CombatManager::Of(view.hero);
+  if (hub && (hub->HasActiveSkills() || hub->IsNearbyEnemyDown())) return false;
   InputScreen* controls = UI::GetScreen<InputScreen>();
   if (!controls) return false;
   const std::vector<SkillButton*> buttons = controls->Skills();

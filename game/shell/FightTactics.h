@@ -12,7 +12,9 @@
 // - SkillButtonsTactic: within reach, taps the skill buttons of the hero's loadout (the input
 //   screen's skill buttons, in slot order) in turn: each time the next one after the last
 //   tapped that looks ready (shown, not cooling down, no condition overlay) and that a
-//   finger can reach, at least 1.5 s after the last tap.
+//   finger can reach, at least 0.5 s after the last tap, and only while the hero is not in
+//   the middle of a skill and no enemy lies knocked down in front of him (that one gets the
+//   attack button's blow on the ground).
 // - AttackTactic: within reach, taps "AttackButton" again and again (3 frames down, 3 up), so
 //   the hero plays its full combos.
 // Every press goes through ScriptedTouch, as a finger's would.
