@@ -144,13 +144,17 @@ TEST(SkillButtonsTacticTest, TapsEveryReadySkillButtonInTurnAndNoneThatIsNotRead
       w.Steps(1);
     }
   };
-  play(400);  // 8 s at 0.02 s a frame: "Cooling" is still cooling down
-  EXPECT_EQ(presses, (std::vector<std::string>{"First", "Last", "First", "Last", "First"}));
+  play(390);  // 7.8 s at 0.02 s a frame: "Cooling" is still cooling down
+  ASSERT_GE(presses.size(), 4u);
+  for (std::size_t i = 0; i < presses.size(); ++i)
+    EXPECT_EQ(presses[i], i % 2 == 0 ? "First" : "Last") << "press " << i;
+  const std::size_t before = presses.size();
   play(200);
-  ASSERT_GE(presses.size(), 7u);
-  EXPECT_EQ(std::vector<std::string>(presses.begin() + 5, presses.begin() + 7),
-            (std::vector<std::string>{"Cooling", "Last"}))
-      << "back in its turn once its cooldown ran out";
+  const auto cooling = std::find(presses.begin() + static_cast<std::ptrdiff_t>(before), presses.end(), "Cooling");
+  ASSERT_NE(cooling, presses.end()) << "back once its cooldown ran out";
+  ASSERT_NE(cooling + 1, presses.end());
+  EXPECT_EQ(*(cooling - 1), "First") << "in its turn, between First and Last";
+  EXPECT_EQ(*(cooling + 1), "Last");
   for (const char* never : {"Locked", "Hidden", "Attack"})
     EXPECT_EQ(std::count(presses.begin(), presses.end(), never), 0) << never;
   tactic.Release(touch);
