@@ -73,21 +73,21 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return Content(f, "hero_ultimate");
        }},
       {"knee finish", [](SkillWorld& f) {
-         f.w.Enemy({-1.2f, 0, 0});
+         f.w.Enemy({-0.65f, 0, 0});  // touching: the knee reaches no farther
          return Content(f, "hero_knee_finish");
        }},
       {"web flip strike", [](SkillWorld& f) {
-         f.w.Enemy({-1.2f, 0, 0});
+         f.w.Enemy({-0.65f, 0, 0});  // touching: the knee reaches no farther
          return Content(f, "hero_web_flip_strike");
        }},
       {"fatality picker", [](SkillWorld& f) {
-         f.w.Enemy({-1.2f, 0, 0});
+         f.w.Enemy({-0.65f, 0, 0});  // touching: the knee reaches no farther
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
-         Content(f, "hero_knee_finish");
+         Content(f, "hero_web_flip_strike");
          return Content(f, "hero_fatality");
        }, nullptr, 5, 0.1f, true},
       {"fatality launcher", [](SkillWorld& f) {
-         f.w.Enemy({-1.2f, 0, 0});
+         f.w.Enemy({-0.65f, 0, 0});  // touching: the knee reaches no farther
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          Content(f, "hero_knee_finish");
          return Content(f, "hero_fatality_launcher");

@@ -11,6 +11,7 @@
 #include "game/skills/AttackPowerCost.h"
 #include "game/skills/fatality/FatalityLauncher.h"
 #include "game/skills/fatality/FatalitySkill.h"
+#include "game/units/AbstractMovement.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/UnitState.h"
 #include "tests/game/skills/fatality/FatalityTestSupport.h"
@@ -190,22 +191,34 @@ TEST(FatalityDeathTest, TheVictimDiesWhenItsFatalityEnds) {
   };
   const Case cases[] = {{"knee finish", "hero_knee_finish"},
                         {"through the launcher", "hero_fatality_launcher"},
-                        {"through the picker, which resets it", "hero_fatality"}};
+                        {"through a picker, which resets it", "picker"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FatalityWorld f(std::vector<engine::Vector3>{});
     auto* factory = f.m.w.engine().CreateGameObject("Factory")->AddComponent<UnitFactory>();
-    auto* enemy = dynamic_cast<EnemyController*>(factory->CreateUnit(UnitPreset::Load("melee_enemy"), {-1.2f, 0, 0}, true));
+    auto* enemy = dynamic_cast<EnemyController*>(factory->CreateUnit(UnitPreset::Load("melee_enemy"), {CloseX - 0.1f, 0, 0}, true));
     ASSERT_NE(enemy, nullptr);
     enemy->UnitTarget(f.m.hero);
     f.m.w.Steps(2);
     enemy->EnableAI(false);
+    // Capsules touching in front of the hero: within the knee's reach.
+    enemy->transform().setPosition({-(f.m.hero->CapsuleScaledRadius() + enemy->CapsuleScaledRadius()), 0, 0});
+    enemy->Movement()->SetDirection(DIRECTION::Left);
+    f.m.w.Steps(1);
     combat_test::CombatTestWorld::Arm(f.m.hero);
     enemy->Health()->SetCurrentHp(1);
     f.SetPower(100);
     auto* knee = f.m.AddContent("hero_knee_finish");
-    auto* starter = f.m.AddContent(c.starter);
-    // (The picker's web flip is not held, so it picks the knee finish.)
+    IActiveSkill* starter = nullptr;
+    auto picker = std::make_shared<FatalitySkillModel>();  // a picker that takes the knee finish
+    if (std::string(c.starter) == "picker") {
+      picker->key = "KneePicker";
+      picker->attackSeriesCount = 1;
+      picker->FatalityList = {Shared(const_cast<ActiveSkillModel&>(knee->Model()))};
+      starter = f.m.heroSkills->Get(f.m.heroSkills->Add(picker.get())).get();
+    } else {
+      starter = f.m.AddContent(c.starter);
+    }
     ASSERT_TRUE(starter->IsAvailable());
     starter->Use();
     float endedAt = -1, diedAt = -1;

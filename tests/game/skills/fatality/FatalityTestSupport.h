@@ -2,7 +2,7 @@
 // The fatalities' test world: the melee world (the real hero and dummies) with a web shooter
 // in the scene that records every web it shoots and lets go, and helpers for attack power.
 //
-//   fatality_test::FatalityWorld f;                 // one dummy 1.2 in front of the hero
+//   fatality_test::FatalityWorld f;                 // one dummy touching the hero's front
 //   auto* knee = f.m.AddContent("hero_knee_finish");
 //   f.webs->shots;  f.webs->despawned;  f.SetPower(80);
 
@@ -45,8 +45,11 @@ class RecordingWebs : public engine::Component, public IWebShooter {
   std::size_t Out() const { return shots.size() - despawned.size(); }
 };
 
+// Where a victim stands within the knee's reach (the capsules touch).
+inline constexpr float CloseX = -0.65f;
+
 struct FatalityWorld {
-  explicit FatalityWorld(std::vector<engine::Vector3> dummiesAt = {{-1.2f, 0, 0}}) : m(std::move(dummiesAt)) {
+  explicit FatalityWorld(std::vector<engine::Vector3> dummiesAt = {{CloseX, 0, 0}}) : m(std::move(dummiesAt)) {
     webs = m.w.engine().CreateGameObject("Webs")->AddComponent<RecordingWebs>();
   }
   int Power() const { return m.hero->StatsManager()->Resources->Amount(UnitResourcesList::attackPower); }

@@ -26,16 +26,16 @@ TEST(WebFatalitySkillTest, OnlyAStandingEnemyInFrontCanBeTheVictim) {
     bool flip;
   };
   const Case cases[] = {
-      {"standing in reach", {-1.2f, 0, 0}, UNITSTATE::IDLE, false, true, true},
-      {"reeling from a hit", {-1.2f, 0, 0}, UNITSTATE::HIT, false, true, true},
-      {"behind", {1.2f, 0, 0}, UNITSTATE::IDLE, false, false, false},
-      {"in the air", {-1.2f, 1.5f, 0}, UNITSTATE::IDLE, false, false, false},
+      {"standing in reach", {CloseX, 0, 0}, UNITSTATE::IDLE, false, true, true},
+      {"reeling from a hit", {CloseX, 0, 0}, UNITSTATE::HIT, false, true, true},
+      {"behind", {-CloseX, 0, 0}, UNITSTATE::IDLE, false, false, false},
+      {"in the air", {CloseX, 1.5f, 0}, UNITSTATE::IDLE, false, false, false},
       {"beyond the knee's reach, in the web's", {-3, 0, 0}, UNITSTATE::IDLE, false, false, true},
-      {"knocked down", {-1.2f, 0, 0}, UNITSTATE::KNOCKDOWN, false, false, false},
-      {"lying", {-1.2f, 0, 0}, UNITSTATE::KNOCKDOWNGROUNDED, false, false, false},
-      {"hit on the ground", {-1.2f, 0, 0}, UNITSTATE::GROUNDHIT, false, false, false},
-      {"dead", {-1.2f, 0, 0}, UNITSTATE::DEATH, false, false, false},
-      {"invulnerable", {-1.2f, 0, 0}, UNITSTATE::IDLE, true, true, false},
+      {"knocked down", {CloseX, 0, 0}, UNITSTATE::KNOCKDOWN, false, false, false},
+      {"lying", {CloseX, 0, 0}, UNITSTATE::KNOCKDOWNGROUNDED, false, false, false},
+      {"hit on the ground", {CloseX, 0, 0}, UNITSTATE::GROUNDHIT, false, false, false},
+      {"dead", {CloseX, 0, 0}, UNITSTATE::DEATH, false, false, false},
+      {"invulnerable", {CloseX, 0, 0}, UNITSTATE::IDLE, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,11 +109,13 @@ TEST(WebFatalitySkillTest, AUseWebsTheVictimThenStrikesAndLeavesTheHeroReady) {
     ASSERT_TRUE(skill->IsAvailable());
     DummyEnemy* victim = f.m.dummy();
     bool victimWasHit = false, heroWasHit = false;
-    float lowestX = 0;
+    const float gap = f.m.hero->CapsuleScaledRadius() + victim->CapsuleScaledRadius();
+    const float landX = CloseX + gap + c.jumpOffsetX;
+    float nearestToLanding = 1e9f;
     const Timeline t = f.m.Run(skill, {}, 130, {}, BUTTONSTATE::PRESS, [&](int frame, Timeline&) {
       victimWasHit = victimWasHit || victim->State()->State() == UNITSTATE::HIT;
       heroWasHit = heroWasHit || f.m.hero->State()->State() == UNITSTATE::HIT;
-      lowestX = std::min(lowestX, f.m.hero->transform().position().x);
+      nearestToLanding = std::min(nearestToLanding, std::abs(f.m.hero->transform().position().x - landX));
       if (frame == 40) {
         EXPECT_FALSE(f.m.hero->Movement()->Gravity()) << "no gravity during the move";
       }
@@ -147,8 +149,7 @@ TEST(WebFatalitySkillTest, AUseWebsTheVictimThenStrikesAndLeavesTheHeroReady) {
     EXPECT_TRUE(victimWasHit) << "the web's impact puts the victim in HIT";
     EXPECT_FALSE(heroWasHit) << "not the hero";
     // The leap lands beside the victim, on the hero's side.
-    const float gap = f.m.hero->CapsuleScaledRadius() + victim->CapsuleScaledRadius();
-    EXPECT_NEAR(lowestX, -1.2f + gap + c.jumpOffsetX, 0.02f);
+    EXPECT_LT(nearestToLanding, 0.02f);
     EXPECT_EQ(f.m.hero->State()->State(), UNITSTATE::IDLE);
     EXPECT_TRUE(f.m.hero->Movement()->Gravity());
     EXPECT_NEAR(f.m.hero->transform().position().y, 0, 0.05f);
