@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
+#include "game/skills/graph/TestSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
@@ -135,6 +136,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
+  TestSkillModel::Register(registry);
 }
 
 }  // namespace game

@@ -65,6 +65,7 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return Content(f, "hero_grounded_attack");
        }},
       {"evade", [](SkillWorld& f) { return Content(f, "hero_evade"); }, nullptr, 2, 0.2f},
+      {"taunt (node graph)", [](SkillWorld& f) { return Content(f, "hero_taunt"); }},
       {"ultimate", [](SkillWorld& f) {
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          return Content(f, "hero_ultimate");
