@@ -7,6 +7,7 @@
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
+#include "game/skills/throw/AbstractThrowSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
 
 namespace game {
@@ -137,6 +138,8 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
   TestSkillModel::Register(registry);
+  ThrowPoisonSkillModel::Register(registry);
+  ThrowGrenadeSkillModel::Register(registry);
 }
 
 }  // namespace game

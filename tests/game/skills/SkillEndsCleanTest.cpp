@@ -13,6 +13,7 @@
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/melee/AttackSkillModel.h"
+#include "game/skills/throw/ThrowTemplates.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
@@ -66,6 +67,10 @@ const std::vector<SkillEndsCleanCase>& Cases() {
        }},
       {"evade", [](SkillWorld& f) { return Content(f, "hero_evade"); }, nullptr, 2, 0.2f},
       {"taunt (node graph)", [](SkillWorld& f) { return Content(f, "hero_taunt"); }},
+      {"poison potion", [](SkillWorld& f) {
+         game::ThrowTemplates::Register(f.w.engine(), nullptr);
+         return Content(f, "hero_poison_potion");
+       }},
       {"ultimate", [](SkillWorld& f) {
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          return Content(f, "hero_ultimate");
