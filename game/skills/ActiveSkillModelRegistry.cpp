@@ -9,6 +9,8 @@
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/throw/AbstractThrowSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
+#include "game/skills/weapons/EquipAndShootSkillModel.h"
+#include "game/skills/weapons/WeaponInteractionSkillModel.h"
 
 namespace game {
 
@@ -140,6 +142,8 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   TestSkillModel::Register(registry);
   ThrowPoisonSkillModel::Register(registry);
   ThrowGrenadeSkillModel::Register(registry);
+  EquipAndShootSkillModel::Register(registry);
+  WeaponInteractionSkillModel::Register(registry);
 }
 
 }  // namespace game
