@@ -11,6 +11,7 @@
 #include "game/skills/ultimate/UltimateSkillModel.h"
 #include "game/skills/weapons/EquipAndShootSkillModel.h"
 #include "game/skills/weapons/WeaponInteractionSkillModel.h"
+#include "game/skills/weapons/WeaponShootSkillModel.h"
 
 namespace game {
 
@@ -144,6 +145,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   ThrowGrenadeSkillModel::Register(registry);
   EquipAndShootSkillModel::Register(registry);
   WeaponInteractionSkillModel::Register(registry);
+  WeaponShootSkillModel::Register(registry);
 }
 
 }  // namespace game
