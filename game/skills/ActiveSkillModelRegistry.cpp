@@ -1,6 +1,7 @@
 #include "game/skills/ActiveSkillModelRegistry.h"
 
 #include "engine/core/Debug.h"
+#include "game/combat/DamageObjectJson.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
 #include "game/skills/graph/TestSkillModel.h"
@@ -120,6 +121,25 @@ bool ActiveSkillModelRegistry::ReadCombo(const engine::Json& node, std::string_v
   std::shared_ptr<ComboModel> read = ComboModel::Read(*combo, reader);
   if (!read) return false;
   out = std::move(read);
+  return true;
+}
+
+bool ActiveSkillModelRegistry::ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
+                                           engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  return AnimatorTriggerInfo::JsonFields().ReadFields(value, out, reader);
+}
+
+bool ActiveSkillModelRegistry::ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
+                                       engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  DamageObjectPtr hit = DamageObjectJson::Read(*value, reader);
+  if (!hit) return false;
+  out = std::move(hit);
   return true;
 }
 

@@ -24,11 +24,9 @@ std::shared_ptr<IActiveSkill> TestSkillModel::CreateSkill(AbstractUnit* unit) co
 
 std::shared_ptr<ActiveSkillModel> TestSkillModel::Read(const engine::Json& node, engine::JsonReader& reader) {
   auto model = std::make_shared<TestSkillModel>();
-  if (!ActiveSkillModelRegistry::ReadBaseFields(node, *model, reader)) return nullptr;
-  if (const engine::Json* animation = engine::JsonReader::Member(node, "animation"); animation && !animation->is_null()) {
-    auto scope = reader.EnterMember("animation");
-    if (!AnimatorTriggerInfo::JsonFields().ReadFields(animation, model->animation, reader)) return nullptr;
-  }
+  if (!ActiveSkillModelRegistry::ReadBaseFields(node, *model, reader) ||
+      !ActiveSkillModelRegistry::ReadTrigger(node, "animation", model->animation, reader))
+    return nullptr;
   const engine::Json* context = engine::JsonReader::Member(node, "context");
   auto scope = reader.EnterMember("context");
   if (!context || !context->is_string()) {

@@ -10,24 +10,6 @@ namespace {
 
 using Registry = ActiveSkillModelRegistry;
 
-bool ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out, engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  DamageObjectPtr hit = DamageObjectJson::Read(*value, reader);
-  if (!hit) return false;
-  out = std::move(hit);
-  return true;
-}
-
-bool ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
-                 engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return AnimatorTriggerInfo::JsonFields().ReadFields(value, out, reader);
-}
-
 }  // namespace
 
 bool AbstractThrowSkillModel::ReadThrowFields(const engine::Json& node, AbstractThrowSkillModel& model,
@@ -37,7 +19,7 @@ bool AbstractThrowSkillModel::ReadThrowFields(const engine::Json& node, Abstract
          Registry::ReadMember(node, "maxHeight", model.maxHeight, reader) &&
          Registry::ReadMember(node, "heightCurve", model.heightCurve, reader) &&
          Registry::ReadMember(node, "throwDistance", model.throwDistance, reader) &&
-         ReadTrigger(node, "throwTrigger", model.throwTrigger, reader);
+         Registry::ReadTrigger(node, "throwTrigger", model.throwTrigger, reader);
 }
 
 std::shared_ptr<IActiveSkill> ThrowPoisonSkillModel::CreateSkill(AbstractUnit* unit) const {
@@ -57,7 +39,7 @@ std::shared_ptr<ActiveSkillModel> ThrowPoisonSkillModel::Read(const engine::Json
     if (!Registry::ReadMember(*poison, "instantAttackWhenEnter", s.instantAttackWhenEnter, reader) ||
         !Registry::ReadMember(*poison, "duration", s.duration, reader) ||
         !Registry::ReadMember(*poison, "attacksCount", s.attacksCount, reader) ||
-        !ReadHit(*poison, "damage", s.damage, reader))
+        !Registry::ReadHit(*poison, "damage", s.damage, reader))
       return nullptr;
   }
   return model;
@@ -71,7 +53,7 @@ std::shared_ptr<IActiveSkill> ThrowGrenadeSkillModel::CreateSkill(AbstractUnit* 
 
 std::shared_ptr<ActiveSkillModel> ThrowGrenadeSkillModel::Read(const engine::Json& node, engine::JsonReader& reader) {
   auto model = std::make_shared<ThrowGrenadeSkillModel>();
-  if (!ReadThrowFields(node, *model, reader) || !ReadHit(node, "damage", model->damage, reader)) return nullptr;
+  if (!ReadThrowFields(node, *model, reader) || !Registry::ReadHit(node, "damage", model->damage, reader)) return nullptr;
   return model;
 }
 

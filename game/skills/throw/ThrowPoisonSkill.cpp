@@ -38,7 +38,7 @@ void AbstractThrowSkill<TModel, TContainer>::AnimatorEventsListener(const std::s
     point = target->position();
   } else {
     AbstractMovement* movement = unit->Movement();
-    const float facing = static_cast<float>(static_cast<int>(movement ? movement->Direction() : DIRECTION::Left));
+    const float facing = DirectionValue(movement ? movement->Direction() : DIRECTION::Left);
     point = unit->transform().position() + engine::Vector3(this->Data().throwDistance * facing, 0, 0);
   }
   _container = {};

@@ -12,14 +12,6 @@ namespace game {
 
 namespace {
 
-bool ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
-                 engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return AnimatorTriggerInfo::JsonFields().ReadFields(value, out, reader);
-}
-
 bool Loose(WeaponController* weapon) {
   engine::Rigidbody* body = weapon ? weapon->rigidBody.Get() : nullptr;
   return weapon && body && !body->isKinematic;
@@ -37,8 +29,8 @@ std::shared_ptr<ActiveSkillModel> WeaponInteractionSkillModel::Read(const engine
   auto model = std::make_shared<WeaponInteractionSkillModel>();
   if (!Registry::ReadBaseFields(node, *model, reader) ||
       !Registry::ReadMember(node, "PickUpStrangeWeapon", model->PickUpStrangeWeapon, reader) ||
-      !ReadTrigger(node, "PickUpAnimation", model->PickUpAnimation, reader) ||
-      !ReadTrigger(node, "DropAnimation", model->DropAnimation, reader) ||
+      !Registry::ReadTrigger(node, "PickUpAnimation", model->PickUpAnimation, reader) ||
+      !Registry::ReadTrigger(node, "DropAnimation", model->DropAnimation, reader) ||
       !Registry::ReadMember(node, "DropForce", model->DropForce, reader) ||
       !Registry::ReadMember(node, "DropVerticalForce", model->DropVerticalForce, reader))
     return nullptr;
@@ -117,7 +109,7 @@ void WeaponInteractionSkill::DropWeapon() {
   AbstractUnit* unit = Unit();
   if (!weapons || !unit) return;
   AbstractMovement* movement = unit->Movement();
-  const float facing = static_cast<float>(static_cast<int>(movement ? movement->Direction() : DIRECTION::Left));
+  const float facing = DirectionValue(movement ? movement->Direction() : DIRECTION::Left);
   weapons->Drop(false, engine::Vector3(facing, Data().DropVerticalForce, 0) * Data().DropForce);
 }
 

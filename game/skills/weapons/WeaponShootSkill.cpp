@@ -26,14 +26,6 @@ namespace {
 
 using Registry = ActiveSkillModelRegistry;
 
-bool ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
-                 engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return AnimatorTriggerInfo::JsonFields().ReadFields(value, out, reader);
-}
-
 bool ReadBone(const engine::Json& node, HumanBodyBones& out, engine::JsonReader& reader) {
   std::string name;
   if (!Registry::ReadMember(node, "AimBone", name, reader)) return false;
@@ -72,7 +64,7 @@ std::shared_ptr<ActiveSkillModel> WeaponShootSkillModel::Read(const engine::Json
   auto m = std::make_shared<WeaponShootSkillModel>();
   if (!Registry::ReadBaseFields(node, *m, reader) || !Registry::ReadMember(node, "IkEnabled", m->IkEnabled, reader) ||
       !Registry::ReadMember(node, "RunToTarget", m->RunToTarget, reader) ||
-      !ReadTrigger(node, "AimAnimation", m->AimAnimation, reader) ||
+      !Registry::ReadTrigger(node, "AimAnimation", m->AimAnimation, reader) ||
       !Registry::ReadMember(node, "AimSound", m->AimSound, reader) ||
       !Registry::ReadMember(node, "AimDuration", m->AimDuration, reader) || !ReadBone(node, m->AimBone, reader) ||
       !Registry::ReadMember(node, "ShootPriority", m->ShootPriority, reader) ||
@@ -85,16 +77,11 @@ std::shared_ptr<ActiveSkillModel> WeaponShootSkillModel::Read(const engine::Json
       !Registry::ReadMember(node, "ShootLoops", m->ShootLoops, reader) ||
       !Registry::ReadMember(node, "ShootLoopDelay", m->ShootLoopDelay, reader) ||
       !Registry::ReadMember(node, "bulletsInClip", m->bulletsInClip, reader) ||
-      !ReadTrigger(node, "ReloadAnimation", m->ReloadAnimation, reader) || !ReadHits(node, m->CounterAttacks, reader) ||
+      !Registry::ReadTrigger(node, "ReloadAnimation", m->ReloadAnimation, reader) || !ReadHits(node, m->CounterAttacks, reader) ||
       !Registry::ReadMember(node, "DistanceForCounterAttack", m->DistanceForCounterAttack, reader) ||
-      !Registry::ReadMember(node, "CounterAttackExitDelay", m->CounterAttackExitDelay, reader))
+      !Registry::ReadMember(node, "CounterAttackExitDelay", m->CounterAttackExitDelay, reader) ||
+      !Registry::ReadHit(node, "BulletDamage", m->BulletDamage, reader))
     return nullptr;
-  if (const engine::Json* bullet = engine::JsonReader::Member(node, "BulletDamage"); bullet && !bullet->is_null()) {
-    auto scope = reader.EnterMember("BulletDamage");
-    DamageObjectPtr hit = DamageObjectJson::Read(*bullet, reader);
-    if (!hit) return nullptr;
-    m->BulletDamage = std::move(hit);
-  }
   return m;
 }
 
