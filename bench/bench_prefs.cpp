@@ -54,6 +54,30 @@ void BM_FlushChangedKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushChangedKeys)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+// What a frame pays: handing the changed keys to the writer thread, which commits them while
+// the frames go on.
+void BM_HandChangedKeys(benchmark::State& state) {
+  TempDir dir;
+  auto store = engine::PrefsStore::OpenDirectory(dir.path);
+  if (!store) {
+    state.SkipWithError("store cannot be opened");
+    return;
+  }
+  const int changed = static_cast<int>(state.range(0));
+  std::vector<std::string> keys;
+  for (int i = 0; i < changed; ++i) keys.push_back("resource_" + std::to_string(i) + "_GLOBAL_V1");
+  int frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ++frame;
+    for (const std::string& key : keys) store->SetInt(key, frame);
+    state.ResumeTiming();
+    store->FlushInBackground();
+  }
+  state.SetItemsProcessed(state.iterations() * changed);
+}
+BENCHMARK(BM_HandChangedKeys)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
 void BM_ReadLoadedEncryptedInt(benchmark::State& state) {
   auto store = engine::PrefsStore::InMemory();
   engine::EncryptedPrefsStore prefs(*store, "bench-key");
