@@ -342,7 +342,8 @@ void AbstractMovement::Grounded(bool value) {
 
 bool AbstractMovement::Probe(engine::LayerMask mask) {
   const Vector3 center = transform().position() + Vector3::up() * (groundSphereRadius - groundSphereTopOffset);
-  const std::vector<engine::Collider*> hits = engine::Physics::OverlapSphere(center, groundSphereRadius, mask);
+  std::vector<engine::Collider*>& hits = _probeHits;
+  engine::Physics::OverlapSphere(center, groundSphereRadius, mask, hits);
   if (hits.empty()) return false;
   for (engine::Collider* c : hits)
     if (c->isTrigger || !c->gameObject().activeInHierarchy()) return false;
@@ -361,7 +362,8 @@ bool AbstractMovement::WallInFront() {
   const float dirX = inputDirection.x > 0 ? 1.0f : (inputDirection.x < 0 ? -1.0f : 0.0f);
   const Vector3 center =
       transform().position() + Vector3::up() * (r + 0.1f) + Vector3(dirX, 0, 0) * move.lookAheadDistance;
-  for (engine::Collider* c : engine::Physics::OverlapSphere(center, r, CollisionLayer))
+  engine::Physics::OverlapSphere(center, r, CollisionLayer, _probeHits);
+  for (engine::Collider* c : _probeHits)
     if (!IsOwnObject(gameObject(), *c)) return true;
   return false;
 }
