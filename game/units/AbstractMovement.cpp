@@ -362,9 +362,10 @@ bool AbstractMovement::WallInFront() {
   const float dirX = inputDirection.x > 0 ? 1.0f : (inputDirection.x < 0 ? -1.0f : 0.0f);
   const Vector3 center =
       transform().position() + Vector3::up() * (r + 0.1f) + Vector3(dirX, 0, 0) * move.lookAheadDistance;
+  // Queries return triggers too: a trigger (the next-stage trigger) is walked through.
   engine::Physics::OverlapSphere(center, r, CollisionLayer, _probeHits);
   for (engine::Collider* c : _probeHits)
-    if (!IsOwnObject(gameObject(), *c)) return true;
+    if (!c->isTrigger && !IsOwnObject(gameObject(), *c)) return true;
   return false;
 }
 
