@@ -114,7 +114,8 @@ void RunRecorder::HealthChanged(AbstractUnit* unit) {
 }
 
 void RunRecorder::WatchHero() {
-  PlayerController* hero = gameObject().engine().FindObjectOfType<PlayerController>(true);
+  const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>(true);
+  PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
   if (hero != _hero.Get()) {
     if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
     _hero = hero;
