@@ -38,6 +38,8 @@
 #include "game/foundation/utility/GameController.h"
 #include "game/shell/MainMenuInstaller.h"
 #include "game/shell/SceneContext.h"
+#include "game/skills/SkillsResources.h"
+#include "game/ui/InputScreen.h"
 #include "game/ui/UiRootBuilder.h"
 #include "game/units/InputManager.h"
 #include "game/assembly/TestScene.h"
@@ -107,6 +109,10 @@ void BuildEffectPools(engine::Engine& engine, GameContext& context) {
 void BuildPersistent(engine::Engine& engine, GameContext& context) {
   if (UI::Instance()) return;
   UiRootBuilder::Build(ADS::Service);
+  // Each skill family's button icon, from the skill resources (the first model of a family).
+  if (InputScreen* input = UI::GetScreen<InputScreen>())
+    for (const SkillResource& resource : context.Config().activeSkillsResources.resourcesList)
+      if (resource.model && !resource.icon.empty()) input->familyIcons.emplace(resource.model->skillFamily, resource.icon);
 
   engine::GameObject* sounds = engine.CreateGameObject("SoundsManager", false);
   sounds->AddComponent<SoundsManager>(&context.Sounds());

@@ -200,34 +200,52 @@ TEST_F(BattleView, ActionsPoseTheFigureDifferently) {
 
 namespace {
 
-// The attack button as drawn after a use: greyed, with its cooldown shade risen from the
-// bottom, so its lower part is darker than its upper part until the cooldown ends.
-TEST(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
+// The input screen drawn alone by the off-screen renderer, with the content's sprites.
+class SkillButtonView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
+    engine::RectTransform* page = engine::RectTransform::Create("InputScreen", ui.MakeCanvas("UI"));
+    page->StretchToParent();
+    screen = page->gameObject().AddComponent<game::InputScreen>();
+    world.Step();
+    engine::Screen::SetSize(kW, kH);
+    renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    sprites.LoadFile(engine::ContentPath(game::ContentFiles::Sprites));
+    renderer->AddSource(&draw);
+  }
+  // The widget's centre in the picture (rows grow downward; the event system's points up).
+  Vector2 Middle(const std::string& name) {
+    engine::Vector2 centre;
+    EXPECT_TRUE(ui.CenterOf(name, centre)) << name;
+    return Vector2(centre.x, static_cast<float>(kH) - centre.y);
+  }
+  Color PixelAt(Vector2 p) {
+    std::vector<std::uint8_t> px = renderer->ReadPixels();
+    const std::uint8_t* c = &px[(static_cast<std::size_t>(p.y) * kW + static_cast<std::size_t>(p.x)) * 4];
+    return Color(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f);
+  }
+  static game::SkillButtonData Data(const std::string& family) {
+    return {std::string(), game::InvokedSkillResponse(family, 0, game::SkillResponseType::Available)};
+  }
+
   testing_support::TestWorld world;
   testing_support::UiDriver ui{world};
-  world.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
-  engine::RectTransform* page = engine::RectTransform::Create("InputScreen", ui.MakeCanvas("UI"));
-  page->StretchToParent();
-  auto* screen = page->gameObject().AddComponent<game::InputScreen>();
-  world.Step();
-  engine::Screen::SetSize(kW, kH);
-  auto renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
-  ASSERT_NE(renderer, nullptr);
+  game::InputScreen* screen = nullptr;
+  std::unique_ptr<engine::SdlRenderer> renderer;
   engine::SpriteStyles sprites;
-  sprites.LoadFile(engine::ContentPath(game::ContentFiles::Sprites));
-  engine::UiDrawSource draw(&sprites);
-  renderer->AddSource(&draw);
+  engine::UiDrawSource draw{&sprites};
+};
 
-  engine::Vector2 centre;
-  ASSERT_TRUE(ui.CenterOf("AttackButton", centre));
-  // The event system's points grow upward; the picture's rows grow downward.
+// The attack button as drawn after a use: greyed, with its cooldown shade risen from the
+// bottom, so its lower part is darker than its upper part until the cooldown ends.
+TEST_F(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
+  const Vector2 mid = Middle("AttackButton");
   const float scale = static_cast<float>(kH) / 1080.0f, half = 280 * scale / 2;
-  const Vector2 mid(centre.x, static_cast<float>(kH) - centre.y);
   auto brightness = [&](float dy) {
-    std::vector<std::uint8_t> px = renderer->ReadPixels();
-    const int x = static_cast<int>(mid.x), y = static_cast<int>(mid.y + dy);
-    const std::uint8_t* c = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
-    return c[0] + c[1] + c[2];
+    const Color c = PixelAt(Vector2(mid.x, mid.y + dy));
+    return static_cast<int>(255 * (c.r + c.g + c.b));
   };
   renderer->OnDraw();
   const int lowBefore = brightness(half * 0.7f), highBefore = brightness(-half * 0.7f);
@@ -243,6 +261,27 @@ TEST(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
   world.StepFrames(70);
   renderer->OnDraw();
   EXPECT_NEAR(brightness(half * 0.7f), lowBefore, 30) << "clear again once the cooldown ran out";
+}
+
+// A family with an icon shows its drawing (a light glyph on the button's middle, over the
+// icon's own colour); a family without one keeps the plain round button.
+TEST_F(SkillButtonView, SkillFamiliesShowTheirIcons) {
+  screen->familyIcons = {{"Ultimate", "icon_ultimate"}, {"Attack", "icon_attack"}};
+  screen->InitAbilities(Data("Attack"), {Data("Ultimate"), Data("Plain")});
+  world.Step();
+  renderer->OnDraw();
+  const engine::SpriteStyle* star = sprites.Find("icon_ultimate");
+  ASSERT_NE(star, nullptr);
+  ASSERT_FALSE(star->glyph.empty());
+  auto light = [](const Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+  const Vector2 ultimate = Middle("UltimateButton");
+  EXPECT_TRUE(light(PixelAt(ultimate))) << "the star's middle";
+  const float rim = game::InputScreen::SlotSize * static_cast<float>(kH) / 1080.0f * 0.42f;
+  const Color edge = PixelAt(Vector2(ultimate.x, ultimate.y + rim));
+  EXPECT_NEAR(edge.r, star->color.r, 0.06f);
+  EXPECT_NEAR(edge.g, star->color.g, 0.06f);
+  EXPECT_FALSE(light(PixelAt(Middle("PlainButton")))) << "no icon, no glyph";
+  EXPECT_TRUE(light(PixelAt(Middle("AttackButton")))) << "the fist";
 }
 
 }  // namespace
