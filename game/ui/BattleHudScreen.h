@@ -1,13 +1,26 @@
 #pragma once
 // The fight's HUD: the hero's health panel (name and a bar whose trail drains after a hit),
-// the safe-zone (heal) switch, and the canvas group whose alpha the revive offer clears.
-// While shown it listens to every unit's health event and moves the hero's bar; the
-// enemies' bars are drawn over their heads in the world view.
+// his attack-power bar, the panel of the last enemy whose health changed, the screen blink,
+// the safe-zone heal button, and the canvas group whose alpha the revive offer clears.
+//
+// - While shown it listens to every unit's health event: an enemy's change goes to the
+//   enemy panel (shown from the first change below full health), the hero's to his bar, and while the hero lives every
+//   change of his health, a heal as much as a hit, blinks the screen.
+// - Show(): opaque, both panels reset (full), the enemy panel hidden, then shown.
+// - UpdateAttackPower(power, limit): the attack-power bar at power / limit (no limit, or one
+//   below 1, leaves it as it is).
+// - SetSafeZoneState(v): the heal button fades in (v) or out over healShowDuration seconds.
+// - The enemies' bars are drawn over their heads in the world view.
+
+#include <optional>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/foundation/screens/ButtonAndAction.h"
 #include "game/foundation/screens/CachedTransitionScreen.h"
+#include "game/ui/BlinkPopup.h"
+#include "game/ui/PlayerAttackPowerController.h"
 #include "game/ui/PlayerHud.h"
 
 namespace game {
@@ -18,9 +31,17 @@ class BattleHudScreen : public CachedTransitionScreen {
  public:
   engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Ref<PlayerHud> player;
+  engine::Ref<PlayerHud> enemy;
+  engine::Ref<PlayerAttackPowerController> playerPowerHud;
+  engine::Ref<BlinkPopup> blink;
+  ButtonAndAction healButton;
+  float healShowDuration = 0.4f;
 
-  void SetSafeZoneState(bool state) { _safeZone = state; }
+  void Show(Action finishAct) override;
+  void Show() override { Show(Action{}); }
+  void SetSafeZoneState(bool state);
   bool SafeZoneState() const { return _safeZone; }
+  void UpdateAttackPower(int power, std::optional<int> limit);
   void OnHealthChange(float percentage, AbstractUnit* unit);
 
   void OnEnable() override;
