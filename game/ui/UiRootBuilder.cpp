@@ -227,6 +227,7 @@ engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
   Phrase(reviveRect, "Title", phrases, "defeat", Vector2(0, 250), 110);
   revive->reviveBtn.btn = MakeButton("ReviveButton", reviveRect, Vector2(0, 0), "Revive");
   revive->againBtn.btn = MakeButton("AgainButton", reviveRect, Vector2(0, -200), "Again");
+  revive->timerLabel = Caption("Timer", reviveRect, Vector2(0, 130), Vector2(300, 100), 80);
 
   Page<LevelCompleteScreen>(root, "LevelCompleteScreen");
   auto* complete = Page<LevelCompleteScreenNew>(root, "LevelCompleteScreenNew");

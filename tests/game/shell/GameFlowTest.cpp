@@ -43,6 +43,7 @@
 #include "game/ui/BackToLobbyScreen.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/ReviveScreen.h"
+#include "engine/ui/Text.h"
 #include "game/ui/StartScreen.h"
 #include "game/assembly/PlayerController.h"
 #include "game/units/AbstractUnitAnimator.h"
@@ -300,6 +301,32 @@ TEST_F(GameFlowTest, ALostLevelGivesUpOnceAndRebuildsTheSameLevel) {
   ASSERT_TRUE(StepUntilState("GamePreparedState"));
   EXPECT_EQ(Level(), 1);
   EXPECT_EQ(Entries("GameCompleteState"), 0);
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+// With the continue timer on, the revive offer counts its seconds down and, at the end,
+// plays the level again as the again button would.
+TEST_F(GameFlowTest, TheReviveCountdownCountsDownAndThenPlaysAgain) {
+  StartGame();
+  ReachLobby();
+  game::ReviveScreen::Settings& settings = context->Config().reviveScreenSettings;
+  settings.enableContinueTimer = true;
+  settings.continueTimerDuration = 3;
+  settings.invokeAgainOnContinueFinish = true;
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  world.engine().FindObjectOfType<game::PlayerController>()->Death();
+  ASSERT_TRUE(StepUntil([&] { return game::UI::GetScreen<game::ReviveScreen>()->IsShow(); }));
+  auto timer = [&] { return ui->Find("Timer")->GetComponent<engine::Text>()->text(); };
+  ASSERT_EQ(analytics.Count("RespawnScreen"), 1u);
+  EXPECT_EQ(engine::AnalyticsValueText(*analytics.Last("RespawnScreen")->params.Find("Action")), "Show");
+  EXPECT_EQ(timer(), "4");
+  world.StepSeconds(1.5);
+  EXPECT_EQ(timer(), "2");
+  EXPECT_EQ(Entries("RequestNextLevelState"), 0);
+  world.StepSeconds(1.6);
+  EXPECT_EQ(timer(), "");
+  EXPECT_EQ(engine::AnalyticsValueText(*analytics.Last("RespawnScreen")->params.Find("Action")), "Skip");
+  EXPECT_EQ(Entries("RequestNextLevelState"), 1);
   EXPECT_EQ(Problems(), Lines{});
 }
 
