@@ -20,6 +20,8 @@
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
 #include "game/units/UnitUtility.h"
+#include "game/foundation/screens/UI.h"
+#include "game/ui/BattleHudScreen.h"
 
 namespace game {
 
@@ -298,6 +300,7 @@ void EnemyController::StartUnit() {
   if (!unitTarget)
     if (auto* hub = dynamic_cast<EnemyCombatManager*>(CombatManager::Of(this))) UnitTarget(hub->Target());
   CheckAIState();
+  if (BattleHudScreen* hud = UI::GetScreen<BattleHudScreen>()) hud->CreateEnemy(this);
 }
 
 void EnemyController::OnEnable() {
@@ -311,6 +314,7 @@ void EnemyController::OnEnable() {
 void EnemyController::OnDisable() {
   AbstractUnit::OnDisable();
   EnemyManager::RemoveEnemyFromList(this);
+  if (BattleHudScreen* hud = UI::GetScreen<BattleHudScreen>()) hud->DestroyEnemy(this);
 }
 
 void EnemyController::OnDestroy() {

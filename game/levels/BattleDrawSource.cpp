@@ -146,18 +146,6 @@ void Burst(DrawList& list, const ScreenProjection& view, const engine::Transform
   list.FillEllipse(Rect(c.x - r * 0.25f, c.y - r * 0.25f, r * 0.5f, r * 0.5f), Color(1, 1, 1, color.a));
 }
 
-void HealthBar(DrawList& list, const ScreenProjection& view, AbstractUnit& unit, float fraction) {
-  Vector2 c;
-  const Vector3 top = UnitFigure::HeadTop(unit) + Vector3(0, 0.35f, 0);
-  const float ppm = view.PixelsPerMetre(top);
-  if (ppm <= 0 || !view.Project(top, c)) return;
-  const float w = std::max(40.0f, 0.9f * ppm), h = std::max(6.0f, 0.1f * ppm);
-  Rect back(c.x - w / 2, c.y - h / 2, w, h);
-  list.FillRect(back, Color(0.08f, 0.08f, 0.08f, 0.85f));
-  list.FillRect(Rect(back.x + 1, back.y + 1, (w - 2) * std::clamp(fraction, 0.0f, 1.0f), h - 2), Color(0.9f, 0.15f, 0.12f));
-  list.OutlineRect(back, Color(0, 0, 0, 1), 1);
-}
-
 }  // namespace
 
 void BattleDrawSource::TrackHealth(const std::vector<AbstractUnit*>& units) {
@@ -241,12 +229,6 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   for (const Item& it : items) it.draw();
-
-  for (AbstractUnit* u : units) {
-    if (u->unitType == UnitType::Player) continue;
-    HealthSystem* health = u->Health();
-    if (health && health->CurrentHp() > 0) HealthBar(list, view, *u, health->Noramalized());
-  }
 
   for (const DamageNumber& n : _numbers) {
     const float t = n.age / NumberLifetime;

@@ -1,5 +1,8 @@
 #include "game/ui/BattleHudScreen.h"
 
+#include <algorithm>
+
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
@@ -50,6 +53,45 @@ void BattleHudScreen::OnHealthChange(float percentage, AbstractUnit* unit) {
   if (PlayerHud* hud = player.Get()) hud->Health(percentage);
   if (percentage > 0)
     if (BlinkPopup* flash = blink.Get()) flash->Blink();
+}
+
+void BattleHudScreen::CreateEnemy(AbstractUnit* unit) {
+  if (!unit) return;
+  EnemyHealthBar* bar = nullptr;
+  for (auto& pooled : _pool)
+    if (EnemyHealthBar* b = pooled.Get(); b && !b->gameObject().activeSelf()) bar = b;
+  if (!bar && barTemplate) {
+    bar = barTemplate(*this);
+    if (bar) _pool.emplace_back(bar);
+  }
+  if (!bar) return;
+  std::erase_if(_enemyHp, [bar](const engine::Ref<EnemyHealthBar>& b) { return b.Get() == bar; });
+  bar->InitUnit(unit, engine::Camera::main());
+  _enemyHp.emplace_back(bar);
+}
+
+void BattleHudScreen::DestroyEnemy(AbstractUnit* unit) {
+  for (auto it = _enemyHp.rbegin(); it != _enemyHp.rend(); ++it) {
+    EnemyHealthBar* bar = it->Get();
+    if (!bar || bar->Unit() != unit) continue;
+    bar->gameObject().SetActive(false);
+    _enemyHp.erase(std::next(it).base());
+    return;
+  }
+}
+
+std::vector<EnemyHealthBar*> BattleHudScreen::EnemyBars() const {
+  std::vector<EnemyHealthBar*> out;
+  for (const auto& b : _enemyHp)
+    if (EnemyHealthBar* bar = b.Get()) out.push_back(bar);
+  return out;
+}
+
+void BattleHudScreen::LateUpdate() {
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  for (auto it = _enemyHp.rbegin(); it != _enemyHp.rend(); ++it)
+    if (EnemyHealthBar* bar = it->Get()) bar->UpdatePosition(camera);
 }
 
 }  // namespace game

@@ -10,9 +10,14 @@
 // - UpdateAttackPower(power, limit): the attack-power bar at power / limit (no limit, or one
 //   below 1, leaves it as it is).
 // - SetSafeZoneState(v): the heal button fades in (v) or out over healShowDuration seconds.
-// - The enemies' bars are drawn over their heads in the world view.
+// - Enemy bars: CreateEnemy(unit) takes a hidden bar of the pool (or makes one with
+//   barTemplate) and sets it on the enemy; DestroyEnemy(unit) hides the last bar of that
+//   enemy, which goes back to the pool. After the frame's updates each bar, last to first,
+//   steps toward its enemy through the main camera.
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -20,6 +25,7 @@
 #include "game/foundation/screens/ButtonAndAction.h"
 #include "game/foundation/screens/CachedTransitionScreen.h"
 #include "game/ui/BlinkPopup.h"
+#include "game/ui/EnemyHealthBar.h"
 #include "game/ui/PlayerAttackPowerController.h"
 #include "game/ui/PlayerHud.h"
 
@@ -36,6 +42,10 @@ class BattleHudScreen : public CachedTransitionScreen {
   engine::Ref<BlinkPopup> blink;
   ButtonAndAction healButton;
   float healShowDuration = 0.4f;
+  // Makes a new enemy bar under the screen's page (the pool's template).
+  std::function<EnemyHealthBar*(BattleHudScreen&)> barTemplate;
+
+  BattleHudScreen() { wantsLateUpdate = true; }
 
   void Show(Action finishAct) override;
   void Show() override { Show(Action{}); }
@@ -43,6 +53,12 @@ class BattleHudScreen : public CachedTransitionScreen {
   bool SafeZoneState() const { return _safeZone; }
   void UpdateAttackPower(int power, std::optional<int> limit);
   void OnHealthChange(float percentage, AbstractUnit* unit);
+  void CreateEnemy(AbstractUnit* unit);
+  void DestroyEnemy(AbstractUnit* unit);
+  // The bars in use, in creation order.
+  std::vector<EnemyHealthBar*> EnemyBars() const;
+
+  void LateUpdate() override;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -50,6 +66,8 @@ class BattleHudScreen : public CachedTransitionScreen {
  private:
   bool _safeZone = false;
   engine::EventToken _healthToken = 0;
+  std::vector<engine::Ref<EnemyHealthBar>> _enemyHp;
+  std::vector<engine::Ref<EnemyHealthBar>> _pool;
 };
 
 }  // namespace game

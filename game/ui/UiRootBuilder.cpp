@@ -20,6 +20,7 @@
 #include "game/ui/BlinkPopup.h"
 #include "game/ui/CasesScreen.h"
 #include "game/ui/CashScreen.h"
+#include "game/ui/EnemyHealthBar.h"
 #include "game/ui/DailyBonusScreen.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/HealthBar.h"
@@ -106,8 +107,9 @@ engine::Text* Caption(const std::string& name, RectTransform* parent, Vector2 po
 }
 
 // A label that shows a phrase in the current language (`parameter` fills its {0}).
-void Phrase(RectTransform* parent, const std::string& name, const std::shared_ptr<LocalizedFrasesDatabase>& phrases,
-            const std::string& key, Vector2 position, int fontSize) {
+LocalizedRichTextController* Phrase(RectTransform* parent, const std::string& name,
+                                    const std::shared_ptr<LocalizedFrasesDatabase>& phrases, const std::string& key,
+                                    Vector2 position, int fontSize) {
   RectTransform* rt = Node(name, parent, position, Vector2(1200, 160), false);
   auto* text = rt->gameObject().AddComponent<engine::Text>();
   text->fontSize = fontSize;
@@ -117,6 +119,7 @@ void Phrase(RectTransform* parent, const std::string& name, const std::shared_pt
   loc->database = phrases;
   loc->key = key;
   rt->gameObject().SetActive(true);
+  return loc;
 }
 
 // A health panel: name over a health bar with its trail.
@@ -164,6 +167,24 @@ void BuildBattleHud(BattleHudScreen& hud) {
   enemy->playerName.Get()->setText("Enemy");
   enemy->gameObject().SetActive(false);
   hud.enemy = enemy;
+
+  // An enemy's bar: a slim health bar without a name, under the blink and the panels.
+  hud.barTemplate = [](BattleHudScreen& screen) -> EnemyHealthBar* {
+    RectTransform* page = screen.gameObject().GetComponent<RectTransform>();
+    RectTransform* node = RectTransform::Create("EnemyHealthBar", page, false);
+    node->setSizeDelta(Vector2(150, 22));
+    node->transform().SetSiblingIndex(0);
+    auto* panel = node->gameObject().AddComponent<PlayerHud>();
+    node->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
+    auto* health = node->gameObject().AddComponent<HealthBar>();
+    health->healthBarImpact = Bar("Impact", node, "bar_focus", Color(1, 1, 1, 1));
+    health->healthBar = Bar("Fill", node, "bar_health", Color(1, 1, 1, 1));
+    panel->health = health;
+    auto* bar = node->gameObject().AddComponent<EnemyHealthBar>();
+    bar->hud = panel;
+    bar->moveSpeed = 60;  // layout units a frame: keeps up with a walk, lags a knock-back
+    return bar;
+  };
 
   RectTransform* heal = Node("HealButton", rect, Vector2(0, 370), Vector2(260, 100));
   heal->gameObject().AddComponent<engine::Image>()->sprite = "button_green";
@@ -214,6 +235,13 @@ engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
   panel->savePanel = Node("SaveZoneLabel", panelRect, Vector2(0, 400), Vector2(400, 80), false)
                          ->gameObject()
                          .AddComponent<SaveZoneLabel>();
+  // The level's number at the top middle; a boss level adds a red "Boss" plate under it.
+  panel->lvlPanel.levelLabel = Phrase(panelRect, "LevelLabel", phrases, "level", Vector2(0, 470), 56);
+  RectTransform* boss = Node("BossLevel", panelRect, Vector2(0, 400), Vector2(220, 60), false);
+  boss->gameObject().AddComponent<engine::Image>()->sprite = "button_red";
+  Label(boss, "Boss", 36);
+  panel->lvlPanel.bossLevelPanel = &boss->gameObject();
+  panel->lvlPanel.defaultLevelPanel = &Node("DefaultLevel", panelRect, Vector2(0, 400), Vector2(220, 60))->gameObject();
 
   Page<InputScreen>(root, "InputScreen");
   Page<NextWaveScreen>(root, "NextWaveScreen");

@@ -18,7 +18,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/UiDrawSource.h"
+#include "game/foundation/screens/UI.h"
 #include "game/levels/BattleDrawSource.h"
+#include "game/ui/BattleHudScreen.h"
+#include "game/ui/UiRootBuilder.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/InputManager.h"
@@ -93,7 +96,6 @@ class BattleView : public ::testing::Test {
   game::BattleDrawSource draw{game::FigureLooks{}};  // the built-in looks of each unit type
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::vector<std::uint8_t> pixels;
-  const Color barRed{0.9f, 0.15f, 0.12f};
 };
 
 TEST_F(BattleView, UnitsShowTheirLookWhereTheyStandOverTheirShadows) {
@@ -125,21 +127,61 @@ TEST_F(BattleView, TheScenesLightShadesWhatIsDrawn) {
   EXPECT_LT(heroDim.r, heroBright.r * 0.7f);
 }
 
+// The HUD's bar over the enemy: drawn over the world, shorter after a hit, gone half a
+// second after its death; the hero has none.
 TEST_F(BattleView, EnemyHealthBarShrinksWithHealthAndGoesAtDeath) {
+  game::UiRootBuilder::Build(nullptr);
+  game::BattleHudScreen* hud = game::UI::GetScreen<game::BattleHudScreen>();
+  ASSERT_NE(hud, nullptr);
+  hud->Show();
+  hud->CreateEnemy(enemy);
+  w.Steps(30);
+  engine::SpriteStyles sprites;
+  sprites.LoadFile(engine::ContentPath(game::ContentFiles::Sprites));
+  engine::UiDrawSource ui(&sprites);
+  renderer->AddSource(&ui);
+  const Color red = sprites.Find("bar_health")->color;
   Draw();
-  const int full = Count(BarCentre(enemy), 40, 3, barRed);
+  const int full = Count(BarCentre(enemy), 40, 3, red);
   ASSERT_GT(full, 20);
   enemy->Health()->SubstractHealth(enemy->Health()->MaxHp() / 2);
   w.Steps(1);
   Draw();
-  const int half = Count(BarCentre(enemy), 40, 3, barRed);
+  const int half = Count(BarCentre(enemy), 40, 3, red);
   EXPECT_LT(half, full * 0.65);
   EXPECT_GT(half, full * 0.35);
-  EXPECT_EQ(Count(BarCentre(hero), 40, 3, barRed), 0);  // the hero has no bar over his head
+  EXPECT_EQ(Count(BarCentre(hero), 40, 3, red), 0);  // the hero has no bar over his head
   enemy->Health()->SubstractHealth(enemy->Health()->MaxHp());
   w.Steps(1);
   Draw();
-  EXPECT_EQ(Count(BarCentre(enemy), 40, 3, barRed), 0);
+  EXPECT_EQ(Count(BarCentre(enemy), 40, 3, red), 0) << "empty";
+  w.Steps(30);
+  Draw();
+  EXPECT_FALSE(hud->EnemyBars().front()->gameObject().activeSelf()) << "hidden half a second after";
+  hud->DestroyEnemy(enemy);
+  EXPECT_TRUE(hud->EnemyBars().empty());
+}
+
+// A bar steps toward its enemy by at most its speed a frame, so it lags a quick move and
+// then catches up.
+TEST_F(BattleView, AnEnemyBarFollowsItsEnemyAtItsOwnPace) {
+  game::UiRootBuilder::Build(nullptr);
+  game::BattleHudScreen* hud = game::UI::GetScreen<game::BattleHudScreen>();
+  hud->Show();
+  hud->CreateEnemy(enemy);
+  w.Steps(2);
+  game::EnemyHealthBar* bar = hud->EnemyBars().front();
+  auto* rect = bar->gameObject().GetComponent<engine::RectTransform>();
+  const Vector2 before = rect->anchoredPosition();
+  enemy->transform().setPosition(enemy->transform().position() + Vector3(-3, 0, 0));
+  w.Steps(1);
+  const Vector2 after = rect->anchoredPosition();
+  EXPECT_NEAR(Vector2::Distance(before, after), bar->moveSpeed, 0.5f);
+  w.Steps(60);
+  const Vector2 settled = rect->anchoredPosition();
+  w.Steps(1);
+  EXPECT_LT(Vector2::Distance(settled, rect->anchoredPosition()), 1.0f) << "caught up (the idle head sways a little)";
+  EXPECT_GT(Vector2::Distance(before, settled), bar->moveSpeed * 3);
 }
 
 TEST_F(BattleView, HitEnemyShowsItsDamageRisingAboveItsHead) {
