@@ -306,6 +306,21 @@ TEST_F(GameFlowTest, ALostLevelGivesUpOnceAndRebuildsTheSameLevel) {
   EXPECT_EQ(Problems(), Lines{});
 }
 
+// The lobby's level panel names the level to play in the player's language and goes with
+// the lobby.
+TEST_F(GameFlowTest, TheLobbyShowsTheLevelsNumber) {
+  StartGame();
+  ReachLobby();
+  engine::GameObject* label = ui->Find("LevelLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->activeInHierarchy());
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "Level 1");
+  EXPECT_FALSE(ui->Find("BossLevel")->activeInHierarchy()) << "the first level is no boss level";
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntilState("GameLoopState"));
+  EXPECT_FALSE(label->activeInHierarchy());
+}
+
 // With the continue timer on, the revive offer counts its seconds down and, at the end,
 // plays the level again as the again button would.
 TEST_F(GameFlowTest, TheReviveCountdownCountsDownAndThenPlaysAgain) {
