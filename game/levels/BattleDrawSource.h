@@ -1,7 +1,7 @@
 #pragma once
 // The fight as the player sees it, through the main camera: a background, the floor strip
 // with its depth, the back wall and the stage walls, every unit's blob shadow and figure
-// (UnitFigure), pooled effects as short bursts, a health bar over each living enemy and the
+// (UnitFigure), pooled effects as short bursts, thrown coins as gold discs, a health bar over each living enemy and the
 // damage numbers that rise from a hit. Draws nothing without a main camera (the lobby).
 //
 // - Order: background, walls behind the floor, the floor, stage walls, shadows; then the
