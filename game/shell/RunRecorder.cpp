@@ -1,10 +1,13 @@
 #include "game/shell/RunRecorder.h"
 
+#include "game/combat/weapons/WeaponController.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionManager.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/units/EnemyManager.h"
 #include "game/foundation/screens/AbstractScreen.h"
 #include "game/foundation/utility/TypeName.h"
@@ -60,6 +63,12 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
         ++_progress;
       },
       alive);
+  WeaponController::ShotFired.Add(
+      [this](const WeaponController&) {
+        ++_summary.weaponShots;
+        ++_progress;
+      },
+      alive);
   UnitReactionManager::ReactionStarted.Add(
       [this](AbstractUnit*, ReactionType type) {
         ++_summary.reactions[ReactionTypeName(type)];
@@ -112,7 +121,8 @@ void RunRecorder::HealthChanged(AbstractUnit* unit) {
 }
 
 void RunRecorder::WatchHero() {
-  PlayerController* hero = gameObject().engine().FindObjectOfType<PlayerController>(true);
+  const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>(true);
+  PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
   if (hero != _hero.Get()) {
     if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
     _hero = hero;
