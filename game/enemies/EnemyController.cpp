@@ -1,4 +1,5 @@
 #include "game/enemies/EnemyController.h"
+#include "game/loot/LootDropper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,7 +286,7 @@ void EnemyController::Death() {
 
 engine::Routine EnemyController::AfterDeath(EnemyController* self, float deathDelay) {
   co_await engine::Seconds(deathDelay);
-  // The loot would drop here; enemies carry none yet.
+  if (LootDropper* dropper = self->GetComponent<LootDropper>()) dropper->DropLoot(self->lootBox.get());
   co_await engine::Seconds(std::max(deathDelay, 2.0f) - deathDelay + 1.0f);
   self->gameObject().engine().Destroy(&self->gameObject());
 }
