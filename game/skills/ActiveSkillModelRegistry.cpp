@@ -7,6 +7,9 @@
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
+#include "game/skills/web/WebSkillLauncherModel.h"
+#include "game/skills/web/WebStrikeSkillModel.h"
+#include "game/skills/web/WebYankSkillModel.h"
 
 namespace game {
 
@@ -135,6 +138,9 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
+  WebSkillLauncherModel::Register(registry);
+  WebStrikeSkillModel::Register(registry);
+  WebYankSkillModel::Register(registry);
 }
 
 }  // namespace game
