@@ -46,6 +46,14 @@ std::shared_ptr<ActiveSkillModel> WebSkillLauncherModel::Read(const engine::Json
   return m;
 }
 
+std::vector<std::shared_ptr<ActiveSkillModel>> WebSkillLauncherModel::HandedOverModels() const {
+  std::vector<std::shared_ptr<ActiveSkillModel>> out;
+  if (WebAirYankSkillModel) out.push_back(WebAirYankSkillModel);
+  for (const auto* list : {&WebThrowSkillModels, &WebYankSkillModels, &WebStrikeSkillModels})
+    out.insert(out.end(), list->begin(), list->end());
+  return out;
+}
+
 void WebSkillLauncherModel::Register(ActiveSkillModelRegistry& registry) { registry.Register(TypeName, &Read); }
 
 WebSkillLauncher::WebSkillLauncher(AbstractUnit* unit, const WebSkillLauncherModel& model)

@@ -37,6 +37,8 @@ class WebSkillLauncherModel : public WebSkillModel {
 
   const char* ModelTypeName() const override { return TypeName; }
   std::shared_ptr<IActiveSkill> CreateSkill(AbstractUnit* unit) const override;
+  // The follow-ups: the air yank, the throws, the yanks, the strikes.
+  std::vector<std::shared_ptr<ActiveSkillModel>> HandedOverModels() const override;
 
   static std::shared_ptr<ActiveSkillModel> Read(const engine::Json& node, engine::JsonReader& reader);
   static void Register(ActiveSkillModelRegistry& registry);
