@@ -8,6 +8,7 @@
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
 #include "game/skills/web/WebSkillLauncherModel.h"
+#include "game/skills/web/WebShootSkillModel.h"
 #include "game/skills/web/WebStrikeSkillModel.h"
 #include "game/skills/web/WebYankSkillModel.h"
 
@@ -140,6 +141,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   EvadeSkillModel::Register(registry);
   WebSkillLauncherModel::Register(registry);
   WebStrikeSkillModel::Register(registry);
+  WebShootSkillModel::Register(registry);
   WebYankSkillModel::Register(registry);
 }
 

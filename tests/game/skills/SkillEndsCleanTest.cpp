@@ -83,7 +83,12 @@ const std::vector<SkillEndsCleanCase>& Cases() {
        },
        [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::RELEASE); }, 2, 0.2f, 2},
       {"web strike", [](SkillWorld& f) { return WebFollowUp(f, "hero_web_strike"); }, nullptr, 3, 0.5f},
-      {"web yank", [](SkillWorld& f) { return WebFollowUp(f, "hero_web_yank"); }, nullptr, 3, 0.6f},
+      // Reports Success while the stun still follows: the checks wait for the routine to end.
+      {"web yank", [](SkillWorld& f) { return WebFollowUp(f, "hero_web_yank"); }, nullptr, 3, 0.6f, 0.5f},
+      {"web shot", [](SkillWorld& f) {
+         f.w.Enemy({-4, 0, 0});
+         return Content(f, "hero_web_shoot");
+       }},
       {"ultimate", [](SkillWorld& f) {
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          return Content(f, "hero_ultimate");
