@@ -132,11 +132,12 @@ TEST(WebLauncherTest, AvailableOnlyWithAnEnemyInReachAndAFollowUpHeld) {
     float enemyX;
     std::vector<std::string> skills;
     bool available;
+    UNITSTATE enemyState = UNITSTATE::IDLE;
   };
   const Case cases[] = {
       {"in reach ahead", -4, kWebSkills, true},
       {"in reach behind", 4, kWebSkills, true},
-      {"too close", -1, kWebSkills, false},
+      {"knocked down", -4, kWebSkills, false, UNITSTATE::KNOCKDOWNGROUNDED},
       {"too far", -9, kWebSkills, false},
       {"no follow-up held", -4, {"hero_web_launcher"}, false},
   };
@@ -144,6 +145,7 @@ TEST(WebLauncherTest, AvailableOnlyWithAnEnemyInReachAndAFollowUpHeld) {
     SCOPED_TRACE(c.name);
     WebWorld f({c.enemyX, 0, 0});
     f.AddWeb(c.skills);
+    f.enemy->State()->State(c.enemyState);
     EXPECT_EQ(f.Skill("hero_web_launcher")->IsAvailable(), c.available);
   }
 }
