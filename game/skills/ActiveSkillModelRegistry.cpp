@@ -10,6 +10,7 @@
 #include "game/skills/web/WebSkillLauncherModel.h"
 #include "game/skills/web/WebShootSkillModel.h"
 #include "game/skills/web/WebStrikeSkillModel.h"
+#include "game/skills/web/WebThrowSkillModel.h"
 #include "game/skills/web/WebYankSkillModel.h"
 
 namespace game {
@@ -142,6 +143,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   WebSkillLauncherModel::Register(registry);
   WebStrikeSkillModel::Register(registry);
   WebShootSkillModel::Register(registry);
+  WebThrowSkillModel::Register(registry);
   WebYankSkillModel::Register(registry);
 }
 

@@ -49,6 +49,42 @@ TEST(WebShootSkillTest, ABallWrapsTheEnemyUpAndTheLauncherThenPullsHim) {
   }
 }
 
+// The throw: a webbed enemy is swung round and thrown at the other; an enemy destroyed while
+// he spins ends the throw cleanly.
+TEST(WebShootSkillTest, AHoldThrowsAWebbedEnemyAtTheOther) {
+  struct Case {
+    const char* name;
+    bool destroyMidSpin;
+  };
+  for (const Case& c : {Case{"thrown and landed", false}, Case{"destroyed while he spins", true}}) {
+    SCOPED_TRACE(c.name);
+    WebWorld f({-2.5f, 0, 0});
+    f.AddWeb({"hero_web_launcher", "hero_web_yank", "hero_web_throw", "hero_web_shoot"});
+    game::AbstractUnit* other = f.factory->CreateUnit(game::UnitPreset::Load("melee_enemy"), {-6, 0, 0}, true);
+    f.Steps(2);
+    f.Still(other);
+    std::vector<game::ReactionType> otherReactions;
+    auto token = game::UnitReactionManager::ReactionStarted.Add([&](game::AbstractUnit* u, game::ReactionType t) {
+      if (u == other) otherReactions.push_back(t);
+    });
+    dynamic_cast<game::AbstractActiveSkillBase*>(f.Skill("hero_web_launcher"))->Cooldown(0.8f);
+    std::vector<Beat> beats = {{0, "Web", BUTTONSTATE::PRESS},  {3, "Web", BUTTONSTATE::RELEASE},
+                               {45, "Web", BUTTONSTATE::PRESS}, {55, "Web", BUTTONSTATE::HOLD}};
+    game::AbstractUnit* thrown = f.enemy;
+    if (c.destroyMidSpin) beats.push_back({90, "", BUTTONSTATE::None, [&f, thrown] { f.w.engine().Destroy(&thrown->gameObject()); }});
+    f.Play(beats, 260);
+    game::UnitReactionManager::ReactionStarted.Remove(token);
+    EXPECT_EQ(f.started, (std::vector<std::string>{"WebShootSkill", "WebSkillLauncher", "WebThrowSkill"}));
+    if (!c.destroyMidSpin) {
+      EXPECT_TRUE(f.Reacted(ReactionType::GroundHit)) << "the landing";
+      EXPECT_FALSE(otherReactions.empty()) << "the other enemy is hit by the throw";
+      EXPECT_LT(f.enemy->transform().position().x, -4) << "thrown ahead";
+    }
+    EXPECT_EQ(f.State(f.hero), UNITSTATE::IDLE);
+    EXPECT_TRUE(f.Skills()->ActiveSkills().empty());
+  }
+}
+
 TEST(WebShootSkillTest, AnUnknownProjectileIsLoggedAndFiresNothing) {
   WebWorld f({-5, 0, 0});
   auto model = std::make_shared<game::WebShootSkillModel>();

@@ -49,11 +49,7 @@ class WebWorld {
     hero = factory->CreateUnit(game::UnitPreset::Load("../../config/playerUnit"), {0, 0, 0}, false);
     enemy = factory->CreateUnit(game::UnitPreset::Load("melee_enemy"), enemyAt, true);
     w.Steps(2);
-    if (auto* runner = enemy->gameObject().GetComponent<engine::BehaviourTreeRunner>()) {
-      runner->SetTree(nullptr);
-      runner->setEnabled(false);
-    }
-    enemy->Movement()->StopMove();
+    Still(enemy);
     _skillToken = game::AbstractActiveSkillBase::SkillStarted.Add([this](const game::AbstractActiveSkillBase& skill) {
       if (skill.Unit() == hero) started.push_back(SkillName(skill));
     });
@@ -66,6 +62,15 @@ class WebWorld {
     game::UnitReactionManager::ReactionStarted.Remove(_reactionToken);
   }
 
+  void Steps(int n) { w.Steps(n); }
+  // Stops an enemy's behaviour tree: he stands where he is and only reacts.
+  static void Still(game::AbstractUnit* enemy) {
+    if (auto* runner = enemy->gameObject().GetComponent<engine::BehaviourTreeRunner>()) {
+      runner->SetTree(nullptr);
+      runner->setEnabled(false);
+    }
+    enemy->Movement()->StopMove();
+  }
   game::CombatManager* Hub() const { return combat_test::CombatTestWorld::Hub(hero); }
   game::IActiveSkillsManager* Skills() const { return Hub()->ActiveSkills(); }
   // Gives the hero the skills of these model files.
