@@ -1,5 +1,6 @@
 #pragma once
-// The web shot's model: the hero throws balls of web that wrap the enemy up (WebDisable for the hit's duration).
+// The web shot's model: the hero throws balls of web that wrap the enemy up (WebDisable, for
+// the duration of the ball's hit).
 // - shootAnimation: the clip; the skill lasts its length x skillDurationScale (0.8).
 // - shoots: the balls, each fired on the clip's event of its eventName: from its spawnAnchor
 //   (a bone), with its spawnSound, as the projectile template projectileKey flying at
