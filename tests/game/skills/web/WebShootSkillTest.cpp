@@ -23,10 +23,10 @@ TEST(WebShootSkillTest, ABallWrapsTheEnemyUpAndTheLauncherThenPullsHim) {
     std::vector<ReactionType> reactions;  // the enemy's, in order
   };
   const Case cases[] = {
-      {"a tap shoots", {{0, "Web", BUTTONSTATE::PRESS}, {3, "Web", BUTTONSTATE::RELEASE}}, {"WebShootSkill"},
+      {"a tap shoots", {{0, "WebShot", BUTTONSTATE::PRESS}, {3, "WebShot", BUTTONSTATE::RELEASE}}, {"WebShootSkill"},
        {ReactionType::WebDisable}},
       {"a second press, held, yanks the wrapped enemy",
-       {{0, "Web", BUTTONSTATE::PRESS}, {3, "Web", BUTTONSTATE::RELEASE}, {60, "Web", BUTTONSTATE::PRESS},
+       {{0, "WebShot", BUTTONSTATE::PRESS}, {3, "WebShot", BUTTONSTATE::RELEASE}, {60, "Web", BUTTONSTATE::PRESS},
         {85, "Web", BUTTONSTATE::HOLD}},
        {"WebShootSkill", "WebSkillLauncher", "WebYankSkill"},
        {ReactionType::WebDisable, ReactionType::Yank, ReactionType::Stun}},
@@ -35,10 +35,6 @@ TEST(WebShootSkillTest, ABallWrapsTheEnemyUpAndTheLauncherThenPullsHim) {
     SCOPED_TRACE(c.name);
     WebWorld f({-5, 0, 0});
     f.AddWeb({"hero_web_launcher", "hero_web_yank", "hero_web_shoot"});
-    // The launcher is used first when it can be: keep it cooling down for the first press.
-    auto* launcher = dynamic_cast<game::AbstractActiveSkillBase*>(f.Skill("hero_web_launcher"));
-    ASSERT_NE(launcher, nullptr);
-    launcher->Cooldown(1);
     const float health = f.enemy->Health()->CurrentHp();
     f.Play(c.beats, 220);
     EXPECT_EQ(f.started, c.started);
@@ -67,8 +63,7 @@ TEST(WebShootSkillTest, AHoldThrowsAWebbedEnemyAtTheOther) {
     auto token = game::UnitReactionManager::ReactionStarted.Add([&](game::AbstractUnit* u, game::ReactionType t) {
       if (u == other) otherReactions.push_back(t);
     });
-    dynamic_cast<game::AbstractActiveSkillBase*>(f.Skill("hero_web_launcher"))->Cooldown(0.8f);
-    std::vector<Beat> beats = {{0, "Web", BUTTONSTATE::PRESS},  {3, "Web", BUTTONSTATE::RELEASE},
+    std::vector<Beat> beats = {{0, "WebShot", BUTTONSTATE::PRESS},  {3, "WebShot", BUTTONSTATE::RELEASE},
                                {45, "Web", BUTTONSTATE::PRESS}, {55, "Web", BUTTONSTATE::HOLD}};
     game::AbstractUnit* thrown = f.enemy;
     if (c.destroyMidSpin) beats.push_back({90, "", BUTTONSTATE::None, [&f, thrown] { f.w.engine().Destroy(&thrown->gameObject()); }});
@@ -89,7 +84,7 @@ TEST(WebShootSkillTest, AnUnknownProjectileIsLoggedAndFiresNothing) {
   WebWorld f({-5, 0, 0});
   auto model = std::make_shared<game::WebShootSkillModel>();
   model->key = "BrokenShot";
-  model->skillFamily = "Web";
+  model->skillFamily = "WebShot";
   model->attackSeriesCount = 1;
   model->usageRange = {1, 8};
   model->shootAnimation = {"Web", 1};
