@@ -112,8 +112,9 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     SkillButton* button = buttons[(start + k) % buttons.size()];
     auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
     if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
-    // As a player holds a button now and then (the web's hold follow-ups want it).
-    _tap.downFrames = ++_presses[button->Family()] % 2 == 0 ? kHoldFrames : 3;
+    // As a player holds a button now and then: every other press, from the first (the web's
+    // hold follow-ups want it).
+    _tap.downFrames = _presses[button->Family()]++ % 2 == 0 ? kHoldFrames : 3;
     if (!_tap.Step(touch, rt)) return false;
     _lastFamily = button->Family();
     _tapping = rt;

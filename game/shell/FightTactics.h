@@ -91,7 +91,7 @@ class SkillButtonsTactic : public IFightTactic {
   ButtonTap _tap;
   engine::Ref<engine::RectTransform> _tapping;
   std::string _lastFamily;  // the family tapped last; the turn goes on after it
-  std::map<std::string, int> _presses;  // presses per family: every second one is held
+  std::map<std::string, int> _presses;  // presses per family: the 1st, 3rd, ... are held
   int _wait = 0;
 };
 

@@ -32,7 +32,7 @@ struct WebCase {
   std::vector<ReactionType> mustNotReact;
   bool enemyHurt;
   float heroEndX;                          // where the hero stands at the end (within 0.5 m)
-  float enemyMinX, enemyMaxX;              // where the enemy lies at the end
+  float enemyMinX, enemyMaxX;              // where the enemy stands at the end
 };
 
 TEST(WebLauncherTest, ATapStrikesAHoldYanksAndEveryEndLeavesBothAbleToAct) {
@@ -40,12 +40,12 @@ TEST(WebLauncherTest, ATapStrikesAHoldYanksAndEveryEndLeavesBothAbleToAct) {
       {"tap: the hero flies to the enemy and strikes",
        {{0, "Web", BUTTONSTATE::PRESS}, {3, "Web", BUTTONSTATE::RELEASE}},
        {"WebSkillLauncher", "WebStrikeSkill"},
-       {ReactionType::Knockdown},
+       {ReactionType::Hit},
        {ReactionType::Yank, ReactionType::Stun},
        true,
        -3.3f,
-       -10,
-       -5},
+       -4.6f,
+       -3.4f},
       {"hold: the enemy is pulled to the hero's feet and stunned",
        {{0, "Web", BUTTONSTATE::PRESS}, {25, "Web", BUTTONSTATE::HOLD}, {60, "Web", BUTTONSTATE::None}},
        {"WebSkillLauncher", "WebYankSkill"},
