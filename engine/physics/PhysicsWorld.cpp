@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rope.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -78,6 +79,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(&engine) {}
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : _colliders) c->_world = nullptr;
   for (Rigidbody* rb : _bodies) rb->_world = nullptr;
+  for (Rope* rope : _ropes) rope->_world = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
@@ -127,6 +129,27 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
   rb._world = nullptr;
   rb._stepIndex = -1;
   ++_bodyEpoch;
+}
+
+void PhysicsWorld::Register(Rope& rope) {
+  if (rope._world == this) return;
+  if (rope._world) rope._world->Unregister(rope);
+  InsertById(_ropes, &rope);
+  rope._world = this;
+}
+
+void PhysicsWorld::Unregister(Rope& rope) {
+  if (rope._world != this) return;
+  EraseById(_ropes, &rope);
+  rope._world = nullptr;
+}
+
+void PhysicsWorld::StepRopes(float dt) {
+  // A copy: nothing a rope does registers ropes, but the list must never be walked while it
+  // changes.
+  _ropeSnapshot = _ropes;
+  for (Rope* rope : _ropeSnapshot)
+    if (rope->_world == this) rope->Simulate(dt, _gravity);
 }
 
 void PhysicsWorld::RemovePairsOf(Collider& c, bool deliver) {
@@ -503,6 +526,7 @@ void PhysicsWorld::Step(float dt) {
   FindContacts();
   WriteBack(dt);
   BuildQueryCache(true);
+  StepRopes(dt);
 
   if (_exits.empty() && _enters.empty() && _collisionEnters.empty()) return;
   // Kept between steps, so a step allocates nothing once it has grown; a step run from a

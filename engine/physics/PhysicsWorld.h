@@ -13,7 +13,9 @@
 //     then overlapping capsules of two non-kinematic bodies share the push half and half;
 //     then one more static pass. Non-capsule pairs of two moving bodies are not pushed.
 //     Pairs of layers the matrix keeps apart never touch;
-//  4. contacts, then their callbacks (below).
+//  4. contacts;
+//  5. the ropes (Rope.h), in creation order, follow their ends;
+//  6. the contact callbacks (below).
 // Everything iterates in creation order and sorts with total orders: the same inputs give
 // the same results, bit for bit.
 //
@@ -68,6 +70,7 @@ namespace engine {
 class Collider;
 class Engine;
 class Rigidbody;
+class Rope;
 
 enum class TriggerExitReason { Separated, Removed };
 
@@ -113,6 +116,8 @@ class PhysicsWorld : public EngineModule {
   TriggerExitReason triggerExitReason() const { return _exitReason; }
   std::size_t TriggerPairCount() const { return _triggerPairs.size(); }
   std::size_t CollisionPairCount() const { return _collisionPairs.size(); }
+  // The enabled ropes, in creation order.
+  const std::vector<Rope*>& Ropes() const { return _ropes; }
 
   void OnInput() override { _queryDirty = true; }
   void OnFixedStepWatch() override { _queryDirty = true; }
@@ -126,6 +131,7 @@ class PhysicsWorld : public EngineModule {
  private:
   friend class Collider;
   friend class Rigidbody;
+  friend class Rope;
 
   struct Pair {
     std::uint64_t ka = 0, kb = 0;  // creation ids, ka < kb
@@ -181,6 +187,9 @@ class PhysicsWorld : public EngineModule {
   void Unregister(Collider& c, bool deliver = true);
   void Register(Rigidbody& rb);
   void Unregister(Rigidbody& rb);
+  void Register(Rope& rope);
+  void Unregister(Rope& rope);
+  void StepRopes(float dt);
   void RemovePairsOf(Collider& c, bool deliver);
 
   Rigidbody* FindBody(Collider& c);
@@ -214,6 +223,8 @@ class PhysicsWorld : public EngineModule {
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
   std::vector<Collider*> _colliders;  // by creation id
   std::vector<Rigidbody*> _bodies;    // by creation id
+  std::vector<Rope*> _ropes;          // by creation id
+  std::vector<Rope*> _ropeSnapshot;
   std::uint64_t _bodyEpoch = 1;
   std::uint64_t _generation = 0;
   std::vector<Pair> _triggerPairs;    // by (ka, kb)

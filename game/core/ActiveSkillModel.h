@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "game/core/BUTTONSTATE.h"
@@ -37,6 +38,9 @@ struct ActiveSkillModel : SkillModel {
   virtual const char* ModelTypeName() const = 0;
   std::string SkillName() const override { return key + "_skill_" + ModelTypeName(); }
   virtual std::shared_ptr<IActiveSkill> CreateSkill(AbstractUnit* unit) const = 0;
+  // The models of the skills this one hands the unit to (the web launcher's follow-ups), so
+  // the skill rules find them by name too. None by default.
+  virtual std::vector<std::shared_ptr<ActiveSkillModel>> HandedOverModels() const { return {}; }
 };
 
 using ActiveSkillModelPtr = std::shared_ptr<const ActiveSkillModel>;

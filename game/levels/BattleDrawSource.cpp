@@ -1,5 +1,8 @@
 #include "game/levels/BattleDrawSource.h"
 
+#include "engine/physics/Rope.h"
+#include "game/skills/web/RopeWebSpawner.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -175,6 +178,16 @@ void Burst(DrawList& list, const ScreenProjection& view, const engine::Transform
   list.FillEllipse(Rect(c.x - r * 0.25f, c.y - r * 0.25f, r * 0.5f, r * 0.5f), Color(1, 1, 1, color.a));
 }
 
+// A web: a line through its rope's particles, as wide as the web and as opaque as its fade.
+void Web(DrawList& list, const ScreenProjection& view, const engine::Rope& rope, const RopeWebContent& look) {
+  const std::vector<Vector3>& points = rope.Particles();
+  if (points.size() < 2 || rope.opacity <= 0) return;
+  Color color = look.webColor;
+  color.a *= rope.opacity;
+  const float width = std::max(1.5f, 0.05f * look.webSize * view.PixelsPerMetre(points[points.size() / 2]));
+  for (std::size_t k = 1; k < points.size(); ++k) Line(list, view, points[k - 1], points[k], color, width);
+}
+
 // A coin: a gold disc with a darker rim and a glint.
 void Coin(DrawList& list, const ScreenProjection& view, const engine::Transform& t, const engine::Lighting& l) {
   Vector2 c;
@@ -282,6 +295,17 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     float depth;
     if (!c->isActiveAndEnabled() || !view.Project(c->transform().position(), p, depth)) continue;
     items.push_back({depth - 0.02f, [&list, &view, c] { Container(list, view, c->transform()); }});
+  }
+  if (RopeWebSpawner* spawner = RopeWebSpawner::Instance()) {
+    for (RopeWebRenderer* web : spawner->Webs()) {
+      engine::Rope* rope = web->RopeBody();
+      Vector2 p;
+      float depth;
+      if (!rope || rope->Particles().empty() || !view.Project(rope->Particles()[rope->Particles().size() / 2], p, depth))
+        continue;
+      // Just in front of what it holds.
+      items.push_back({depth - 0.02f, [&list, &view, rope, spawner] { Web(list, view, *rope, spawner->content); }});
+    }
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   for (const Item& it : items) it.draw();

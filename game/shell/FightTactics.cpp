@@ -16,20 +16,22 @@ namespace {
 constexpr float kReach = 1.1f;         // metres along x within which the hero's blows land
 constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is blocked
 constexpr int kSkillInterval = 30;     // frames between two skill button taps
+constexpr int kHoldFrames = 24;        // a held skill button: longer than the input's hold delay
 constexpr int kDefendFrames = 60;      // the longest block of one attack
 using Finger = ScriptedTouch::Finger;
 }  // namespace
 
 bool FightView::InReach() const { return target && std::abs(dx) < kReach; }
 
-// Phases: 0 the finger goes down; 1, 2 and 3 it is down (lifted during 3); 4 and 5 rest.
+// Phases: 0 the finger goes down; 1 to downFrames it is down (lifted during downFrames); the
+// three after rest.
 bool ButtonTap::Step(ScriptedTouch& touch, engine::RectTransform* widget) {
   if (_phase == 0) {
     if (touch.IsDown(Finger::RightThumb) || !touch.Down(Finger::RightThumb, widget)) return false;
-  } else if (_phase == 3) {
+  } else if (_phase == downFrames) {
     touch.Up(Finger::RightThumb);
   }
-  if (++_phase == 6) {
+  if (++_phase == downFrames + 3) {
     _phase = 0;
     return false;
   }
@@ -37,7 +39,7 @@ bool ButtonTap::Step(ScriptedTouch& touch, engine::RectTransform* widget) {
 }
 
 void ButtonTap::Cancel(ScriptedTouch& touch) {
-  if (_phase >= 1 && _phase <= 3) touch.Up(Finger::RightThumb);
+  if (_phase >= 1 && _phase <= downFrames) touch.Up(Finger::RightThumb);
   _phase = 0;
 }
 
@@ -110,6 +112,9 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     SkillButton* button = buttons[(start + k) % buttons.size()];
     auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
     if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
+    // As a player holds a button now and then: every other press, from the first (the web's
+    // hold follow-ups want it).
+    _tap.downFrames = _presses[button->Family()]++ % 2 == 0 ? kHoldFrames : 3;
     if (!_tap.Step(touch, rt)) return false;
     _lastFamily = button->Family();
     _tapping = rt;

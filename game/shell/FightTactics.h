@@ -21,6 +21,7 @@
 //   the hero plays its full combos.
 // Every press goes through ScriptedTouch, as a finger's would.
 
+#include <map>
 #include <string>
 
 #include "game/shell/ScriptedTouch.h"
@@ -49,9 +50,12 @@ class IFightTactic {
   virtual void Release(ScriptedTouch& touch) {}
 };
 
-// Taps a widget with the right thumb: down for three frames, up for three.
+// Taps a widget with the right thumb: down for downFrames frames (three: a tap; longer: a
+// hold), then up for three.
 class ButtonTap {
  public:
+  int downFrames = 3;
+
   // Advances the tap on `widget`; true while the tap is under way (false once it is over, or
   // when the widget cannot be reached).
   bool Step(ScriptedTouch& touch, engine::RectTransform* widget);
@@ -87,6 +91,7 @@ class SkillButtonsTactic : public IFightTactic {
   ButtonTap _tap;
   engine::Ref<engine::RectTransform> _tapping;
   std::string _lastFamily;  // the family tapped last; the turn goes on after it
+  std::map<std::string, int> _presses;  // presses per family: the 1st, 3rd, ... are held
   int _wait = 0;
 };
 

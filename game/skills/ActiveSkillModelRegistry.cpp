@@ -14,6 +14,11 @@
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/throw/AbstractThrowSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
+#include "game/skills/web/WebSkillLauncherModel.h"
+#include "game/skills/web/WebShootSkillModel.h"
+#include "game/skills/web/WebStrikeSkillModel.h"
+#include "game/skills/web/WebThrowSkillModel.h"
+#include "game/skills/web/WebYankSkillModel.h"
 #include "game/skills/weapons/EquipAndShootSkillModel.h"
 #include "game/skills/weapons/WeaponInteractionSkillModel.h"
 #include "game/skills/weapons/WeaponShootSkillModel.h"
@@ -168,6 +173,11 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   FatalitySkillModel::Register(registry);
   KneeFinishSkillModel::Register(registry);
   WebFlipStrikeSkillModel::Register(registry);
+  WebSkillLauncherModel::Register(registry);
+  WebStrikeSkillModel::Register(registry);
+  WebShootSkillModel::Register(registry);
+  WebThrowSkillModel::Register(registry);
+  WebYankSkillModel::Register(registry);
   TestSkillModel::Register(registry);
   ThrowPoisonSkillModel::Register(registry);
   ThrowGrenadeSkillModel::Register(registry);

@@ -196,7 +196,20 @@ const ModelList* ActiveSkillsUsageSequence::GetAvailableSkillsForInterruption(co
 }
 
 std::shared_ptr<ActiveSkillModel> ActiveSkillsUsageSequence::FindModel(const std::string& skillName) const {
-  auto match = [&skillName](const ModelPtr& model) { return model && model->SkillName() == skillName; };
+  auto direct = [&skillName](const ModelPtr& model) { return model && model->SkillName() == skillName; };
+  // A model matches by its name, or through one of the models it hands over to (which is
+  // then the answer).
+  ModelPtr handedOver;
+  auto match = [&](const ModelPtr& model) {
+    if (direct(model)) return true;
+    if (!model || handedOver) return false;
+    for (const ModelPtr& next : model->HandedOverModels())
+      if (direct(next)) {
+        handedOver = next;
+        return false;
+      }
+    return false;
+  };
   for (const auto& [name, model] : models)
     if (match(model)) return model;
   for (const SkillUsageSequence& entry : skillsExecutionOrderByFamily)
@@ -209,7 +222,7 @@ std::shared_ptr<ActiveSkillModel> ActiveSkillsUsageSequence::FindModel(const std
         if (match(model)) return model;
     }
   }
-  return nullptr;
+  return handedOver;
 }
 
 bool ActiveSkillsUsageSequence::Read(const engine::Json& node, const std::string& file,

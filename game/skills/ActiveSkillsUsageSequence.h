@@ -67,7 +67,9 @@ class ActiveSkillsUsageSequence {
 
   // The first model whose SkillName is `skillName`: of the file's named models (by name
   // order), then of the lists (sequences, chain rules, interrupt rules; a rule's skill before
-  // its next skills); null when none is. The hero's loadout resolves the names its skills grant through it.
+  // its next skills); else the first model one of them hands over to (HandedOverModels: the
+  // web launcher's follow-ups); null when none is. The hero's loadout resolves the names its
+  // skills grant through it.
   std::shared_ptr<ActiveSkillModel> FindModel(const std::string& skillName) const;
 
   // Replaces the lists with the content of `node`; true when nothing had to be left out.

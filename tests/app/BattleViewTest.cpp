@@ -1,6 +1,7 @@
 // The fight as drawn by the off-screen renderer: pixels read back where the camera puts the
-// units, their bars and their numbers, and where the skill button shows its cooldown. No whole-frame images: each check looks at the few
-// pixels that show one behaviour.
+// units, their bars and their numbers, the webs, and where the skill button shows its
+// cooldown. No whole-frame images: each check looks at the few pixels that show one
+// behaviour.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "engine/scene/Templates.h"
 #include "game/foundation/screens/UI.h"
 #include "game/levels/BattleDrawSource.h"
+#include "game/skills/web/RopeWebSpawner.h"
 #include "game/skills/throw/ThrowTemplates.h"
 #include "game/ui/BattleHudScreen.h"
 #include "game/ui/UiRootBuilder.h"
@@ -263,6 +265,34 @@ TEST_F(BattleView, ActionsPoseTheFigureDifferently) {
 }  // namespace
 
 namespace {
+
+// A web is a line through its rope, in the web's colour, from one end to the other; a
+// released web fades out and is gone.
+TEST_F(BattleView, AWebIsDrawnAlongItsRopeAndFadesWhenReleased) {
+  game::RopeWebSpawner& spawner = game::RopeWebSpawner::Ensure();
+  auto point = [this](const char* name, Vector3 at) {
+    engine::GameObject* o = w.engine().CreateGameObject(name);
+    o->transform().setPosition(at);
+    return &o->transform();
+  };
+  engine::Transform* a = point("hand", {0.2f, 3.0f, 0});
+  engine::Transform* b = point("chest", {-1.6f, 3.0f, 0});
+  const Color web = spawner.content.webColor;
+  const Vector2 middle = At({-0.7f, 3.0f, 0});
+  Draw();
+  EXPECT_EQ(Count(middle, 6, 6, web), 0);
+  engine::Ref<game::RopeWebRenderer> rope = spawner.Shoot(a, b, 0, game::WebType::Line);
+  w.Steps(5);
+  Draw();
+  EXPECT_GT(Count(middle, 6, 6, web), 0) << "the line crosses the middle";
+  EXPECT_GT(Count(At({-0.1f, 3.0f, 0}), 6, 6, web), 0) << "and runs toward each end";
+  EXPECT_GT(Count(At({-1.3f, 3.0f, 0}), 6, 6, web), 0);
+  rope->Despawn(true, true);
+  w.Steps(200);
+  Draw();
+  EXPECT_FALSE(rope);
+  EXPECT_EQ(Count(middle, 6, 6, web), 0);
+}
 
 // The input screen drawn alone by the off-screen renderer, with the content's sprites.
 class SkillButtonView : public ::testing::Test {

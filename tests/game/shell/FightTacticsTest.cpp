@@ -181,7 +181,7 @@ TEST(SkillButtonsTacticTest, TheUltimateGoesFirstOnceItLightsUp) {
   using game::SkillResponseType;
   SkillButtonsWorld f({"First", "Second", "Ultimate", "Last"});
   f.screen->HandleSkillResponse(InvokedSkillResponse("Ultimate", 0, SkillResponseType::ErrorCondition));
-  f.Play(100);  // First, Second, Last, First ...
+  f.Play(140);  // First, Second, Last, First ... (each family's first press is held)
   ASSERT_GE(f.presses.size(), 3u);
   EXPECT_EQ(std::count(f.presses.begin(), f.presses.end(), "Ultimate"), 0);
   const std::string last = f.presses.back();

@@ -13,6 +13,7 @@
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/melee/AttackSkillModel.h"
+#include "game/skills/web/IWebSkill.h"
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/combat/weapons/WeaponsDatabase.h"
 #include "game/combat/weapons/WeaponsManager.h"
@@ -40,6 +41,8 @@ struct SkillEndsCleanCase {
   // The skill hands the hero to a successor that outlives its end (the launcher's and the
   // picker's fatality): the check waits for that one.
   bool handsOver = false;
+  // Time after a completion before the checks, for the follow-up the skill handed over to.
+  float settleSeconds = 0;
 };
 
 // The hero's skill of a model file of content/skills.
@@ -47,6 +50,14 @@ game::IActiveSkill* Content(SkillWorld& f, const std::string& name) {
   static const auto files = game::ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath("skills"));
   std::shared_ptr<game::ActiveSkillModel> model = files(name);
   return model ? f.manager->Get(f.manager->Add(model.get())).get() : nullptr;
+}
+
+// A web follow-up of content/skills told the enemy the launcher would hand it.
+game::IActiveSkill* WebFollowUp(SkillWorld& f, const std::string& name) {
+  game::AbstractUnit* enemy = f.w.Enemy({-4, 0, 0});
+  game::IActiveSkill* skill = Content(f, name);
+  if (auto* web = dynamic_cast<game::IWebSkill*>(skill)) web->SetTarget(enemy);
+  return skill;
 }
 
 const std::vector<SkillEndsCleanCase>& Cases() {
@@ -72,6 +83,19 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return Content(f, "hero_grounded_attack");
        }},
       {"evade", [](SkillWorld& f) { return Content(f, "hero_evade"); }, nullptr, 2, 0.2f},
+      {"web launcher with its strike", [](SkillWorld& f) {
+         f.w.Enemy({-4, 0, 0});
+         Content(f, "hero_web_strike");
+         return Content(f, "hero_web_launcher");
+       },
+       [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::RELEASE); }, 2, 0.2f, 2},
+      {"web strike", [](SkillWorld& f) { return WebFollowUp(f, "hero_web_strike"); }, nullptr, 3, 0.5f},
+      // Reports Success while the stun still follows: the checks wait for the routine to end.
+      {"web yank", [](SkillWorld& f) { return WebFollowUp(f, "hero_web_yank"); }, nullptr, 3, 0.6f, 0.5f},
+      {"web shot", [](SkillWorld& f) {
+         f.w.Enemy({-4, 0, 0});
+         return Content(f, "hero_web_shoot");
+       }},
       {"taunt (node graph)", [](SkillWorld& f) { return Content(f, "hero_taunt"); }},
       {"poison potion", [](SkillWorld& f) {
          game::ThrowTemplates::Register(f.w.engine(), nullptr);
@@ -158,6 +182,7 @@ TEST(SkillEndsCleanTest, EverySkillLeavesTheHeroAbleToAct) {
           f.w.Steps(1);
         }
         EXPECT_EQ(skill->Status(), SkillStatus::Success);
+        f.w.Steps(static_cast<int>(c.settleSeconds / frame));
       }
       for (int i = 0; c.handsOver && i < static_cast<int>(c.maxSeconds / frame) && !f.manager->ActiveSkills().empty(); ++i)
         f.w.Steps(1);
