@@ -5,6 +5,7 @@
 #include "game/combat/CombatManager.h"
 #include "game/combat/UnitDamageSender.h"
 #include "game/foundation/routines/RoutineExtension.h"
+#include "game/skills/web/RopeWebSpawner.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
@@ -71,7 +72,9 @@ void WebFatalitySkill::AnimatorEventsListener(const std::string& eventName) {
 void WebFatalitySkill::SpawnWeb() {
   DespawnWeb();
   AbstractUnit* victim = _selectedEnemy.Get();
-  if (IWebShooter* shooter = IWebShooter::Find(); shooter && victim) {
+  IWebShooter* shooter = IWebShooter::Find();
+  if (!shooter && victim) shooter = &RopeWebSpawner::Ensure();
+  if (shooter && victim) {
     _web = shooter->Shoot(Bone(Unit(), HumanBodyBones::RightHand), Bone(victim, HumanBodyBones::Chest),
                           Data().webSpawnDuration);
   } else if (!shooter && !_noShooterLogged) {

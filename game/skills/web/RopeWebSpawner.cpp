@@ -34,6 +34,24 @@ engine::Ref<RopeWebRenderer> RopeWebSpawner::Shoot(engine::Transform* spawnPoint
   return web;
 }
 
+IWebShooter::WebId RopeWebSpawner::Shoot(engine::Transform* spawn, engine::Transform* target, float flyDuration) {
+  engine::Ref<RopeWebRenderer> web = Shoot(spawn, target, flyDuration, WebType::Soft);
+  if (!web) return 0;
+  std::erase_if(_numbered, [](const NumberedWeb& n) { return !n.web; });
+  _numbered.push_back({++_lastId, web});
+  return _lastId;
+}
+
+void RopeWebSpawner::Despawn(WebId id, bool detachSpawn, bool detachTarget) {
+  for (auto it = _numbered.begin(); it != _numbered.end(); ++it) {
+    if (it->id != id) continue;
+    engine::Ref<RopeWebRenderer> web = it->web;
+    _numbered.erase(it);
+    if (RopeWebRenderer* w = web.Get()) w->Despawn(detachSpawn, detachTarget);
+    return;
+  }
+}
+
 void RopeWebSpawner::UpdateWebs() {
   std::erase_if(websList, [](const engine::Ref<RopeWebRenderer>& web) { return !web; });
   const std::vector<engine::Ref<RopeWebRenderer>> snapshot = websList;

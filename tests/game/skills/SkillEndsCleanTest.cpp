@@ -88,10 +88,10 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          Content(f, "hero_web_strike");
          return Content(f, "hero_web_launcher");
        },
-       [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::RELEASE); }, 2, 0.2f, 2},
+       [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::RELEASE); }, 2, 0.2f, false, 2},
       {"web strike", [](SkillWorld& f) { return WebFollowUp(f, "hero_web_strike"); }, nullptr, 3, 0.5f},
       // Reports Success while the stun still follows: the checks wait for the routine to end.
-      {"web yank", [](SkillWorld& f) { return WebFollowUp(f, "hero_web_yank"); }, nullptr, 3, 0.6f, 0.5f},
+      {"web yank", [](SkillWorld& f) { return WebFollowUp(f, "hero_web_yank"); }, nullptr, 3, 0.6f, false, 0.5f},
       {"web shot", [](SkillWorld& f) {
          f.w.Enemy({-4, 0, 0});
          return Content(f, "hero_web_shoot");
