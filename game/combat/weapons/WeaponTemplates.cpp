@@ -6,7 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/weapons/Projectile.h"
+#include "game/combat/projectiles/Projectile.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/combat/weapons/WeaponLaser.h"
 #include "game/units/MeshRenderer.h"
@@ -56,7 +56,7 @@ void WeaponTemplates::Register(engine::Engine& engine) {
       auto* sphere = root.AddComponent<engine::SphereCollider>();
       sphere->radius = 0.1f;
       sphere->isTrigger = true;
-      root.AddComponent<Projectile>();
+      root.AddComponent<Projectile>()->hideTime = 3;
       root.AddComponent<MeshRenderer>("bullet");
     });
 }
