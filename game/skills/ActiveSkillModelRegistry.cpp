@@ -7,6 +7,7 @@
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
+#include "game/skills/weapons/WeaponShootSkill.h"
 
 namespace game {
 
@@ -135,6 +136,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
+  WeaponShootSkillModel::Register(registry);
 }
 
 }  // namespace game

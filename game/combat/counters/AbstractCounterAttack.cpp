@@ -63,6 +63,7 @@ void AbstractCounterAttack::Block(SkillType type) {
   KnockdownReactionSteps::InterruptActiveSkills(Unit());
   Activate();
   UnitUtility::NotifyEnemyBehaviour(Unit(), "CounterAttack");
+  if (!Blocked.Empty()) Blocked.Raise(Unit());
   OnBlock(type);
 }
 
