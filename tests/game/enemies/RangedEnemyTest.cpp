@@ -1,15 +1,19 @@
-// The ranged enemy from its shipped preset: it shoots the hero from a distance, and a shell
-// the hero dodged bursts where he stood, hitting each unit there once.
+// The ranged enemy and the boss from their shipped presets: the gunner shoots the hero from a
+// distance, a shell the hero dodged bursts where he stood, hitting each unit there once; the
+// boss takes up its gun below half its health.
 
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "game/combat/CombatManager.h"
 #include "game/combat/projectiles/Projectile.h"
+#include "game/core/IActiveSkillsManager.h"
 #include "game/units/StatsUtility.h"
 #include "tests/game/enemies/EnemyFightWorld.h"
 
 using namespace game;
+using combat_test::CombatTestWorld;
 using enemy_test::EnemyFightTest;
 
 namespace {
@@ -63,4 +67,19 @@ TEST_F(EnemyFightTest, ADodgedShellBurstsWhereTheHeroStoodAndHitsEachUnitThereOn
   EXPECT_EQ(log.hits[hero], log.shells) << "every dodged shell burst on the spot, one hit each";
   EXPECT_LT(hero->Health()->CurrentHp(), hp);
   EXPECT_EQ(log.hits[gunner], 0) << "an enemy's shell passes enemies";
+}
+
+TEST_F(EnemyFightTest, TheBossTakesUpItsGunBelowHalfItsHealth) {
+  EnemyController* boss = Enemy(-4, 0, "boss_enemy");
+  w.Steps(1);
+  ASSERT_TRUE(boss->isBoss);
+  const auto shoots = [&] {
+    for (IActiveSkill* s : CombatTestWorld::Hub(boss)->ActiveSkills()->AllSkills())
+      if (s && s->Type() == SkillType::Shoot) return true;
+    return false;
+  };
+  EXPECT_FALSE(shoots()) << "above half its health it only punches";
+  boss->EnableAI(false);
+  boss->Health()->SetCurrentHp(boss->Health()->MaxHp() * 0.4f);
+  EXPECT_GT(RunUntil(shoots, 5), 0) << "the second stage brings the gun";
 }
