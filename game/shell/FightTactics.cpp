@@ -14,7 +14,7 @@ namespace game {
 namespace {
 constexpr float kReach = 1.1f;         // metres along x within which the hero's blows land
 constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is blocked
-constexpr int kSkillInterval = 90;     // frames between two skill button taps
+constexpr int kSkillInterval = 30;     // frames between two skill button taps
 constexpr int kDefendFrames = 60;      // the longest block of one attack
 using Finger = ScriptedTouch::Finger;
 }  // namespace
@@ -87,23 +87,28 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   }
   if (_wait > 0) --_wait;
   if (!view.InReach() || _wait > 0) return false;
+  // As a player waits for the hero's move to end (a skill pressed meanwhile would not start),
+  // and leaves an enemy lying in front to the attack button's blow on the ground.
+  CombatManager* hub = CombatManager::Of(view.hero);
+  if (hub && (hub->HasActiveSkills() || hub->IsNearbyEnemyDown())) return false;
   InputScreen* controls = UI::GetScreen<InputScreen>();
   if (!controls) return false;
-  std::vector<engine::RectTransform*> skills;
-  for (const engine::Ref<UIInputButton>& ref : controls->buttons) {
-    UIInputButton* button = ref.Get();
-    if (!button) continue;
-    const std::string& name = button->gameObject().name();
-    if (name == "AttackButton" || name == "JumpButton" || name == "DefendButton") continue;
-    if (auto* rt = button->gameObject().GetComponent<engine::RectTransform>(); rt && touch.Reachable(rt))
-      skills.push_back(rt);
+  const std::vector<SkillButton*> buttons = controls->Skills();
+  // Start the turn after the family tapped last (from the first when it is gone).
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i]->Family() == _lastFamily) start = i + 1;
+  for (std::size_t k = 0; k < buttons.size(); ++k) {
+    SkillButton* button = buttons[(start + k) % buttons.size()];
+    auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
+    if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
+    if (!_tap.Step(touch, rt)) return false;
+    _lastFamily = button->Family();
+    _tapping = rt;
+    _wait = kSkillInterval;
+    return true;
   }
-  if (skills.empty()) return false;
-  engine::RectTransform* next = skills[_next++ % skills.size()];
-  _wait = kSkillInterval;
-  if (!_tap.Step(touch, next)) return false;
-  _tapping = next;
-  return true;
+  return false;
 }
 
 bool AttackTactic::Act(const FightView& view) {

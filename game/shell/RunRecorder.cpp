@@ -21,18 +21,6 @@
 
 namespace game {
 
-namespace {
-
-// "game::ActiveAttackSkill" -> "ActiveAttackSkill": the names the summary uses are the
-// classes' own.
-std::string ClassName(const std::type_info& type) {
-  const std::string full = FullTypeName(type);
-  const std::size_t colon = full.rfind("::");
-  return colon == std::string::npos ? full : full.substr(colon + 2);
-}
-
-}  // namespace
-
 void RunRecorder::Awake() { gameObject().engine().DontDestroyOnLoad(&gameObject()); }
 
 void RunRecorder::Init(GameStateMachine& stateMachine) {
