@@ -6,7 +6,7 @@
 #include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionManager.h"
 #include "game/combat/counters/AbstractCounterAttack.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/units/EnemyManager.h"
 #include "game/foundation/screens/AbstractScreen.h"
 #include "game/foundation/utility/TypeName.h"

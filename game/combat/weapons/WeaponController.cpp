@@ -9,7 +9,7 @@
 #include "game/effects/EffectPoolableElement.h"
 #include "game/effects/EffectsPoolsManger.h"
 #include "game/combat/weapons/GunUtility.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/WeaponLaser.h"
 #include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/foundation/utility/StyledText.h"

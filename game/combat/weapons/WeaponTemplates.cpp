@@ -6,7 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/combat/weapons/WeaponLaser.h"
 #include "game/units/MeshRenderer.h"

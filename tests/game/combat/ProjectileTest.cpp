@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/scene/Templates.h"
-#include "game/combat/projectiles/ExplodeNearTargetComponent.h"
-#include "game/combat/projectiles/LandingIndicator.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/ExplodeNearTargetComponent.h"
+#include "game/combat/weapons/LandingIndicator.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/combat/weapons/WeaponsDatabase.h"
 #include "game/combat/weapons/WeaponsManager.h"

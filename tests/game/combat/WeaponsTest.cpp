@@ -18,7 +18,7 @@
 #include "game/combat/IUnitReactionManager.h"
 #include "game/combat/reactions/DropWeaponReactionData.h"
 #include "game/combat/weapons/GunUtility.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/WeaponLaser.h"
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/combat/weapons/WeaponsDatabase.h"

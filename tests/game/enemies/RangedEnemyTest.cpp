@@ -7,7 +7,7 @@
 #include <map>
 
 #include "game/combat/CombatManager.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/core/IActiveSkillsManager.h"
 #include "game/units/StatsUtility.h"
 #include "tests/game/enemies/EnemyFightWorld.h"

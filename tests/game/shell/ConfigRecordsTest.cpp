@@ -51,7 +51,7 @@ TEST_F(ConfigRecordsTest, ShippedContentLoadsCleanlyAndKeepsTheDocumentedDefault
   EXPECT_EQ(config.reviveScreenSettings.showScreenDelay, 1.5f);
   EXPECT_EQ(config.levelCompleteSettings.showNexLevelDelay, 3.0f);
   EXPECT_EQ(config.adsData.InterstitialDelay, 30);
-  EXPECT_EQ(config.LevelsGenerator.enemies, (std::vector<std::string>{"melee_enemy"}));
+  EXPECT_EQ(config.LevelsGenerator.enemies, (std::vector<std::string>{"melee_enemy", "ranged_enemy"}));
   EXPECT_FALSE(config.playerStats.statsForEachLevel.empty());
   ASSERT_EQ(config.activeSkillsResources.resourcesList.size(), 1u);
   EXPECT_NE(config.activeSkillsResources.resourcesList[0].model, nullptr);

@@ -63,17 +63,17 @@ TEST_F(ScriptedPlayerTest, WinsALevelWithTheControlsAndTheRecorderCountsTheFight
   const game::RunSummary s = recorder->Summary();
   EXPECT_EQ(s.won, 1);
   EXPECT_EQ(s.lost, 0);
-  EXPECT_EQ(s.hero.kills, 1);
-  EXPECT_EQ(s.enemies.first, 1);
-  EXPECT_EQ(s.enemies.second, 1);
-  EXPECT_EQ(s.enemiesByPreset, (game::RunSummary::Counts{{"melee_enemy", 1}}));
+  EXPECT_EQ(s.hero.kills, 2);
+  EXPECT_EQ(s.enemies.first, 2);
+  EXPECT_EQ(s.enemies.second, 2);
+  EXPECT_EQ(s.enemiesByPreset, (game::RunSummary::Counts{{"melee_enemy", 1}, {"ranged_enemy", 1}}));
   EXPECT_GT(s.hero.hits, 0);
-  EXPECT_DOUBLE_EQ(s.hero.damageDealt, 60);  // the melee enemy's whole health, nothing more
+  EXPECT_DOUBLE_EQ(s.hero.damageDealt, 100);  // both enemies' whole health (60 + 40), nothing more
   EXPECT_GT(s.skills.count("ActiveAttackSkill"), 0u);
   EXPECT_GT(s.reactions.count("Hit"), 0u);
   EXPECT_GE(s.screens.count("MainScreen"), 1u);
   EXPECT_EQ(player->Summary(), "autoplay: levels=1 won=1 lost=0 hits=" + std::to_string(s.hero.hits) +
-                                   " kills=1 deaths=0");
+                                   " kills=2 deaths=0");
 }
 
 // The hero is felled twice in one level (here by the test, as an enemy would): the player

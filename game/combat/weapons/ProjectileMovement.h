@@ -15,7 +15,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
-#include "game/combat/projectiles/ProjectileTargets.h"
+#include "game/combat/weapons/ProjectileTargets.h"
 #include "game/units/AbstractUnit.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "game/combat/projectiles/ProjectileTargets.h"
+#include "game/combat/weapons/ProjectileTargets.h"
 #include "game/foundation/pools/ProgressivePoolObject.h"
 
 namespace game {

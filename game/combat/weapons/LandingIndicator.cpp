@@ -1,8 +1,8 @@
-#include "game/combat/projectiles/LandingIndicator.h"
+#include "game/combat/weapons/LandingIndicator.h"
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/units/MeshRenderer.h"
 
 namespace game {

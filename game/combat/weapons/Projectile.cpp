@@ -1,4 +1,4 @@
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "game/combat/projectiles/ProjectileMovement.h"
+#include "game/combat/weapons/ProjectileMovement.h"
 
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/units/AbstractUnit.h"
 
 namespace game {

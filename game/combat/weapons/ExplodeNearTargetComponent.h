@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "game/combat/projectiles/ProjectileTargets.h"
+#include "game/combat/weapons/ProjectileTargets.h"
 #include "game/foundation/sound/SoundSelector.h"
 
 namespace game {

@@ -28,7 +28,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/combat/DamageObject.h"
-#include "game/combat/projectiles/ProjectileMovement.h"
+#include "game/combat/weapons/ProjectileMovement.h"
 #include "game/foundation/pools/ProgressivePoolObject.h"
 
 namespace engine {

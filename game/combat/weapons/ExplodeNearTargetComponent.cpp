@@ -1,8 +1,8 @@
-#include "game/combat/projectiles/ExplodeNearTargetComponent.h"
+#include "game/combat/weapons/ExplodeNearTargetComponent.h"
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/projectiles/Projectile.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/foundation/sound/GlobalAudioPlayer.h"
 
 namespace game {
