@@ -42,10 +42,13 @@ void ButtonTap::Cancel(ScriptedTouch& touch) {
 
 bool ApproachTactic::Act(const FightView& view) {
   ScriptedTouch& touch = *view.touch;
-  if (!view.target || view.InReach()) {
+  if (view.InReach()) {
     touch.Up(Finger::LeftThumb);
     return false;
   }
+  // With nobody to fight the hero walks on into the level (toward -x), through the opened
+  // stage wall and the next stage's trigger.
+  const float dx = view.target ? view.dx : -1.0f;
   InputScreen* controls = UI::GetScreen<InputScreen>();
   engine::Joystick* stick = controls ? controls->joystick.Get() : nullptr;
   auto* stickRect = stick ? stick->gameObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -54,7 +57,7 @@ bool ApproachTactic::Act(const FightView& view) {
   // The stick's x is mirrored onto the world: pushing right walks the hero towards lower x.
   const engine::Rect rect = stickRect->screenRect();
   const float radius = 0.5f * std::min(rect.width, rect.height);
-  touch.MoveTo(Finger::LeftThumb, engine::Vector2(view.dx < 0 ? radius : -radius, 0));
+  touch.MoveTo(Finger::LeftThumb, engine::Vector2(dx < 0 ? radius : -radius, 0));
   return false;
 }
 

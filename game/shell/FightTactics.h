@@ -5,7 +5,9 @@
 // (loot, stages, weapons) is one more tactic in ScriptedPlayer's list.
 //
 // - ApproachTactic (left thumb): holds the joystick over towards the nearest enemy until the
-//   hero is within reach, then lets go. Never takes the right thumb.
+//   hero is within reach, then lets go; with no enemy about it walks on into the level
+//   (toward -x), through a cleared stage's wall and on to the next stage. Never takes the
+//   right thumb.
 // - DefendTactic: when an enemy within 2 m starts using a skill (its attack), holds
 //   "DefendButton" until that use ends, for one second at most; an attack that was already
 //   under way, or one it has blocked that long, is not blocked again.

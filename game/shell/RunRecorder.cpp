@@ -18,6 +18,8 @@
 #include "game/units/HealthSystem.h"
 #include "game/assembly/PlayerController.h"
 #include "game/assembly/UnitFactory.h"
+#include "game/levels/AbstractLevelStage.h"
+#include "game/levels/Wave.h"
 
 namespace game {
 
@@ -35,7 +37,17 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
         ++_progress;
       },
       alive);
-  UnitFactory::SpawnUnit.Add([this](AbstractUnit* unit) { UnitSpawned(unit); }, alive);
+  Wave::EnemyEntered.Add([this](AbstractUnit* unit) { UnitSpawned(unit); }, alive);
+  const auto count = [this](long long& counter) {
+    return [this, &counter] {
+      ++counter;
+      ++_progress;
+    };
+  };
+  AbstractLevelStage::StageStarted.Add(count(_summary.stages.first), alive);
+  AbstractLevelStage::StageCompleted.Add(count(_summary.stages.second), alive);
+  AbstractLevelStage::WaveStarted.Add(count(_summary.waves.first), alive);
+  AbstractLevelStage::WaveCompleted.Add(count(_summary.waves.second), alive);
   HealthSystem::onHealthChanged.Add([this](float, AbstractUnit* unit) { HealthChanged(unit); }, alive);
   AbstractActiveSkillBase::SkillStarted.Add(
       [this](const AbstractActiveSkillBase& skill) {
