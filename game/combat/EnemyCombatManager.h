@@ -19,6 +19,7 @@ class EnemyCombatManager : public CombatManager {
   void Ready() override;
   void HandleHit() override;
   std::vector<AbstractUnit*> EnemyAround() const override;
+  void ForEachEnemyAround(const std::function<void(AbstractUnit*)>& visit) const override;
   float MinDistanceToTarget() override;
   bool IsNearbyEnemyDown() override;
 };

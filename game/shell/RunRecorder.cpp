@@ -1,5 +1,7 @@
 #include "game/shell/RunRecorder.h"
 
+#include "game/combat/weapons/WeaponController.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -7,6 +9,7 @@
 #include "game/combat/UnitReactionManager.h"
 #include "game/combat/counters/AbstractCounterAttack.h"
 #include "game/combat/weapons/Projectile.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/units/EnemyManager.h"
 #include "game/foundation/screens/AbstractScreen.h"
 #include "game/foundation/utility/TypeName.h"
@@ -52,6 +55,12 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
   AbstractActiveSkillBase::SkillStarted.Add(
       [this](const AbstractActiveSkillBase& skill) {
         ++_summary.skills[ClassName(typeid(skill))];
+        ++_progress;
+      },
+      alive);
+  WeaponController::ShotFired.Add(
+      [this](const WeaponController&) {
+        ++_summary.weaponShots;
         ++_progress;
       },
       alive);
@@ -117,7 +126,8 @@ void RunRecorder::HealthChanged(AbstractUnit* unit) {
 }
 
 void RunRecorder::WatchHero() {
-  PlayerController* hero = gameObject().engine().FindObjectOfType<PlayerController>(true);
+  const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>(true);
+  PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
   if (hero != _hero.Get()) {
     if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
     _hero = hero;

@@ -1,13 +1,18 @@
 #include "game/skills/ActiveSkillModelRegistry.h"
 
 #include "engine/core/Debug.h"
+#include "game/combat/DamageObjectJson.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
+#include "game/skills/graph/TestSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
+#include "game/skills/throw/AbstractThrowSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
-#include "game/skills/weapons/WeaponShootSkill.h"
+#include "game/skills/weapons/EquipAndShootSkillModel.h"
+#include "game/skills/weapons/WeaponInteractionSkillModel.h"
+#include "game/skills/weapons/WeaponShootSkillModel.h"
 
 namespace game {
 
@@ -119,6 +124,25 @@ bool ActiveSkillModelRegistry::ReadCombo(const engine::Json& node, std::string_v
   return true;
 }
 
+bool ActiveSkillModelRegistry::ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
+                                           engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  return AnimatorTriggerInfo::JsonFields().ReadFields(value, out, reader);
+}
+
+bool ActiveSkillModelRegistry::ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
+                                       engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  DamageObjectPtr hit = DamageObjectJson::Read(*value, reader);
+  if (!hit) return false;
+  out = std::move(hit);
+  return true;
+}
+
 ActiveSkillModelRegistry& ActiveSkillModelRegistry::Default() {
   static ActiveSkillModelRegistry registry = [] {
     ActiveSkillModelRegistry made;
@@ -136,6 +160,11 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
+  TestSkillModel::Register(registry);
+  ThrowPoisonSkillModel::Register(registry);
+  ThrowGrenadeSkillModel::Register(registry);
+  EquipAndShootSkillModel::Register(registry);
+  WeaponInteractionSkillModel::Register(registry);
   WeaponShootSkillModel::Register(registry);
 }
 

@@ -29,7 +29,9 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
 #include "game/core/ActiveSkillModel.h"
+#include "game/combat/DamageObject.h"
 #include "game/skills/ComboModel.h"
+#include "game/units/AnimatorTriggerInfo.h"
 
 namespace game {
 
@@ -60,6 +62,12 @@ class ActiveSkillModelRegistry {
   // A combo member (the ComboModel form); absent or null keeps `out`.
   static bool ReadCombo(const engine::Json& node, std::string_view member, ComboModelPtr& out,
                         engine::JsonReader& reader);
+  // An animator trigger member {"parameterName", "parameterValue"}; absent or null keeps `out`.
+  static bool ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
+                          engine::JsonReader& reader);
+  // A hit description member (the DamageObjectJson form); absent or null keeps `out`.
+  static bool ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
+                      engine::JsonReader& reader);
 
   static ActiveSkillModelRegistry& Default();
 
