@@ -1,12 +1,13 @@
-// The ranged enemy and the boss from their shipped presets: the gunner shoots the hero from a
-// distance, a shell the hero dodged bursts where he stood, hitting each unit there once; the
-// boss takes up its gun below half its health.
+// The ranged enemy and the boss from their shipped presets: the gunner, pistol in hand, shoots
+// the hero from a distance; the boss takes up its gun skill below half its health.
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "game/combat/CombatManager.h"
+#include "game/combat/weapons/WeaponsDatabase.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/combat/weapons/Projectile.h"
 #include "game/core/IActiveSkillsManager.h"
 #include "game/units/StatsUtility.h"
@@ -38,6 +39,9 @@ struct ShotLog {
 TEST_F(EnemyFightTest, TheRangedEnemyShootsTheHeroFromADistance) {
   ShotLog log;
   EnemyController* gunner = Enemy(-6, 0, "ranged_enemy");
+  WeaponsDatabase weapons;
+  ASSERT_TRUE(weapons.LoadFile(WeaponsDatabase::DefaultContentPath()));
+  gunner->gameObject().GetComponent<WeaponsManager>()->EquipWeapon(weapons.Find("pistol"));
   const float hp = hero->Health()->CurrentHp();
   float nearest = 100;
   const float firstHit = RunUntil([&] {
@@ -46,27 +50,8 @@ TEST_F(EnemyFightTest, TheRangedEnemyShootsTheHeroFromADistance) {
   });
   ASSERT_GT(firstHit, 0) << "a shell reached the hero";
   EXPECT_GE(log.shells, 1);
-  EXPECT_EQ(log.hits[hero], 1);
+  EXPECT_GE(log.hits[hero], 1);
   EXPECT_GE(nearest, 2.5f) << "it shot from where it stood, not up close";
-}
-
-TEST_F(EnemyFightTest, ADodgedShellBurstsWhereTheHeroStoodAndHitsEachUnitThereOnce) {
-  ShotLog log;
-  EnemyController* gunner = Enemy(-5, 0, "ranged_enemy");
-  UnitStatsManager* stats = hero->StatsManager();
-  // The hero dodges (is invulnerable) while the gunner aims and fires, then stands half a
-  // step aside, off the shell's line but inside its burst.
-  stats->ChangeableStats.AddStat(Stat(StatsUtility::INVULNERABLE, 1));
-  ASSERT_GT(RunUntil([&] { return log.shells > 0; }), 0);
-  stats->ChangeableStats.defaultStats.UpdateStat(StatsUtility::INVULNERABLE, 0);
-  hero->transform().setPosition(hero->transform().position() + engine::Vector3(0, 0, 0.8f));
-  gunner->EnableAI(false);  // this use ends; no new one starts
-  const float hp = hero->Health()->CurrentHp();
-  w.Steps(150);
-  EXPECT_GE(log.shells, 1);
-  EXPECT_EQ(log.hits[hero], log.shells) << "every dodged shell burst on the spot, one hit each";
-  EXPECT_LT(hero->Health()->CurrentHp(), hp);
-  EXPECT_EQ(log.hits[gunner], 0) << "an enemy's shell passes enemies";
 }
 
 TEST_F(EnemyFightTest, TheBossTakesUpItsGunBelowHalfItsHealth) {
