@@ -19,7 +19,10 @@ const engine::FieldTable<UnitTemplateSettings>& UnitTemplateSettings::JsonFields
                                 .Field("moveStyle", &U::moveStyle)
                                 .Field("movement", &U::movement)
                                 .Field("stats", &U::stats)
-                                .Field("changableStats", &U::changableStats);
+                                .Field("changableStats", &U::changableStats)
+                                .Field("cameraAreaFollow", &U::cameraAreaFollow)
+                                .Field("moveToViewAreaSettings", &U::moveToViewAreaSettings)
+                                .Field("navMovement", &U::navMovement);
   return table;
 }
 

@@ -10,6 +10,8 @@
 
 #include "engine/json/FieldTable.h"
 #include "engine/math/Vector3.h"
+#include "game/enemies/NavMeshMovement.h"
+#include "game/enemies/WaitTacticSettings.h"
 #include "game/units/LevelPumpingModel.h"
 #include "game/units/MovementStats.h"
 #include "game/units/UnitStats.h"
@@ -30,6 +32,11 @@ struct UnitTemplateSettings {
   MovementStats movement;
   UnitStats stats;
   LevelPumpingModel changableStats;
+  // Enemies: how far outside the camera's area still counts as in view, how one out of view
+  // walks back, and the crowd steering.
+  float cameraAreaFollow = 0;
+  MoveRandomSettings moveToViewAreaSettings;
+  NavMeshMovementSettings navMovement;
 
   static UnitTemplateSettings Load(const std::string& name);
   static std::string ContentPath(const std::string& name);

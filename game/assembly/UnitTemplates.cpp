@@ -15,6 +15,7 @@
 #include "game/combat/EnemyCombatManager.h"
 #include "game/enemies/EnemyBehaviourProvider.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyMovement.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/MeshRenderer.h"
 #include "game/assembly/PlayerController.h"
@@ -84,11 +85,15 @@ void UnitTemplates::Register(engine::Engine& engine) {
   if (!registry.Has(MeleeEnemy))
     registry.Register(MeleeEnemy, [](engine::GameObject& root) {
       AddBodyParts(root);
-      auto* movement = root.AddComponent<AbstractMovement>();
-      root.AddComponent<EnemyController>();
+      auto* movement = root.AddComponent<EnemyMovement>();
+      auto* enemy = root.AddComponent<EnemyController>();
       root.AddComponent<EnemyCombatManager>();
       root.AddComponent<EnemyBehaviourProvider>();
-      ShapeBody(root, *movement, UnitTemplateSettings::Load("melee_enemy"), false);
+      const UnitTemplateSettings settings = UnitTemplateSettings::Load("melee_enemy");
+      enemy->cameraAreaFollow = settings.cameraAreaFollow;
+      enemy->moveToViewAreaSettings = settings.moveToViewAreaSettings;
+      movement->moveSettings = settings.navMovement;
+      ShapeBody(root, *movement, settings, false);
     });
   if (!registry.Has(HeroSkin)) registry.Register(HeroSkin, [](engine::GameObject& root) { AddModel(root, "hero"); });
   if (!registry.Has(MeleeEnemySkin))

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
+#include "game/units/EnemyManager.h"
+#include "game/units/IEnemyAttacker.h"
 #include "game/units/StaticStatsUtility.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
@@ -29,6 +31,14 @@ void EnemyCombatManager::Ready() {
   if (AbstractUnit* unit = Unit())
     if (AbstractUnitAnimator* animator = unit->UnitAnimator()) animator->Defend(false, -1);
   CombatManager::Ready();
+}
+
+void EnemyCombatManager::HandleHit() {
+  CombatManager::HandleHit();
+  AbstractUnit* unit = Unit();
+  UnitUtility::NotifyEnemyBehaviour(unit, "TakeHit");
+  if (auto* enemy = dynamic_cast<IEnemyAttacker*>(unit); enemy && enemy->Tactic() == ENEMYTACTIC::WAITFORENGAGE)
+    EnemyManager::setAgressive(unit);
 }
 
 std::vector<AbstractUnit*> EnemyCombatManager::EnemyAround() const {

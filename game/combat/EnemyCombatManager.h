@@ -1,6 +1,8 @@
 #pragma once
 // The enemy's combat hub: the enemy around it is its current target (unless told otherwise,
-// the first unit of the player's side, UnitType::Player, in creation order). A hit handled also ends the enemy's block pose when it goes back to idle.
+// the first unit of the player's side, UnitType::Player, in creation order). Going back to
+// idle also ends the enemy's block pose. A hit handled tells the enemy's tree ("TakeHit"),
+// and an enemy demoted to WAITFORENGAGE that is hit takes its turn at once (setAgressive).
 
 #include "engine/core/Object.h"
 #include "game/combat/CombatManager.h"
@@ -15,6 +17,7 @@ class EnemyCombatManager : public CombatManager {
   void ComboCompleted() override {}
   void ComboInterrupted() override {}
   void Ready() override;
+  void HandleHit() override;
   std::vector<AbstractUnit*> EnemyAround() const override;
   void ForEachEnemyAround(const std::function<void(AbstractUnit*)>& visit) const override;
   float MinDistanceToTarget() override;

@@ -9,6 +9,7 @@ const engine::FieldTable<EnemyBehaviourSettings>& EnemyBehaviourSettings::JsonFi
                                 .Field("attackDelay", &S::attackDelay)
                                 .Field("attackInterval", &S::attackInterval)
                                 .Field("maxAttacksInARow", &S::maxAttacksInARow)
+                                .Field("waitTactics", &S::waitTactics)
                                 .Field("defendChance", &S::defendChance)
                                 .Field("evasionChance", &S::evasionChance)
                                 .Field("canDefendDuringAttack", &S::canDefendDuringAttack);

@@ -2,12 +2,13 @@
 // How an enemy fights, from its preset's "behaviour": the tree file it runs (relative to the
 // content root), the pause before its first attack ("attackDelay", seconds, min and max: the
 // trees' "WaitMin"/"WaitMax"), the pause after each attack ("attackInterval", drawn from min
-// to max), the attacks in a row it may make, its defence and evasion chances (percent).
+// to max), the attacks in a row it may make, how it waits between attacks ("waitTactics"), its defence and evasion chances (percent).
 
 #include <string>
 
 #include "engine/json/FieldTable.h"
 #include "engine/math/Vector2.h"
+#include "game/enemies/WaitTacticSettings.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ struct EnemyBehaviourSettings {
   engine::Vector2 attackDelay;
   engine::Vector2 attackInterval;
   int maxAttacksInARow = 2;
+  WaitTacticSettings waitTactics;
   float defendChance = 0;
   float evasionChance = 0;
   bool canDefendDuringAttack = false;

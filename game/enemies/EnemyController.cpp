@@ -10,7 +10,14 @@
 #include "game/combat/EnemyCombatManager.h"
 #include "game/combat/IUnitReactionManager.h"
 #include "game/core/IActiveSkillsManager.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavStrip.h"
+#include "engine/scene/GameObject.h"
 #include "game/enemies/EnemyBehaviourProvider.h"
+#include "game/enemies/EnemyMoveFactory.h"
+#include "game/enemies/EnemyMovement.h"
+#include "game/enemies/RandomMoveStrategy.h"
+#include "game/units/CameraFollow.h"
 #include "game/foundation/utility/GameRandom.h"
 #include "game/foundation/utility/IGameBordersService.h"
 #include "game/meta/ResourcesStatistic.h"
@@ -79,6 +86,10 @@ void EnemyController::EnableAI(bool value) {
   CheckAIState();
 }
 
+void EnemyController::SendBehaviourEvent(const char* name) {
+  if (EnemyBehaviourProvider* provider = BehaviourProvider()) provider->SendEvent(name);
+}
+
 void EnemyController::UnitTarget(AbstractUnit* target) {
   unitTarget = target;
   if (auto* hub = dynamic_cast<EnemyCombatManager*>(CombatManager::Of(this))) hub->unitTarget = target;
@@ -87,7 +98,13 @@ void EnemyController::UnitTarget(AbstractUnit* target) {
 
 void EnemyController::CheckAIState() {
   if (!enableAI || !unitTarget) return;
+  UpdateWaitTactics();
   if (EnemyBehaviourProvider* provider = BehaviourProvider()) provider->StartBehaviour();
+}
+
+void EnemyController::UpdateWaitTactics() {
+  if (_moveStrategy) _moveStrategy->Stop();
+  _moveStrategy = EnemyMoveFactory::GetStrategy(*this, _settings.waitTactics, _settings.waitTactics.waitTactic(GameRandom()));
 }
 
 void EnemyController::Tactic(ENEMYTACTIC value) {
@@ -120,11 +137,76 @@ bool EnemyController::InBattleground() {
   UnitStatsManager* stats = StatsManager();
   if (stats && !stats->IsAlive()) return false;
   IGameBordersService* borders = GameBordersService();
-  if (!borders) return true;
-  const engine::Vector2 axis = borders->HorizontalAxis();
-  if (axis.x == axis.y) return true;
+  const engine::Vector2 axis = borders ? borders->HorizontalAxis() : engine::Vector2();
   const float x = transform().position().x;
-  return x >= std::min(axis.x, axis.y) && x <= std::max(axis.x, axis.y);
+  if (axis.x != axis.y && (x < std::min(axis.x, axis.y) || x > std::max(axis.x, axis.y))) {
+    StartOutsideBattleState();
+    return false;
+  }
+  if (gameObject().layer() == UnitUtils::OutOfStageLayer()) StartInsideBattleState();
+  return true;
+}
+
+void EnemyController::StartInsideBattleState() { gameObject().setLayer(UnitUtils::EnemyLayer()); }
+
+void EnemyController::StartOutsideBattleState() { UnitUtils::UseOutOfStageLayer(this); }
+
+bool EnemyController::CameraAreaX(engine::Vector2* range) {
+  if (!_camera) _camera = gameObject().engine().FindObjectOfType<CameraFollow>();
+  CameraFollow* camera = _camera.Get();
+  if (!camera) return false;
+  const CameraRect& area = camera->AreaBounds();
+  if (area.Width() <= 0) return false;
+  *range = engine::Vector2(area.minX, area.maxX);
+  return true;
+}
+
+bool EnemyController::InViewCamera() {
+  engine::Vector2 area;
+  if (!CameraAreaX(&area)) return true;
+  const float x = transform().position().x;
+  return x >= area.x - cameraAreaFollow && x <= area.y + cameraAreaFollow;
+}
+
+namespace {
+// A point range.x in front of the target, on the enemy's side, between the horizontal borders
+// widened by the target's radius (no borders: anywhere).
+bool FitsBeside(IGameBordersService* borders, float ownX, const AbstractUnit& target, float targetRadius,
+                engine::Vector2 range) {
+  const engine::Vector2 axis = borders ? borders->HorizontalAxis() : engine::Vector2();
+  if (axis.x == axis.y) return true;
+  const float tx = target.transform().position().x;
+  const float s = tx < ownX ? -1.0f : 1.0f;
+  const float candidate = tx - s * targetRadius - s * range.x;
+  return candidate >= std::min(axis.x, axis.y) - targetRadius && candidate <= std::max(axis.x, axis.y) + targetRadius;
+}
+}  // namespace
+
+bool EnemyController::CanFindCorrectPosition(float, float targetRadius, engine::Vector2 attackRange) {
+  AbstractUnit* target = unitTarget.Get();
+  return target && FitsBeside(GameBordersService(), transform().position().x, *target, targetRadius, attackRange);
+}
+
+bool EnemyController::ContainsValidPosition(engine::Vector2 range, AbstractUnit* target) {
+  if (!target) return false;
+  const float targetRadius = target->Capsule() ? target->Capsule()->radius * target->transform().lossyScale().x : 0.0f;
+  return FitsBeside(GameBordersService(), transform().position().x, *target, targetRadius, range);
+}
+
+engine::NavMeshAgent* EnemyController::ExistingAgent() const { return _agent.Get(); }
+
+engine::NavMeshAgent* EnemyController::Agent() {
+  if (_agent) return _agent.Get();
+  engine::Engine& engine = gameObject().engine();
+  if (!engine.FindObjectOfType<engine::NavStrip>()) return nullptr;
+  engine::GameObject* object = engine.CreateGameObject(gameObject().name() + "Agent");
+  object->transform().setPosition(transform().position());
+  auto* agent = object->AddComponent<engine::NavMeshAgent>();
+  // The agent plans; the enemy's own movement walks.
+  agent->isStopped = true;
+  agent->updateRotation = false;
+  _agent = agent;
+  return agent;
 }
 
 bool EnemyController::WalkTo(float proximityRange, float movementMargin, bool isRun, float speed, bool keepMinimal) {
@@ -158,14 +240,30 @@ bool EnemyController::WalkTo(float proximityRange, float movementMargin, bool is
   return true;
 }
 
-void EnemyController::WaitTactic() {
+bool EnemyController::BlockedMovementStrategy() {
+  if (gameObject().layer() != UnitUtils::EnemyLayer()) return true;
+  AbstractMovement* movement = Movement();
+  if (!movement || !movement->CanMoveInState() || !enableAI) return true;
   UnitStatsManager* targetStats = unitTarget ? unitTarget->StatsManager() : nullptr;
-  if (!enableAI || !unitTarget || (targetStats && !targetStats->IsAlive())) {
-    MoveToDirection({}, false, -1);
+  return !unitTarget || (targetStats && !targetStats->IsAlive());
+}
+
+void EnemyController::WaitTactic() {
+  if (BlockedMovementStrategy()) return;
+  if (!_moveStrategy || !_moveToViewStrategy) {
+    _moveStrategy = std::make_unique<MockMoveStrategy>();
+    _moveToViewStrategy = std::make_unique<MoveToCameraViewStrategy>(*this, moveToViewAreaSettings);
+  }
+  if (!InViewCamera() && _moveStrategy->Status() != SkillStatus::Running) {
+    if (_moveToViewStrategy->Status() == SkillStatus::Inactive) UpdateWaitTactics();
+    _moveToViewStrategy->Move();
     return;
   }
-  MoveToDirection({}, false, -1);
-  LookAtTarget();
+  if (_moveStrategy->IsFinished()) {
+    UpdateWaitTactics();
+    return;
+  }
+  _moveStrategy->Move();
 }
 
 void EnemyController::MoveToDirection(engine::Vector3 dir, bool isRun, float speed) {
@@ -178,6 +276,7 @@ void EnemyController::MoveToDirection(engine::Vector3 dir, bool isRun, float spe
 }
 
 bool EnemyController::MoveToPoint(engine::Vector3 point, float speed, float stopRadius, bool isRun) {
+  if (auto* movement = dynamic_cast<EnemyMovement*>(Movement())) return movement->MoveToPoint(point, speed, stopRadius, isRun);
   engine::Vector3 own = transform().position();
   engine::Vector3 d(point.x - own.x, 0, point.z - own.z);
   const float length = std::sqrt(d.x * d.x + d.z * d.z);
@@ -195,6 +294,7 @@ void EnemyController::LookAtTarget() {
 void EnemyController::SelectAfterAttackTactic() {
   const engine::Vector2 interval = _settings.attackInterval;
   _nextAttackTime = engine::Time::time() + GameRandom().Range(interval.x, interval.y);
+  _moveStrategy = EnemyMoveFactory::GetStrategy(*this, _settings.waitTactics, _settings.waitTactics.waitAttackTactic(GameRandom()));
 }
 
 void EnemyController::InterruptAnimations() {
@@ -321,6 +421,7 @@ void EnemyController::OnDisable() {
 
 void EnemyController::OnDestroy() {
   EnemyManager::RemoveEnemyFromList(this);
+  if (engine::NavMeshAgent* agent = _agent.Get()) gameObject().engine().Destroy(&agent->gameObject());
   AbstractUnit::OnDestroy();
 }
 

@@ -13,7 +13,21 @@
 // - WalkTo(range, margin, run, speed, keepMinimal): stands still (true) inside the band
 //   [range, range + margin] in front of the target; walks in when too far (keepMinimal) and
 //   out when too close, answering whether the walk arrived; false when it cannot move now.
-// - SelectAfterAttackTactic: the next attack no sooner than now + a draw in attackInterval.
+// - SelectAfterAttackTactic: the next attack no sooner than now + a draw in attackInterval,
+//   and a new waiting strategy from the after-attack list (the old one is not stopped).
+// - UpdateWaitTactics: stops the waiting strategy and draws a new one from the wait list.
+// - WaitTactic (one step of waiting): nothing while the enemy is off its "Enemy" layer, in a
+//   state it cannot move in, its AI is off or its target is not alive; a missing strategy is
+//   replaced by the stand-in (drawn anew next step) with a fresh walk back into view; out of
+//   the camera's view while the waiting strategy does not run, the walk back into view takes
+//   the step (first drawing a new waiting strategy when the walk was not started); a
+//   finished waiting strategy is replaced; else the waiting strategy takes its step.
+// - InViewCamera: x inside the camera's follow area widened by cameraAreaFollow (always
+//   true without a camera). ContainsValidPosition(range, target): a point range.x in front
+//   of the target on the enemy's side lies between the level's borders widened by the
+//   target's radius (always true without borders).
+// - InBattleground: outside the level's borders the enemy is put on the "OutOfStage" layer
+//   (false); back inside it returns to its own layer.
 // - RequestDeath (health at 0): ignored while alive, while a death is already waiting, or
 //   while a knockdown-family reaction runs (HitKnockdown, Knockdown, GroundHit, AirLaunch,
 //   FallDown, Yank: its end calls Death). When the killing hit's skill still runs, Death
@@ -31,6 +45,9 @@
 
 #include <memory>
 
+#include "game/enemies/AbstractEnemyMoveStrategy.h"
+#include "game/enemies/WaitTacticSettings.h"
+
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -41,8 +58,13 @@
 #include "game/units/IEnemyAttacker.h"
 #include "game/units/UnitStats.h"
 
+namespace engine {
+class NavMeshAgent;
+}
+
 namespace game {
 
+class CameraFollow;
 class EnemyBehaviourProvider;
 struct LootBox;
 
@@ -56,6 +78,10 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker {
 
   bool isBoss = false;
   bool enableAI = true;
+  // How far outside the camera's follow area still counts as in view, and how an enemy out
+  // of view walks back.
+  float cameraAreaFollow = 0;
+  MoveRandomSettings moveToViewAreaSettings;
   engine::Ref<AbstractUnit> unitTarget;
 
   // IEnemyAttacker
@@ -67,6 +93,7 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker {
   ENEMYTACTIC Tactic() const override { return enemyTactic; }
   void SetEnemyTactic(ENEMYTACTIC tactic) override { enemyTactic = tactic; }
   void EnableAI(bool value) override;
+  void SendBehaviourEvent(const char* name) override;
 
   bool EnableAI() const { return enableAI; }
   void Tactic(ENEMYTACTIC value);
@@ -78,13 +105,27 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker {
   float ZAxisDistance();
   // On the level's battle ground (alive, between the horizontal borders when there are any).
   bool InBattleground();
+  void StartInsideBattleState();
+  void StartOutsideBattleState();
+  bool InViewCamera();
+  // The camera's follow area along x (min, max); false without a battle camera.
+  bool CameraAreaX(engine::Vector2* range);
+  bool ContainsValidPosition(engine::Vector2 range, AbstractUnit* target);
+  bool CanFindCorrectPosition(float unitRadius, float targetRadius, engine::Vector2 attackRange);
+  void UpdateWaitTactics();
+  IEnemyMoveStrategy* WaitStrategy() const { return _moveStrategy.get(); }
+  IEnemyMoveStrategy* MoveToViewStrategy() const { return _moveToViewStrategy.get(); }
+  // The navigation agent (a separate object named after the enemy), made on first use when
+  // the scene has a navigation strip; none without one.
+  engine::NavMeshAgent* Agent();
+  engine::NavMeshAgent* ExistingAgent() const;
 
   void CheckAIState();
   bool WalkTo(float proximityRange, float movementMargin, bool isRun, float speed, bool keepMinimal);
-  // One step of waiting between attacks: stand and face the target.
   void WaitTactic();
   void MoveToDirection(engine::Vector3 dir, bool isRun, float speed);
-  // Walks straight to `point`; true once within stopRadius (no command then).
+  // Steers to `point` (through the enemy movement; straight without one); true once within
+  // stopRadius (no command then).
   bool MoveToPoint(engine::Vector3 point, float speed, float stopRadius, bool isRun);
   void LookAtTarget();
   void SelectAfterAttackTactic();
@@ -111,6 +152,7 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker {
   static engine::Routine DelayedDeath(EnemyController* self, float delay);
   static engine::Routine AfterDeath(EnemyController* self, float deathDelay);
   float StaticStat(float game::UnitStats::*field, float fallback);
+  bool BlockedMovementStrategy();
 
   EnemyBehaviourSettings _settings;
   float _nextAttackTime = 0;
@@ -119,6 +161,10 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker {
   bool _deathPending = false;
   bool _waitsForSkill = false;
   engine::Ref<EnemyBehaviourProvider> _behaviourProvider;
+  std::unique_ptr<IEnemyMoveStrategy> _moveStrategy;
+  std::unique_ptr<IEnemyMoveStrategy> _moveToViewStrategy;
+  engine::Ref<engine::NavMeshAgent> _agent;
+  engine::Ref<CameraFollow> _camera;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyInvokeMethod.h"
 #include "game/foundation/utility/IGameBordersService.h"
 #include "game/units/AbstractMovement.h"
+#include "game/units/DIRECTION.h"
 #include "game/units/EnemyManager.h"
 #include "game/units/UnitStatsManager.h"
 
@@ -208,40 +209,76 @@ class MoveToValidDistanceAction : public EnemyTask {
     if (AbstractMovement* m = target->Movement(); m && !m->IsOnGround()) return engine::BtStatus::Running;
     const engine::Vector2 range = _validDistance.Get();
     const bool run = enemy->Movement() && enemy->Movement()->move.runByDefaultAtSkill;
-    if (ValidPosition(*enemy, *target, range)) {
-      _moveToValidRange = true;
-      const bool arrived = enemy->WalkTo(range.x, range.y - range.x, run, -1, true);
-      const float zRange = enemy->StatsManager() ? enemy->StatsManager()->unitStats.attackZRange : 0.5f;
-      const bool tooDeep = enemy->ZAxisDistance() > zRange && !_isRangeAttak.Get();
-      if (arrived && !tooDeep) {
-        enemy->MoveToDirection({}, false, -1);
-        return engine::BtStatus::Success;
+    const bool valid = enemy->ContainsValidPosition(range, target);
+    if (!_moveToValidRange) {
+      // Running away from a wall until a position in range exists on the enemy's side.
+      if (!valid) {
+        enemy->MoveToDirection(_runAwayDirection, run, -1);
+        return engine::BtStatus::Running;
       }
-      enemy->LookAtTarget();
+      _moveToValidRange = true;
       return engine::BtStatus::Running;
     }
-    // No position in range between the borders: step away from the target until one exists.
-    _moveToValidRange = false;
-    const float away = enemy->transform().position().x > target->transform().position().x ? 1.0f : -1.0f;
-    enemy->MoveToDirection(engine::Vector3(away, 0, 0), run, -1);
+    if (!valid) {
+      _moveToValidRange = false;
+      _runAwayDirection = RunAwayDirection(*enemy, *target);
+      return engine::BtStatus::Running;
+    }
+    const bool arrived = enemy->WalkTo(range.x, range.y - range.x, run, -1, true);
+    const float zRange = enemy->StatsManager() ? enemy->StatsManager()->unitStats.attackZRange : 0.5f;
+    const bool tooDeep = enemy->ZAxisDistance() > zRange && !_isRangeAttak.Get();
+    if (arrived && !tooDeep) {
+      enemy->Stay();
+      return engine::BtStatus::Success;
+    }
+    enemy->LookAtTarget();
     return engine::BtStatus::Running;
   }
 
  private:
-  static bool ValidPosition(EnemyController& enemy, AbstractUnit& target, engine::Vector2 range) {
+  // Along x away from the target, in depth toward the border the target is farther from.
+  static engine::Vector3 RunAwayDirection(EnemyController& enemy, AbstractUnit& target) {
+    const engine::Vector3 at = target.transform().position();
+    const float x = enemy.transform().position().x > at.x ? 1.0f : -1.0f;
     IGameBordersService* borders = enemy.GameBordersService();
-    if (!borders) return true;
-    const engine::Vector2 axis = borders->HorizontalAxis();
-    if (axis.x == axis.y) return true;
-    const float targetRadius = target.Capsule() ? target.Capsule()->radius : 0.0f;
-    const float tx = target.transform().position().x;
-    const float s = tx < enemy.transform().position().x ? -1.0f : 1.0f;
-    const float candidate = tx - s * targetRadius - s * range.x;
-    return candidate >= std::min(axis.x, axis.y) - targetRadius && candidate <= std::max(axis.x, axis.y) + targetRadius;
+    const engine::Vector2 band = borders ? borders->VerticalAxis() : engine::Vector2();
+    const float z = std::fabs(at.z - band.x) > std::fabs(at.z - band.y) ? 1.0f : -1.0f;
+    return {x, 0, band.x == band.y ? 0.0f : z};
   }
   engine::BtField<engine::Vector2> _validDistance;
   engine::BtField<bool> _isRangeAttak{false};
   bool _moveToValidRange = true;
+  engine::Vector3 _runAwayDirection;
+};
+
+// Always Failure: the parameter it would set is not read by anything.
+class SetUnitParameterAction : public EnemyTask {
+ public:
+  engine::BtStatus OnUpdate() override { return engine::BtStatus::Failure; }
+};
+
+class WalkAction : public EnemyTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    EnemyTask::Bind(b);
+    b.Field("direction", _direction);
+    b.Field("isRun", _isRun);
+  }
+  engine::BtStatus OnUpdate() override {
+    EnemyController* enemy = Enemy();
+    AbstractMovement* movement = enemy ? enemy->Movement() : nullptr;
+    if (!movement) return engine::BtStatus::Failure;
+    const engine::Vector2 d = _direction.Get();
+    // The facing is the whole part of x (0.6 gives none, which the movement ignores).
+    const int facing = static_cast<int>(d.x);
+    if (facing != 0) movement->SetDirection(facing > 0 ? DIRECTION::Left : DIRECTION::Right);
+    movement->Move(d, _isRun.Get(), -1);
+    return engine::BtStatus::Success;
+  }
+
+ private:
+  engine::BtField<engine::Vector2> _direction;
+  engine::BtField<bool> _isRun{false};
 };
 
 }  // namespace
@@ -280,6 +317,27 @@ class HasValidSkillCondition : public EnemyTask {
   engine::BtField<engine::Vector2> _storedRange;
 };
 
+class HasValidInteractionCondition : public EnemyTask {
+ public:
+  void Bind(engine::BtBuilder& b) override {
+    EnemyTask::Bind(b);
+    b.Field("familyName", _familyName);
+  }
+  void OnStart() override { ability.reset(); }
+  engine::BtStatus OnUpdate() override {
+    ability.reset();
+    ISkillTaskManager* tasks = Tasks(Enemy());
+    ActiveSkillPtr skill = tasks ? tasks->GetPreparedSkill(_familyName.Get()) : nullptr;
+    if (!skill || !skill->IsAvailable()) return engine::BtStatus::Failure;
+    ability = skill;
+    return engine::BtStatus::Success;
+  }
+  ActiveSkillPtr ability;
+
+ private:
+  engine::BtField<std::string> _familyName{std::string("Interaction")};
+};
+
 namespace {
 
 class UseSkillAction : public EnemyTask {
@@ -287,13 +345,16 @@ class UseSkillAction : public EnemyTask {
   void Bind(engine::BtBuilder& b) override {
     EnemyTask::Bind(b);
     b.TaskRef("validSkillCondition", _condition);
+    b.TaskRef("validInteractionCondition", _interaction);
   }
   void OnStart() override {
     _skill.reset();
-    HasValidSkillCondition* condition = _condition.Get();
-    if (!condition || !condition->ability || !Enemy()) return;
-    _skill = condition->ability;
-    _skill->Use();
+    if (!Enemy()) return;
+    if (HasValidSkillCondition* condition = _condition.Get(); condition && condition->ability)
+      _skill = condition->ability;
+    else if (HasValidInteractionCondition* interaction = _interaction.Get(); interaction && interaction->ability)
+      _skill = interaction->ability;
+    if (_skill) _skill->Use();
   }
   engine::BtStatus OnUpdate() override {
     if (!_skill) return engine::BtStatus::Failure;
@@ -310,10 +371,20 @@ class UseSkillAction : public EnemyTask {
 
  private:
   engine::BtTaskRef<HasValidSkillCondition> _condition;
+  engine::BtTaskRef<HasValidInteractionCondition> _interaction;
   ActiveSkillPtr _skill;
 };
 
 }  // namespace
+
+void EnemyTasks::ApplyStageAttackSettings(engine::Engine& engine, float attackCooldown, float seriesCooldown,
+                                          int maxSeries, int maxAttackers) {
+  engine::Blackboard& globals = engine::BtLibrary::Of(engine).Globals();
+  globals.Declare("attackCooldown", "float", engine::BtKind::Float)->value = std::max(0.0f, attackCooldown);
+  globals.Declare("seriesCooldown", "float", engine::BtKind::Float)->value = std::max(0.0f, seriesCooldown);
+  globals.Declare("countSeriesForCooldown", "int", engine::BtKind::Int)->value = std::max(0, maxSeries);
+  EnemyManager::MaxAttackers = std::max(0, maxAttackers);
+}
 
 void EnemyTasks::Register(engine::BtLibrary& library) {
   if (library.HasTask("CanStartAttack")) return;
@@ -333,6 +404,9 @@ void EnemyTasks::Register(engine::BtLibrary& library) {
   library.RegisterTask<UseSkillAction>("UseSkillAction");
   library.RegisterTask<WaitAction>("WaitAction");
   library.RegisterTask<MoveToValidDistanceAction>("MoveToValidDistanceAction");
+  library.RegisterTask<HasValidInteractionCondition>("HasValidInteractionCondition");
+  library.RegisterTask<SetUnitParameterAction>("SetUnitParameterAction");
+  library.RegisterTask<WalkAction>("WalkAction");
   library.RegisterTask<EnemyInvokeMethod>("EnemyInvokeMethod");
 }
 

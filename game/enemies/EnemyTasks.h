@@ -16,19 +16,36 @@
 //   "notOperator"); an empty list fails.
 // - CompareSharedTactic: "variable" == "compareTo" (reversed by "not").
 // - SetTacticAction: the Tactic setter with "tactic". Success.
-// - UseSkillAction: on start uses the skill "validSkillCondition" found; its status is the
-//   task's status; Failure when there was none.
+// - HasValidInteractionCondition: the prepared skill of "familyName" ("Interaction") when it
+//   is available (no range test) → Success; else Failure.
+// - UseSkillAction: on start uses the skill "validSkillCondition" found, else the one
+//   "validInteractionCondition" found; its status is the task's status; Failure when there
+//   was none.
+// - SetUnitParameterAction: always Failure.
+// - WalkAction: faces the whole part of "direction".x (none for |x| < 1), moves along
+//   "direction" ("isRun"). Success.
 // - WaitAction: one step of the enemy's waiting. Success.
 // - MoveToValidDistanceAction: Running while the target is in the air; walks into the band
 //   "validDistance" in front of the target (run as the preset says) and succeeds there (and
-//   close enough in depth unless "isRangeAttak"); runs away along x while no position in
-//   range exists between the level's borders.
+//   close enough in depth unless "isRangeAttak"); where no position in range exists between
+//   the level's borders it runs away (along x from the target, in depth toward the border
+//   the target is farther from) until one does, then walks into range.
 
 #include "engine/bt/BtLibrary.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace game {
 
 struct EnemyTasks {
+  // A stage's attack pacing for every enemy tree of the run: the globals "attackCooldown",
+  // "seriesCooldown" and "countSeriesForCooldown" (declared here when no tree has been read
+  // yet; a tree's first values never replace them), and the attacker cap. Counts below 0
+  // are read as 0, cooldowns below 0 as 0.
+  static void ApplyStageAttackSettings(engine::Engine& engine, float attackCooldown, float seriesCooldown, int maxSeries,
+                                       int maxAttackers);
   // Adds the enemies' tasks and variable types (EnemyController, AbstractUnit, ENEMYTACTIC,
   // UNITSTATE, ENEMYWAITTACTIC) to the library, once.
   static void Register(engine::BtLibrary& library);

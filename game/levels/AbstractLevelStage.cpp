@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/bt/BtLibrary.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
+#include "game/enemies/EnemyTasks.h"
 #include "game/foundation/utility/GameRandom.h"
 #include "game/foundation/utility/IGameBordersService.h"
 #include "game/services/AnalyticsErrorReport.h"
@@ -64,12 +64,12 @@ void AbstractLevelStage::StartStage(AbstractUnit* player) {
   if (!_stage) return;
   EnemyManager::MaxAttackers = _stage->maxAttackers;
   _player = player;
-  if (engine::Engine* engine = engine::Engine::Current()) {
-    engine::Blackboard& globals = engine::BtLibrary::Of(*engine).Globals();
-    globals.Set("attackCooldown", _stage->globalAttackCooldown);
-    globals.Set("seriesCooldown", _stage->globalSeriesOfAttackCooldown);
-    globals.Set("countSeriesForCooldown", _stage->maxSeries);
-  }
+  // The attack pacing of every enemy tree: the globals are declared here when no tree has been
+  // read yet (the first stage starts before its enemies exist), so the stage's values are not
+  // lost to the trees' first values.
+  if (engine::Engine* engine = engine::Engine::Current())
+    EnemyTasks::ApplyStageAttackSettings(*engine, _stage->globalAttackCooldown, _stage->globalSeriesOfAttackCooldown,
+                                         _stage->maxSeries, _stage->maxAttackers);
   if (_stage->Waves.empty()) {
     if (_context.host) _context.host->StartCoroutine(CompleteNextFrame(this, _alive));
     return;

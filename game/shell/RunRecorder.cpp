@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionManager.h"
+#include "game/combat/counters/AbstractCounterAttack.h"
+#include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/WeaponController.h"
 #include "game/units/EnemyManager.h"
 #include "game/foundation/screens/AbstractScreen.h"
@@ -72,6 +74,16 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
   UnitReactionManager::ReactionStarted.Add(
       [this](AbstractUnit*, ReactionType type) {
         ++_summary.reactions[ReactionTypeName(type)];
+        ++_progress;
+      },
+      alive);
+  Projectile::Launched.Add([this](Projectile*) { ++_summary.projectiles.first; }, alive);
+  Projectile::UnitHit.Add([this](AbstractUnit*) { ++_summary.projectiles.second; }, alive);
+  // A counter attack that blocks a hit starts its answer at once: both counts move together.
+  AbstractCounterAttack::Blocked.Add(
+      [this](AbstractUnit*) {
+        ++_summary.counterAttacks.first;
+        ++_summary.counterAttacks.second;
         ++_progress;
       },
       alive);

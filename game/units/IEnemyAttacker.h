@@ -23,6 +23,9 @@ class IEnemyAttacker {
   // Writes the tactic without telling anyone (the registry's share-out).
   virtual void SetEnemyTactic(ENEMYTACTIC tactic) = 0;
   virtual void EnableAI(bool value) = 0;
+  // Queues a named event ("TakeHit", "CounterAttack", "Defend", "Evade") for the enemy's
+  // behaviour tree.
+  virtual void SendBehaviourEvent(const char* name) = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/units/UnitUtility.h"
 
+#include "game/units/IEnemyAttacker.h"
+
 #include <cmath>
 #include <limits>
 
@@ -182,6 +184,10 @@ void UnitUtility::UseSkillLayer(AbstractUnit* unit) { SetLayer(unit, SkillLayer(
 void UnitUtility::UseProjectileLayer(AbstractUnit* unit) { SetLayer(unit, ProjectileLayer()); }
 void UnitUtility::UseIgnoreRaycastLayer(AbstractUnit* unit) { SetLayer(unit, IgnoreRaycastLayer()); }
 void UnitUtility::UseOutOfStageLayer(AbstractUnit* unit) { SetLayer(unit, OutOfStageLayer()); }
+
+void UnitUtility::NotifyEnemyBehaviour(AbstractUnit* unit, const char* event) {
+  if (auto* enemy = dynamic_cast<IEnemyAttacker*>(unit)) enemy->SendBehaviourEvent(event);
+}
 
 void UnitUtility::RestoreLayer(AbstractUnit* unit) {
   if (!unit) return;

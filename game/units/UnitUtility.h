@@ -109,6 +109,8 @@ struct UnitUtility {
   static void UseProjectileLayer(AbstractUnit* unit);
   static void UseIgnoreRaycastLayer(AbstractUnit* unit);
   static void UseOutOfStageLayer(AbstractUnit* unit);
+  // Tells an enemy's behaviour tree (nothing for a unit that has none).
+  static void NotifyEnemyBehaviour(AbstractUnit* unit, const char* event);
   static void RestoreLayer(AbstractUnit* unit);
 
   static engine::Routine ControlDistance(AbstractUnit* unit, AbstractUnit* target, float duration,

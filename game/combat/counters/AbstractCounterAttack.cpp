@@ -10,6 +10,7 @@
 #include "game/combat/IUnitReactionManager.h"
 #include "game/combat/reactions/KnockdownReactionSteps.h"
 #include "game/units/AbstractUnit.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 
@@ -61,6 +62,8 @@ void AbstractCounterAttack::Block(SkillType type) {
     if (IUnitReactionManager* reactions = hub->ReactionManager()) reactions->InterruptAll();
   KnockdownReactionSteps::InterruptActiveSkills(Unit());
   Activate();
+  UnitUtility::NotifyEnemyBehaviour(Unit(), "CounterAttack");
+  if (!Blocked.Empty()) Blocked.Raise(Unit());
   OnBlock(type);
 }
 

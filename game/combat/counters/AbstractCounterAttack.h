@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/core/ReactionType.h"
 #include "game/combat/counters/CounterAttackModel.h"
@@ -29,6 +30,9 @@ class CombatManager;
 
 class AbstractCounterAttack : public ICounterAttack {
  public:
+  // Every block of every unit's counter attacks (the blocking unit), for the run's counters.
+  static inline engine::Event<AbstractUnit*> Blocked;
+
   AbstractCounterAttack(CounterAttackModelPtr model, AbstractUnit* unit);
 
   bool IsActive() const override { return _isActive; }

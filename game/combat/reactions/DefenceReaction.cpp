@@ -11,6 +11,7 @@
 #include "game/units/StaticStatsUtility.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void DefenceReaction::Start() {
     return;
   }
   unit->RecoveryState();
+  UnitUtility::NotifyEnemyBehaviour(unit, "Defend");
   const DamageObject* hit = data->damageForEvade.get();
   Steps::Kinematic(unit, true);
   Steps::SetState(unit, UNITSTATE::DEFEND);

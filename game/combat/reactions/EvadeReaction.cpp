@@ -8,6 +8,7 @@
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void EvadeReaction::Start() {
     return;
   }
   unit->RecoveryState();
+  UnitUtility::NotifyEnemyBehaviour(unit, "Evade");
   const DamageObject* hit = data->damageForEvade.get();
   if (UnitState* state = unit->State()) state->State(UNITSTATE::EVADE);
   float duration = 0;

@@ -50,16 +50,12 @@ void WeaponController::EnableLaser(bool value) {
 }
 
 Projectile* WeaponController::SpawnProjectile(const std::string& type, const DamageObjectPtr& damage, float speed) {
-  engine::Engine* engine = engine::Engine::Current();
-  if (!engine || type.empty() || !engine::TemplateRegistry::Of(*engine).Has(type)) return nullptr;
-  engine::GameObject* object = engine::TemplateRegistry::Of(*engine).Instantiate(type);
-  Projectile* projectile = object ? object->GetComponent<Projectile>() : nullptr;
-  if (!projectile) {
-    if (object) engine->Destroy(object);
-    return nullptr;
-  }
-  projectile->SetDamage(damage);
-  projectile->SetMovement(speed);
+  Projectile* projectile = Projectile::Take(type);
+  if (!projectile) return nullptr;
+  projectile->Construct(effectsPools);
+  ProjectileMovementConfig config;
+  config.speed = speed;
+  projectile->SetDamage(damage).SetMovement(std::make_shared<ForwardProjectileMovement>(config, nullptr));
   return projectile;
 }
 

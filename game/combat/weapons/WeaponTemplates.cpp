@@ -56,7 +56,7 @@ void WeaponTemplates::Register(engine::Engine& engine) {
       auto* sphere = root.AddComponent<engine::SphereCollider>();
       sphere->radius = 0.1f;
       sphere->isTrigger = true;
-      root.AddComponent<Projectile>();
+      root.AddComponent<Projectile>()->hideTime = 3;
       root.AddComponent<MeshRenderer>("bullet");
     });
 }

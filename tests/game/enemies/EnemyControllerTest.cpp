@@ -19,64 +19,34 @@
 #include "game/units/HealthSystem.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
-#include "tests/game/combat/CombatTestWorld.h"
+#include "tests/game/enemies/EnemyFightWorld.h"
 
 using namespace game;
 using combat_test::CombatTestWorld;
 
-namespace {
-
-class EnemyFightTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    w.Stage();
-    hero = w.Hero();
-    CombatTestWorld::Arm(hero);
-    factory = w.engine().CreateGameObject("Factory")->AddComponent<UnitFactory>();
-    EnemyManager::MaxAttackers = 3;
-  }
-  void TearDown() override { EnemyManager::MaxAttackers = 3; }
-
-  EnemyController* Enemy(float x, float z = 0) {
-    auto* enemy = dynamic_cast<EnemyController*>(factory->CreateUnit(UnitPreset::Load("melee_enemy"), {x, 0, z}, true));
-    EXPECT_TRUE(enemy);
-    if (enemy) enemy->UnitTarget(hero);
-    return enemy;
-  }
-  float RunUntil(const std::function<bool()>& done, float maxSeconds = 10) {
-    const float end = engine::Time::time() + maxSeconds;
-    while (engine::Time::time() < end) {
-      w.Steps(1);
-      if (done()) return engine::Time::time();
-    }
-    return -1;
-  }
-  static bool Dead(EnemyController* e) { return e->StatsManager()->IsDead(); }
-  static void Kill(EnemyController* e) {
-    e->Health()->SetCurrentHp(0);
-    e->RequestDeath();
-  }
-
-  CombatTestWorld w;
-  PlayerController* hero = nullptr;
-  UnitFactory* factory = nullptr;
-};
-
-}  // namespace
+using enemy_test::EnemyFightTest;
 
 TEST_F(EnemyFightTest, FiveEnemiesTakeTurnsUnderTheCap) {
   std::vector<EnemyController*> enemies;
   for (float x : {-3.0f, -4.0f, -5.0f, 3.0f, 4.0f}) enemies.push_back(Enemy(x, x > 0 ? 0.3f : -0.3f));
   int mostAttacking = 0, mostEngaged = 0;
   bool someoneWaited = false;
+  float walkedWhileWaiting = 0;  // the most one enemy walked while it waited its turn
+  std::vector<float> walked(enemies.size(), 0.0f);
   const float hpBefore = hero->Health()->CurrentHp();
   for (int frame = 0; frame < 500; ++frame) {  // 10 s
+    std::vector<engine::Vector3> before;
+    for (EnemyController* e : enemies) before.push_back(e->transform().position());
     w.Steps(1);
     int attacking = 0, engaged = 0;
-    for (EnemyController* e : enemies) {
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      EnemyController* e = enemies[i];
       attacking += e->HasRunningSkill() ? 1 : 0;
       engaged += e->Tactic() == ENEMYTACTIC::ENGAGE ? 1 : 0;
-      someoneWaited = someoneWaited || e->Tactic() == ENEMYTACTIC::WAITFORATTACK;
+      const bool waiting = e->Tactic() == ENEMYTACTIC::WAITFORATTACK;
+      someoneWaited = someoneWaited || waiting;
+      if (waiting) walked[i] += engine::Vector3::Distance(before[i], e->transform().position());
+      walkedWhileWaiting = std::max(walkedWhileWaiting, walked[i]);
     }
     mostAttacking = std::max(mostAttacking, attacking);
     mostEngaged = std::max(mostEngaged, engaged);
@@ -85,8 +55,9 @@ TEST_F(EnemyFightTest, FiveEnemiesTakeTurnsUnderTheCap) {
   EXPECT_LE(mostAttacking, EnemyManager::MaxAttackers);
   EXPECT_LE(mostEngaged, EnemyManager::MaxAttackers);
   EXPECT_TRUE(someoneWaited);
+  EXPECT_GT(walkedWhileWaiting, 0.5f) << "waiting enemies move with their tactics, not stand";
   EXPECT_LT(hero->Health()->CurrentHp(), hpBefore);  // they walked up and hit
-  // The ones whose turn came walked up from where they stood; the others wait where they are.
+  // The ones whose turn came walked up to the hero.
   int inReach = 0;
   for (EnemyController* e : enemies) inReach += e->Distance() < 1.5f ? 1 : 0;
   EXPECT_GE(inReach, 1);
