@@ -92,7 +92,7 @@ void WebShootSkill::RegisterTemplates(engine::Engine& engine) {
     auto* sphere = root.AddComponent<engine::SphereCollider>();
     sphere->radius = 0.15f;
     sphere->isTrigger = true;
-    root.AddComponent<Projectile>()->lifetime = 1.5f;
+    root.AddComponent<Projectile>()->hideTime = 1.5f;
     root.AddComponent<MeshRenderer>("webBall");
   });
 }
@@ -147,18 +147,17 @@ void WebShootSkill::Fire(const SingleWebShootData& shot) {
   hit->isPartOfWholeHit = false;
   hit->overridedData.isLast = true;
   hit->overridedData.reaction = ReactionType::WebDisable;
-  engine::GameObject* object = templates.Instantiate(shot.projectileKey);
-  Projectile* ball = object ? object->GetComponent<Projectile>() : nullptr;
+  Projectile* ball = Projectile::Take(shot.projectileKey);
   if (!ball) {
-    if (object) engine.Destroy(object);
     engine::Debug::LogError("Projectile with key " + shot.projectileKey + " not found!");
     return;
   }
   const engine::Vector3 from = BoneOf(unit, static_cast<int>(shot.spawnAnchor.bone))->position();
   engine::Vector3 to = enemy ? BoneOf(enemy, static_cast<int>(HumanBodyBones::Chest))->position()
                              : from + engine::Vector3(TargetingGeometry::Facing(unit), 0, 0);
-  ball->SetDamage(hit);
-  ball->SetMovement(shot.projectileSpeed);
+  ProjectileMovementConfig movement;
+  movement.speed = shot.projectileSpeed;
+  ball->SetDamage(hit).SetMovement(std::make_shared<ForwardProjectileMovement>(movement, nullptr));
   ball->StartMovement(from, engine::Quaternion::LookRotation(to - from, engine::Vector3::up()));
 }
 
