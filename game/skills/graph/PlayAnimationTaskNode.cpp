@@ -22,7 +22,7 @@ void PlayAnimationTaskNode::Enter() {
   } else {
     const AnimatorTriggerInfo trigger = animation->Value();
     length = animator->SetTrigger(trigger);
-    engine::Debug::LogWarning("Play animation " + trigger.ToString());
+    engine::Debug::Log("Play animation " + trigger.ToString());
   }
   if (duration) duration->Value(length);
 }

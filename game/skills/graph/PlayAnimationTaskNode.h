@@ -1,7 +1,7 @@
 #pragma once
 // "PlayAnimation": on Enter fires the "animation" variable's trigger on the animator of the
 // "unit" variable's unit, stores the clip length the animator answers in the "duration"
-// variable (a wait node sharing it then waits exactly the clip) and logs the warning
+// variable (a wait node sharing it then waits exactly the clip) and logs at info level
 // "Play animation {trigger}". Without a unit (or without the unit or animation setting) it
 // logs "unit not initialized", fires nothing and stores 0. Its update is one frame.
 

@@ -23,7 +23,7 @@ engine::Routine SetStateTaskNode::Run(SetStateTaskNode* node) {
     engine::Debug::LogError("unit not initialized");
   } else {
     state->State(node->unitState);
-    engine::Debug::LogWarning(std::string("SetState to ") + UnitStateName(node->unitState));
+    engine::Debug::Log(std::string("SetState to ") + UnitStateName(node->unitState));
   }
   co_await engine::NextFrame{};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Set State": its update sets the "unit" variable's unit to the "unitState" literal (a state
-// name; IDLE when absent) and logs the warning "SetState to {state}", then waits one frame.
+// name; IDLE when absent) and logs "SetState to {state}" at info level (a trace of every use,
+// not a fault), then waits one frame.
 // Without a unit it logs "unit not initialized" and sets nothing.
 
 #include "game/skills/graph/BaseSkillTaskNode.h"

@@ -107,6 +107,24 @@ TEST_F(BattleCameraTest, AnEnemyPullsTheViewHalfWayAndTheBordersHoldIt) {
   EXPECT_NEAR(CamX(), 5, halfDead + 0.2f) << "back within the dead zone around x 5";
 }
 
+// The on-screen controls cover the lower band (the Jump and Shoot buttons below 27 % of the
+// height) and the bars the top (above 80 %): the fight stands between them.
+TEST_F(BattleCameraTest, TheShippedFramingStandsTheHeroBetweenTheLowerButtonsAndTheBars) {
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  for (float x : {0.0f, -6.0f}) {
+    hero->transform().setPosition({x, 0, 0});
+    w.Steps(300);
+    const float width = static_cast<float>(cam->pixelWidth()), height = static_cast<float>(cam->pixelHeight());
+    const engine::Vector3 feet = cam->WorldToScreenPoint(hero->transform().position());
+    const engine::Vector3 head = cam->WorldToScreenPoint(hero->transform().position() + engine::Vector3(0, 1.8f, 0));
+    EXPECT_GT(feet.x / width, 0.1f) << x;
+    EXPECT_LT(feet.x / width, 0.9f) << x;
+    EXPECT_GT(feet.y / height, 0.3f) << x << ": the feet above the lower buttons";
+    EXPECT_LT(head.y / height, 0.8f) << x << ": the head below the bars";
+  }
+}
+
 TEST(BattleCameraOffsetsTest, OffsetsPerAspectAreInterpolatedBetweenTheNearestEntries) {
   testing_support::TestWorld w;
   ScreenResolutionSettings s;

@@ -65,7 +65,7 @@ TEST_F(TestSkillFixture, TheTauntGraphPlaysWaitsItsClipAndCompletes) {
   skill->Use();
   f.w.Steps(1);
   EXPECT_EQ(Clip(), "Taunt_0");
-  EXPECT_TRUE(f.w.log().Contains(engine::LogType::Warning, "Play animation Animation(Key:Taunt Value:0)"));
+  EXPECT_TRUE(f.w.log().Contains(engine::LogType::Info, "Play animation Animation(Key:Taunt Value:0)"));
   auto* duration = skill->Context().Graph().Variable<engine::FloatSharedVariable>("Duration");
   ASSERT_NE(duration, nullptr);
   EXPECT_FLOAT_EQ(duration->Value(), 0.9f);
@@ -74,7 +74,10 @@ TEST_F(TestSkillFixture, TheTauntGraphPlaysWaitsItsClipAndCompletes) {
   // Start (a frame), the taunt (a frame), its clip, the idle (a frame).
   EXPECT_GE(f.Now() - start, 0.9f);
   EXPECT_LT(f.Now() - start, 1.1f);
-  EXPECT_TRUE(f.w.log().Contains(engine::LogType::Warning, "SetState to IDLE"));
+  EXPECT_TRUE(f.w.log().Contains(engine::LogType::Info, "SetState to IDLE"));
+  // A clean use traces its steps, and warns of nothing.
+  EXPECT_FALSE(f.w.log().Contains(engine::LogType::Warning, "Play animation"));
+  EXPECT_FALSE(f.w.log().Contains(engine::LogType::Warning, "SetState to"));
   EXPECT_EQ(f.State(), UNITSTATE::IDLE);
 }
 
@@ -89,7 +92,7 @@ TEST_F(TestSkillFixture, InterruptingTheTauntEntersTheInterruptNodeAndStopsThere
   EXPECT_EQ(skill->Context().Graph().CurrentNode()->Name(), "Interrupt");
   f.w.Steps(10);
   EXPECT_EQ(skill->Context().Graph().CurrentNode()->Name(), "Interrupt");
-  EXPECT_FALSE(f.w.log().Contains(engine::LogType::Warning, "SetState to IDLE"));
+  EXPECT_FALSE(f.w.log().Contains(engine::LogType::Info, "SetState to IDLE"));
 }
 
 TEST_F(TestSkillFixture, TwoUnitsWithOneModelRunTheirOwnGraphs) {
