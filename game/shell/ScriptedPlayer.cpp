@@ -16,6 +16,10 @@
 #include "game/ui/MainScreen.h"
 #include "game/units/EnemyManager.h"
 #include "game/units/UnitUtility.h"
+#include "game/combat/CombatManager.h"
+#include "game/core/IActiveSkill.h"
+#include "game/core/IActiveSkillsManager.h"
+#include "game/units/UnitState.h"
 
 namespace game {
 
@@ -114,6 +118,31 @@ void ScriptedPlayer::Fight() {
     if (!rightThumbTaken) rightThumbTaken = tactic->Act(view);
 }
 
+namespace {
+std::string DescribeUnit(AbstractUnit* unit) {
+  if (!unit) return "none";
+  std::string text = engine::Format("{0} at x {1} y {2}", unit->UnitName(), unit->transform().position().x,
+                                    unit->transform().position().y);
+  if (UnitState* state = unit->State()) text += std::string(" state ") + UnitStateName(state->State());
+  if (CombatManager* hub = CombatManager::Of(unit)) {
+    if (hub->HasActiveReactions()) text += " reacting";
+    if (IActiveSkillsManager* skills = hub->ActiveSkills())
+      for (IActiveSkill* skill : skills->ActiveSkills()) text += " skill " + skill->Key();
+  }
+  return text;
+}
+}  // namespace
+
+// What held the fight when the run gives up: the hero, the enemy closest to him, how many
+// enemies are left.
+std::string ScriptedPlayer::DescribeFight() const {
+  const auto& heroes = const_cast<ScriptedPlayer*>(this)->gameObject().engine().ObjectsOfType<PlayerController>();
+  PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
+  AbstractUnit* target = hero ? UnitUtility::ClosestEnemy(hero, EnemyManager::activeEnemies()) : nullptr;
+  return engine::Format("hero: {0}; closest enemy: {1}; enemies active {2}", DescribeUnit(hero), DescribeUnit(target),
+                        EnemyManager::activeEnemies().size());
+}
+
 void ScriptedPlayer::EndFight() {
   for (const auto& tactic : _tactics) tactic->Release(*_touch);
 }
@@ -130,6 +159,7 @@ void ScriptedPlayer::WatchProgress() {
   if (now - _lastProgressTime < NoProgressSeconds) return;
   _stopReason = engine::Format("no progress in the fight for {0} s", static_cast<int>(NoProgressSeconds));
   engine::Debug::LogError("autoplay: " + _stopReason + "; the run ends");
+  engine::Debug::Log("autoplay: at the stop " + DescribeFight());
   EndFight();
   _touch->Lift();
   gameObject().engine().Quit();

@@ -62,6 +62,7 @@ class ScriptedPlayer : public engine::Component {
   void Fight();
   void WatchProgress();
   void EndFight();
+  std::string DescribeFight() const;
 
   GameStateMachine* _stateMachine = nullptr;
   engine::Ref<RunRecorder> _recorder;
