@@ -1,6 +1,7 @@
 #include "game/skills/ActiveSkillModelRegistry.h"
 
 #include "engine/core/Debug.h"
+#include "game/skills/air/AirLauncherAttackSkillModel.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
@@ -118,6 +119,32 @@ bool ActiveSkillModelRegistry::ReadCombo(const engine::Json& node, std::string_v
   return true;
 }
 
+bool ActiveSkillModelRegistry::ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
+                                           engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  AnimatorTriggerInfo read;
+  if (!AnimatorTriggerInfo::JsonFields().ReadFields(value, read, reader)) return false;
+  out = std::move(read);
+  return true;
+}
+
+bool ActiveSkillModelRegistry::ReadTriggers(const engine::Json& node, std::string_view member,
+                                            std::vector<AnimatorTriggerInfo>& out, engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  if (!value->is_array()) return reader.Fail("an array of animator triggers", value);
+  std::vector<AnimatorTriggerInfo> read(value->size());
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    auto entry = reader.EnterIndex(i);
+    if (!AnimatorTriggerInfo::JsonFields().ReadFields(&(*value)[i], read[i], reader)) return false;
+  }
+  out = std::move(read);
+  return true;
+}
+
 ActiveSkillModelRegistry& ActiveSkillModelRegistry::Default() {
   static ActiveSkillModelRegistry registry = [] {
     ActiveSkillModelRegistry made;
@@ -132,6 +159,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   AttackSkillModel::Register(registry);
   PowerStrikeSkillModel::Register(registry);
   AirLauncherSkillModel::Register(registry);
+  AirLauncherAttackSkillModel::Register(registry);
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);

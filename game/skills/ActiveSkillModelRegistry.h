@@ -30,6 +30,7 @@
 #include "engine/json/JsonReader.h"
 #include "game/core/ActiveSkillModel.h"
 #include "game/skills/ComboModel.h"
+#include "game/units/AnimatorTriggerInfo.h"
 
 namespace game {
 
@@ -60,6 +61,12 @@ class ActiveSkillModelRegistry {
   // A combo member (the ComboModel form); absent or null keeps `out`.
   static bool ReadCombo(const engine::Json& node, std::string_view member, ComboModelPtr& out,
                         engine::JsonReader& reader);
+  // An animator trigger member ({"parameterName", "parameterValue"}); absent or null keeps `out`.
+  static bool ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
+                          engine::JsonReader& reader);
+  // An array of animator triggers; absent or null keeps `out`.
+  static bool ReadTriggers(const engine::Json& node, std::string_view member, std::vector<AnimatorTriggerInfo>& out,
+                           engine::JsonReader& reader);
 
   static ActiveSkillModelRegistry& Default();
 

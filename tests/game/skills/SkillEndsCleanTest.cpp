@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "engine/core/ContentRoot.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,22 @@ game::IActiveSkill* Content(SkillWorld& f, const std::string& name) {
   return model ? f.manager->Get(f.manager->Add(model.get())).get() : nullptr;
 }
 
+// An enemy in front, thrown into the air by the hero's launcher (which has ended by now).
+void LaunchEnemy(SkillWorld& f) {
+  game::UnitReactionSettings& reactions = f.w.provider.reactions;
+  reactions.enemyAirLaunch = game::AnimatorTriggerInfo("AirLaunch", 0);
+  reactions.airLaunchData.curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  reactions.airLaunchData.valueScaler = 3;
+  game::DummyEnemy* enemy = f.w.Enemy({-1.2f, 0, 0});
+  combat_test::CombatTestWorld::Arm(f.hero);
+  combat_test::CombatTestWorld::Arm(enemy);
+  game::CombatRolls::Script(std::deque<int>(200, 99));
+  f.w.Steps(2);
+  game::IActiveSkill* launcher = Content(f, "hero_air_launcher");
+  launcher->Use();
+  f.w.Steps(31);
+}
+
 const std::vector<SkillEndsCleanCase>& Cases() {
   static const std::vector<SkillEndsCleanCase> cases = {
       {"scripted skill", [](SkillWorld& f) -> game::IActiveSkill* {
@@ -65,6 +82,11 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return Content(f, "hero_grounded_attack");
        }},
       {"evade", [](SkillWorld& f) { return Content(f, "hero_evade"); }, nullptr, 2, 0.2f},
+      {"air combo", [](SkillWorld& f) {
+         LaunchEnemy(f);
+         return Content(f, "hero_air_combo");
+       },
+       [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::PRESS); }, 4, 0.7f},
       {"ultimate", [](SkillWorld& f) {
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          return Content(f, "hero_ultimate");
