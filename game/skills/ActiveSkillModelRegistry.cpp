@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "game/skills/air/AirLauncherAttackSkillModel.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
+#include "game/skills/continuous/ContiniousAttacksSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
@@ -163,6 +164,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
+  ContiniousAttacksSkillModel::Register(registry);
 }
 
 }  // namespace game

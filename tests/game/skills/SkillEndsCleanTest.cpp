@@ -82,6 +82,10 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return Content(f, "hero_grounded_attack");
        }},
       {"evade", [](SkillWorld& f) { return Content(f, "hero_evade"); }, nullptr, 2, 0.2f},
+      {"continuous attacks", [](SkillWorld& f) {
+         f.w.Enemy({-1.2f, 0, 0});
+         return Content(f, "hero_continuous_attacks");
+       }, nullptr, 3, 0.5f},
       {"air combo", [](SkillWorld& f) {
          LaunchEnemy(f);
          return Content(f, "hero_air_combo");
