@@ -1,11 +1,14 @@
 #include "game/skills/ActiveSkillModelRegistry.h"
 
 #include "engine/core/Debug.h"
+#include "game/combat/DamageCatalogue.h"
+#include "game/combat/DamageObjectJson.h"
 #include "game/skills/air/AirLauncherAttackSkillModel.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
 #include "game/skills/continuous/ContiniousAttacksSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
+#include "game/skills/jump/JumpAndHitSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
@@ -120,6 +123,23 @@ bool ActiveSkillModelRegistry::ReadCombo(const engine::Json& node, std::string_v
   return true;
 }
 
+bool ActiveSkillModelRegistry::ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
+                                       engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  if (value->is_string()) {
+    const DamageObject* hit = DamageCatalogue::Default().Get(value->get<std::string>());
+    if (!hit) return reader.Fail("the name of a configured hit", value);
+    out = DamageObject::Copy(hit);
+    return true;
+  }
+  DamageObjectPtr hit = DamageObjectJson::Read(*value, reader);
+  if (!hit) return false;
+  out = std::move(hit);
+  return true;
+}
+
 bool ActiveSkillModelRegistry::ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
                                            engine::JsonReader& reader) {
   const engine::Json* value = engine::JsonReader::Member(node, member);
@@ -165,6 +185,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
   ContiniousAttacksSkillModel::Register(registry);
+  JumpAndHitSkillModel::Register(registry);
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
+#include "game/combat/DamageObject.h"
 #include "game/core/ActiveSkillModel.h"
 #include "game/skills/ComboModel.h"
 #include "game/units/AnimatorTriggerInfo.h"
@@ -61,6 +62,10 @@ class ActiveSkillModelRegistry {
   // A combo member (the ComboModel form); absent or null keeps `out`.
   static bool ReadCombo(const engine::Json& node, std::string_view member, ComboModelPtr& out,
                         engine::JsonReader& reader);
+  // A hit member: the name of a configured hit (content/combat/hits.json), copied, or an
+  // inline hit; absent or null keeps `out`.
+  static bool ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
+                      engine::JsonReader& reader);
   // An animator trigger member ({"parameterName", "parameterValue"}); absent or null keeps `out`.
   static bool ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
                           engine::JsonReader& reader);

@@ -86,6 +86,10 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.w.Enemy({-1.2f, 0, 0});
          return Content(f, "hero_continuous_attacks");
        }, nullptr, 3, 0.5f},
+      {"jump and hit", [](SkillWorld& f) {
+         f.w.Enemy({-3.5f, 0, 0});
+         return Content(f, "hero_jump_and_hit");
+       }, nullptr, 3, 0.4f},
       {"air combo", [](SkillWorld& f) {
          LaunchEnemy(f);
          return Content(f, "hero_air_combo");
