@@ -9,6 +9,7 @@
 #include "game/skills/evade/EvadeSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/jump/JumpAndHitSkillModel.h"
+#include "game/skills/magic/MagicJumpSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
@@ -186,6 +187,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   EvadeSkillModel::Register(registry);
   ContiniousAttacksSkillModel::Register(registry);
   JumpAndHitSkillModel::Register(registry);
+  MagicJumpSkillModel::Register(registry);
 }
 
 }  // namespace game

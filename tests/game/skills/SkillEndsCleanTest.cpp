@@ -90,6 +90,10 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.w.Enemy({-3.5f, 0, 0});
          return Content(f, "hero_jump_and_hit");
        }, nullptr, 3, 0.4f},
+      {"magic jump", [](SkillWorld& f) {
+         f.w.Enemy({-4, 0, 0});
+         return Content(f, "hero_magic_jump");
+       }, nullptr, 3, 0.8f},
       {"air combo", [](SkillWorld& f) {
          LaunchEnemy(f);
          return Content(f, "hero_air_combo");
