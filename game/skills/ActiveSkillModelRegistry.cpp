@@ -11,6 +11,7 @@
 #include "game/skills/jump/JumpAndHitSkillModel.h"
 #include "game/skills/magic/MagicJumpSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
+#include "game/skills/rage/RageRunSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
 
@@ -188,6 +189,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   ContiniousAttacksSkillModel::Register(registry);
   JumpAndHitSkillModel::Register(registry);
   MagicJumpSkillModel::Register(registry);
+  RageRunSkillModel::Register(registry);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/LongAttackController.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
@@ -94,6 +95,12 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.w.Enemy({-4, 0, 0});
          return Content(f, "hero_magic_jump");
        }, nullptr, 3, 0.8f},
+      {"rage run", [](SkillWorld& f) {
+         f.w.Enemy({-4, 0, 0});
+         game::LongAttackController::AddTo(*f.hero);
+         f.w.Steps(1);
+         return Content(f, "hero_rage_run");
+       }, nullptr, 6, 0.8f},
       {"air combo", [](SkillWorld& f) {
          LaunchEnemy(f);
          return Content(f, "hero_air_combo");
