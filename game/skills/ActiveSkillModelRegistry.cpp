@@ -12,6 +12,7 @@
 #include "game/skills/magic/MagicJumpSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/rage/RageRunSkillModel.h"
+#include "game/skills/splash/SplashSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
 
@@ -190,6 +191,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   JumpAndHitSkillModel::Register(registry);
   MagicJumpSkillModel::Register(registry);
   RageRunSkillModel::Register(registry);
+  SplashSkillModel::Register(registry);
 }
 
 }  // namespace game

@@ -101,6 +101,10 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.w.Steps(1);
          return Content(f, "hero_rage_run");
        }, nullptr, 6, 0.8f},
+      {"splash", [](SkillWorld& f) {
+         f.w.Enemy({-1.2f, 0, 0});
+         return Content(f, "hero_splash");
+       }},
       {"air combo", [](SkillWorld& f) {
          LaunchEnemy(f);
          return Content(f, "hero_air_combo");
