@@ -33,7 +33,12 @@ const char* CommandLine::Usage() {
          "                      game needs missing, it says what is missing and exits 1\n"
          "  --screenshot FILE   write the last frame as a PNG (headless too)\n"
          "  --summary FILE      write the run's summary as JSON when it ends (also early)\n"
-         "  --seed S            seed the game's random source (a whole number; default: drawn)\n";
+         "  --seed S            seed the game's random source (a whole number; default: drawn)\n"
+         "  --skill-levels LIST write skill levels into the saved data of the data dir, as a\n"
+         "                      player's own would be kept, print them and exit: NAME=LEVEL\n"
+         "                      entries split by commas; NAME a skill (PowerStrike) or all (every\n"
+         "                      skill of the skill tree), LEVEL -1 (locked) to the skill's\n"
+         "                      highest, or max; e.g. all=1 or all=max,WebStrike=-1\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -94,6 +99,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         break;
       }
       cl.seeded = true;
+    } else if (a == "--skill-levels") {
+      std::string v, why;
+      if (!value(v)) break;
+      if (!game::SkillLevelsList::Parse(v, cl.skillLevels, why)) {
+        cl.error = "--skill-levels: " + why;
+        break;
+      }
+      cl.setSkillLevels = true;
     } else {
       cl.error = "unknown option '" + a + "'";
       break;

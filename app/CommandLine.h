@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/skills/progression/SkillLevelsList.h"
+
 namespace app {
 
 struct CommandLine {
@@ -20,6 +22,8 @@ struct CommandLine {
   std::string summary;      // the run's summary as JSON, written when the run ends
   bool seeded = false;      // --seed given: the game's random source starts from `seed`
   std::uint64_t seed = 0;
+  bool setSkillLevels = false;       // --skill-levels given: write them into the saved data and exit
+  game::SkillLevelsList skillLevels;
   std::string error;  // set when the arguments could not be read
 
   static CommandLine Parse(const std::vector<std::string>& args);

@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/WorldDrawSource.h"
 #include "engine/prefs/DataDirectory.h"
+#include "engine/platform/RecordingAnalyticsSink.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/reactive/ReactiveModule.h"
 #include "engine/render/SdlAudioBackend.h"
@@ -41,6 +42,7 @@
 #include "game/shell/RunSummary.h"
 #include "game/shell/Scenes.h"
 #include "game/shell/ScriptedPlayer.h"
+#include "game/skills/progression/SkillsService.h"
 
 namespace {
 
@@ -114,6 +116,63 @@ std::string FindContent(const app::CommandLine& cl) {
     return {};
   }
   return content.folder;
+}
+
+// Warnings and errors on standard error, nothing else: the one-off commands print only
+// their result and what went wrong.
+class ProblemsSink : public engine::ILogSink {
+ public:
+  void Write(const engine::LogMessage& m) override {
+    if (m.type != engine::LogType::Info) std::fprintf(stderr, "[%s] %s\n", engine::LogTypeName(m.type), m.text.c_str());
+  }
+};
+
+// --skill-levels: the game starts over the data dir as for a run, the levels go into its
+// skill store through the skill service, the saved data is written, and the program ends
+// without playing. 0 when written; 1 when the saved data or the content cannot be used; 2
+// when a level does not fit the skill tree (then nothing is written). The purchases it makes
+// are not sent as analytics.
+int SaveSkillLevels(const app::CommandLine& cl) {
+  const std::string contentRoot = FindContent(cl);
+  if (contentRoot.empty()) return 1;
+  engine::Engine engine(std::make_unique<SteppedClock>());
+  engine.GetLog().AddSink(std::make_shared<ProblemsSink>());
+  engine.SetContentRoot(contentRoot);
+  const std::string dataDir = engine::ResolveDataDirectory(cl.dataDir);
+  engine::PrefsModule& prefs = engine::PrefsModule::OpenDirectory(engine, dataDir);
+  if (!prefs.OnDisk() || !prefs.Encrypted().Persistent()) {
+    std::fprintf(stderr, "sidebrawl: the saved data in %s cannot be written (see above); no skill level was saved\n",
+                 dataDir.c_str());
+    return 1;
+  }
+  engine::ReactiveModule::Install(engine);
+  engine::RecordingAnalyticsSink analytics;
+  game::GameContextSettings settings;
+  settings.dataDirectory = dataDir;
+  settings.loadSounds = false;
+  settings.keyBindings.clear();
+  settings.analyticsSink = &analytics;
+  auto context = std::make_unique<game::GameContext>(engine, settings);
+  game::RegisterScenes(engine, *context);
+  context->Start();
+  auto* skills = context->ProjectContainer().Resolve<game::SkillsService>();
+  if (!skills) {
+    std::fprintf(stderr, "sidebrawl: the game's skills did not start; no skill level was saved\n");
+    return 1;
+  }
+  std::string written, error;
+  if (!cl.skillLevels.Apply(*skills, written, error)) {
+    std::fprintf(stderr, "sidebrawl: --skill-levels: %s; no skill level was saved\n", error.c_str());
+    return 2;
+  }
+  context.reset();  // its last watched values reach the store
+  if (!prefs.Store().Flush()) {
+    std::fprintf(stderr, "sidebrawl: the saved data in %s could not be written; the skill levels are not saved\n",
+                 dataDir.c_str());
+    return 1;
+  }
+  std::printf("skill levels saved in %s: %s\n", dataDir.c_str(), written.c_str());
+  return 0;
 }
 
 int Run(const app::CommandLine& cl) {
@@ -307,5 +366,6 @@ int main(int argc, char** argv) {
     std::printf("sidebrawl %s (%s)\n", engine::Version(), engine::BuildId());
     return 0;
   }
+  if (cl.setSkillLevels) return SaveSkillLevels(cl);
   return Run(cl);
 }

@@ -8,6 +8,7 @@
 #include "game/core/IActiveSkillsManager.h"
 #include "game/core/InvokedSkillResponse.h"
 #include "game/foundation/screens/UI.h"
+#include "game/foundation/utility/TypeName.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/InputManager.h"
 #include "game/units/InputStates.h"
@@ -48,16 +49,20 @@ void PlayerCombatManager::OnDisable() {
 void PlayerCombatManager::InitActiveSkillsManager(IActiveSkillsManager* activeSkills) {
   _buttonFamilies.clear();
   _buttonFamilies.push_back("Attack");
+  std::string loadout;
   if (activeSkills) {
     for (IActiveSkill* skill : activeSkills->AllSkills()) {
       if (!skill) continue;
       engine::Debug::Log(SkillTypeText(skill->Type()));
+      loadout += (loadout.empty() ? "" : " ") + ClassName(typeid(*skill));
       const std::string& family = skill->Family();
       if (family == "Attack") continue;
       if (std::find(_buttonFamilies.begin(), _buttonFamilies.end(), family) == _buttonFamilies.end())
         _buttonFamilies.push_back(family);
     }
   }
+  // The loadout by the skills' class names, as the run's summary counts their uses.
+  engine::Debug::Log("hero skills: " + loadout);
   // One button per family, each first shown available; then the task manager starts (its
   // first answers, such as the "Ultimate" condition, find the buttons in place).
   if (InputScreen* screen = UI::GetScreen<InputScreen>()) {

@@ -10,7 +10,10 @@
 namespace game {
 
 const Level& CurrentLevelService::Current() {
-  if (!_current) _current = _generator->Generate(LevelNumber());
+  if (!_current) {
+    if (_generator->DebugEnabled()) _generator->ResetStoredLevel();
+    _current = _generator->Generate(LevelNumber());
+  }
   return *_current;
 }
 

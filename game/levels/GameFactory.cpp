@@ -1,8 +1,13 @@
 #include "game/levels/GameFactory.h"
 
-#include "game/levels/BaseLevelManager.h"
-#include "game/foundation/utility/IGameBordersService.h"
 #include "game/assembly/PlayerController.h"
+#include "game/assembly/UnitFactory.h"
+#include "game/foundation/config/ConfigData.h"
+#include "game/foundation/config/Settings.h"
+#include "game/foundation/utility/IGameBordersService.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/levels/LevelsGeneratorConfig.h"
+#include "game/levels/StagesFactory.h"
 
 namespace game {
 
@@ -16,9 +21,20 @@ GameFactory::GameFactory(engine::Vector3 initialPlace, ICurrentLevelService& cur
 GameFactory::~GameFactory() = default;
 
 void GameFactory::GenerateLevel() {
+  const LevelsGeneratorConfig& config = ConfigData::GetOrDefault<LevelsGeneratorConfig>();
+  StageContext context;
+  context.makeUnit = [](const UnitPreset& preset) -> AbstractUnit* {
+    UnitFactory* factory = UnitFactory::Instance();
+    return factory ? factory->CreateUnit(preset, engine::Vector3(), true) : nullptr;
+  };
+  context.borders = gameBordersService;
+  context.enemySpawnDistance = config.enemySpawnDistance;
+  context.wallSize = config.exitWallTriggerSize;
+  context.nextStageTriggerDistance = ConfigData::GetOrDefault<Settings>().nextStageTriggerDistance;
+  StagesFactory stages(context);
   PlayerController* hero = player.Get();
-  level = std::make_shared<BaseLevelManager>(currentLevelService->Current(), initialPlace,
-                                             hero ? &hero->transform() : nullptr);
+  level = std::make_shared<BaseLevelManager>(currentLevelService->Current(), stages, initialPlace, hero,
+                                             config.exitWallTriggerSize);
   gameBordersService->InitLevel(level);
 }
 
@@ -26,9 +42,13 @@ void GameFactory::StartLevel() {
   if (level) level->StartLevel();
 }
 
+void GameFactory::DestroyLevel() {
+  if (level) level->DestroyLevel();
+}
+
 void GameFactory::RegenerateLevel() {
   currentLevelService->Reset();
-  if (level) level->DestroyLevel();
+  DestroyLevel();
   GenerateLevel();
 }
 

@@ -3,7 +3,9 @@
 // later state of that level.
 // - GenerateLevel(): a new level manager for the current level, with the start place and the
 //   hero; kept as `level` and given to the borders service.
-// - StartLevel(): starts the kept level manager (nothing without one).
+// - StartLevel(): starts the kept level manager (nothing without one); a manager
+//   starts once, later calls are ignored.
+// - DestroyLevel(): destroys the kept level manager's level.
 // - RegenerateLevel(): drops the cached generated level, destroys the kept manager and
 //   generates again.
 
@@ -29,6 +31,7 @@ class GameFactory {
 
   void GenerateLevel();
   void StartLevel();
+  void DestroyLevel();
   void RegenerateLevel();
 
   engine::Ref<PlayerController> player;

@@ -1,13 +1,12 @@
 #pragma once
-// One generated level: the scene it is played in, whether it is a boss level, and how far
-// its start and the hero's spawn move toward negative x from the scene's markers.
-// Least form: until stages are generated, the level holds the unit presets of the enemies
-// placed ahead of the hero when it starts (none: an empty level).
+// One generated level: the scene it is played in, whether it is a boss level, how far its
+// start and the hero's spawn move toward negative x from the scene's markers, and copies of
+// its layout's stages with every enemy container's preset filled in.
 
-#include <string>
 #include <vector>
 
 #include "game/foundation/config/SceneSelector.h"
+#include "game/levels/LevelScheme.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ struct Level {
   SceneSelector Scene;
   bool BossLevel = false;
   float LeftBorder = 0;
-  std::vector<std::string> Enemies;
+  std::vector<Stage> Stages;
 };
 
 }  // namespace game

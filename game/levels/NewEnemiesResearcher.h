@@ -1,28 +1,29 @@
 #pragma once
-// Least form: logs "Level up skill:{0} {1}" for a skill level-up; no conditions exist yet,
-// so nothing is unlocked.
+// The new-enemies researcher (INewEnemiesResearcher) over the saved sequence, the pools and
+// the configured conditions.
 
-#include "engine/core/Debug.h"
-#include "engine/text/Format.h"
 #include "game/levels/IAvailableUnits.h"
 #include "game/levels/INewEnemiesResearcher.h"
 #include "game/levels/IStoredUnits.h"
+#include "game/levels/NewEnemiesConditionsDatabase.h"
 
 namespace game {
 
 class NewEnemiesResearcher : public INewEnemiesResearcher {
  public:
-  NewEnemiesResearcher(IStoredUnits& storedUnits, IAvailableUnits& availableUnits)
-      : _storedUnits(&storedUnits), _availableUnits(&availableUnits) {}
+  NewEnemiesResearcher(IStoredUnits& storedUnits, IAvailableUnits& availableUnits,
+                       NewEnemiesConditionsDatabase conditions)
+      : _storedUnits(&storedUnits), _availableUnits(&availableUnits), _conditions(std::move(conditions)) {}
 
-  void SkillExplored(SkillName skill, int level) override {
-    engine::Debug::Log(engine::Format("Level up skill:{0} {1}", SkillNameText(skill), level));
-  }
-  void LevelComplete(int levelNumber) override {}
+  void SkillExplored(SkillName skill, int level) override;
+  void LevelComplete(int levelNumber) override;
 
  private:
+  void AddNewEnemy(const PresetList& list);
+
   IStoredUnits* _storedUnits;
   IAvailableUnits* _availableUnits;
+  NewEnemiesConditionsDatabase _conditions;
 };
 
 }  // namespace game

@@ -34,18 +34,30 @@ void EntryPointInstaller::InstallBindings(engine::DiContainer& container) {
 
   // 2 level providers
   container.Bind<LevelsGeneratorConfig>().FromInstance(&levelsGeneratorConfig);
-  container.Bind<ILevelSchemeProvider>().FromFactory(
-      [](DiContainer& c) { return std::make_shared<LevelSchemeProvider>(RequireService<LevelsGeneratorConfig>(c)); });
-  container.Bind<ILevelsStructureProvider>().FromFactory([](DiContainer& c) {
-    return std::make_shared<LevelsStructureProvider>(RequireService<LevelsGeneratorConfig>(c));
+  container.Bind<ILevelSchemeProvider>().FromFactory([](DiContainer& c) {
+    return std::make_shared<LevelSchemeProvider>(RequireService<LevelsGeneratorConfig>(c).Levels);
   });
-  auto availableUnits = std::make_shared<AvailableUnitsPool>();
-  container.Bind<IAvailableUnits>().FromInstance(availableUnits);
-  auto storedUnits = std::make_shared<StoredUnits>("storedUnitsForCurrentLevel");
-  container.Bind<IStoredUnits>().FromInstance(storedUnits);
-  container.Bind<INewEnemiesResearcher>().FromInstance(std::make_shared<NewEnemiesResearcher>(*storedUnits, *availableUnits));
-  container.Bind<ILevelsGenerator>().FromFactory(
-      [](DiContainer& c) { return std::make_shared<LevelsGenerator>(RequireService<LevelsGeneratorConfig>(c)); });
+  container.Bind<ILevelsStructureProvider>().FromFactory([](DiContainer& c) {
+    return std::make_shared<LevelsStructureProvider>(RequireService<LevelsGeneratorConfig>(c).Levels);
+  });
+  container.Bind<IAvailableUnits>().FromFactory([](DiContainer& c) {
+    const LevelsGeneratorConfig& config = RequireService<LevelsGeneratorConfig>(c);
+    return std::make_shared<AvailableUnitsPool>(config.Units, config.BaseAvailableUnits.Units);
+  });
+  container.Bind<IStoredUnits>().FromFactory([](DiContainer& c) {
+    return std::make_shared<StoredUnits>("storedUnitsForCurrentLevel", RequireService<LevelsGeneratorConfig>(c).Units);
+  });
+  container.Bind<INewEnemiesResearcher>().FromFactory([](DiContainer& c) {
+    return std::make_shared<NewEnemiesResearcher>(RequireService<IStoredUnits>(c), RequireService<IAvailableUnits>(c),
+                                                  RequireService<LevelsGeneratorConfig>(c).NewEnemiesConditions);
+  });
+  container.Bind<ILevelsGenerator>().FromFactory([](DiContainer& c) {
+    const LevelsGeneratorConfig& config = RequireService<LevelsGeneratorConfig>(c);
+    return std::make_shared<LevelsGenerator>(RequireService<ILevelsStructureProvider>(c),
+                                             RequireService<ILevelSchemeProvider>(c), RequireService<IAvailableUnits>(c),
+                                             RequireService<IStoredUnits>(c), config.BaseAvailableUnits.Units,
+                                             nullptr, config.Levels.EnableDebug);
+  });
   container.Bind<ICurrentLevelService>().FromFactory([](DiContainer& c) {
     return std::make_shared<CurrentLevelService>(RequireService<ILevelsGenerator>(c),
                                                  RequireService<IntResourcesService>(c, ResourceServiceType::Resources));

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 constexpr float kReach = 1.1f;         // metres along x within which the hero's blows land
 constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is blocked
-constexpr int kSkillInterval = 90;     // frames between two skill button taps
+constexpr int kSkillInterval = 30;     // frames between two skill button taps
 constexpr int kDefendFrames = 60;      // the longest block of one attack
 using Finger = ScriptedTouch::Finger;
 }  // namespace
@@ -42,10 +42,13 @@ void ButtonTap::Cancel(ScriptedTouch& touch) {
 
 bool ApproachTactic::Act(const FightView& view) {
   ScriptedTouch& touch = *view.touch;
-  if (!view.target || view.InReach()) {
+  if (view.InReach()) {
     touch.Up(Finger::LeftThumb);
     return false;
   }
+  // With nobody to fight the hero walks on into the level (toward -x), through the opened
+  // stage wall and the next stage's trigger.
+  const float dx = view.target ? view.dx : -1.0f;
   InputScreen* controls = UI::GetScreen<InputScreen>();
   engine::Joystick* stick = controls ? controls->joystick.Get() : nullptr;
   auto* stickRect = stick ? stick->gameObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -54,7 +57,7 @@ bool ApproachTactic::Act(const FightView& view) {
   // The stick's x is mirrored onto the world: pushing right walks the hero towards lower x.
   const engine::Rect rect = stickRect->screenRect();
   const float radius = 0.5f * std::min(rect.width, rect.height);
-  touch.MoveTo(Finger::LeftThumb, engine::Vector2(view.dx < 0 ? radius : -radius, 0));
+  touch.MoveTo(Finger::LeftThumb, engine::Vector2(dx < 0 ? radius : -radius, 0));
   return false;
 }
 
@@ -87,23 +90,28 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   }
   if (_wait > 0) --_wait;
   if (!view.InReach() || _wait > 0) return false;
+  // As a player waits for the hero's move to end (a skill pressed meanwhile would not start),
+  // and leaves an enemy lying in front to the attack button's blow on the ground.
+  CombatManager* hub = CombatManager::Of(view.hero);
+  if (hub && (hub->HasActiveSkills() || hub->IsNearbyEnemyDown())) return false;
   InputScreen* controls = UI::GetScreen<InputScreen>();
   if (!controls) return false;
-  std::vector<engine::RectTransform*> skills;
-  for (const engine::Ref<UIInputButton>& ref : controls->buttons) {
-    UIInputButton* button = ref.Get();
-    if (!button) continue;
-    const std::string& name = button->gameObject().name();
-    if (name == "AttackButton" || name == "JumpButton" || name == "DefendButton") continue;
-    if (auto* rt = button->gameObject().GetComponent<engine::RectTransform>(); rt && touch.Reachable(rt))
-      skills.push_back(rt);
+  const std::vector<SkillButton*> buttons = controls->Skills();
+  // Start the turn after the family tapped last (from the first when it is gone).
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i]->Family() == _lastFamily) start = i + 1;
+  for (std::size_t k = 0; k < buttons.size(); ++k) {
+    SkillButton* button = buttons[(start + k) % buttons.size()];
+    auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
+    if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
+    if (!_tap.Step(touch, rt)) return false;
+    _lastFamily = button->Family();
+    _tapping = rt;
+    _wait = kSkillInterval;
+    return true;
   }
-  if (skills.empty()) return false;
-  engine::RectTransform* next = skills[_next++ % skills.size()];
-  _wait = kSkillInterval;
-  if (!_tap.Step(touch, next)) return false;
-  _tapping = next;
-  return true;
+  return false;
 }
 
 bool AttackTactic::Act(const FightView& view) {

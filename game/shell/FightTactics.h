@@ -5,12 +5,18 @@
 // (loot, stages, weapons) is one more tactic in ScriptedPlayer's list.
 //
 // - ApproachTactic (left thumb): holds the joystick over towards the nearest enemy until the
-//   hero is within reach, then lets go. Never takes the right thumb.
+//   hero is within reach, then lets go; with no enemy about it walks on into the level
+//   (toward -x), through a cleared stage's wall and on to the next stage. Never takes the
+//   right thumb.
 // - DefendTactic: when an enemy within 2 m starts using a skill (its attack), holds
 //   "DefendButton" until that use ends, for one second at most; an attack that was already
 //   under way, or one it has blocked that long, is not blocked again.
-// - SkillButtonsTactic: within reach, every 1.5 s taps the next skill button the HUD shows
-//   (the input screen's buttons other than attack, jump and defend) that a finger can reach.
+// - SkillButtonsTactic: within reach, taps the skill buttons of the hero's loadout (the input
+//   screen's skill buttons, in slot order) in turn: each time the next one after the last
+//   tapped that looks ready (shown, not cooling down, no condition overlay) and that a
+//   finger can reach, at least 0.5 s after the last tap, and only while the hero is not in
+//   the middle of a skill and no enemy lies knocked down in front of him (that one gets the
+//   attack button's blow on the ground).
 // - AttackTactic: within reach, taps "AttackButton" again and again (3 frames down, 3 up), so
 //   the hero plays its full combos.
 // Every press goes through ScriptedTouch, as a finger's would.
@@ -80,7 +86,7 @@ class SkillButtonsTactic : public IFightTactic {
  private:
   ButtonTap _tap;
   engine::Ref<engine::RectTransform> _tapping;
-  std::size_t _next = 0;
+  std::string _lastFamily;  // the family tapped last; the turn goes on after it
   int _wait = 0;
 };
 

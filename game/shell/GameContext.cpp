@@ -10,11 +10,39 @@
 #include "engine/platform/SessionInfo.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/reactive/ReactiveModule.h"
+#include "game/assembly/UnitPreset.h"
 #include "game/core/ContentFiles.h"
 #include "game/shell/GlobalInstaller.h"
 #include "game/shell/ServicesInstaller.h"
 
 namespace game {
+
+namespace {
+
+// Every level becomes one stage with one wave of these enemies (unit presets); an empty list
+// makes levels without stages, which complete at once.
+void OneFightLevels(LevelsGeneratorConfig& config, const std::vector<std::string>& enemies) {
+  auto scheme = std::make_shared<LevelScheme>();
+  scheme->key = "oneFight";
+  if (!enemies.empty()) {
+    Wave wave;
+    for (const std::string& name : enemies) {
+      EnemyContainer container;
+      container.preset = std::make_shared<UnitPreset>(UnitPreset::Load(name));
+      wave.enemyPresets.push_back(container);
+    }
+    Stage stage;
+    stage.Waves.push_back(std::move(wave));
+    scheme->Stages.push_back(std::move(stage));
+  }
+  LevelStructure slot;
+  slot.Scene = config.Levels.levels.empty() ? SceneSelector{"Arena"} : config.Levels.levels.front().Scene;
+  slot.Scheme = scheme;
+  config.Levels.levels = {slot};
+  config.Levels.EnableDebug = false;
+}
+
+}  // namespace
 
 GameContext::GameContext(engine::Engine& engine, GameContextSettings settings)
     : _engine(&engine), _settings(std::move(settings)), _projectContainer(std::make_unique<engine::DiContainer>()) {
@@ -87,7 +115,7 @@ void GameContext::Start() {
 
   _entryContainer = _projectContainer->CreateSubContainer();
   _entryPointInstaller.levelsGeneratorConfig = _configData.LevelsGenerator;
-  if (_settings.levelEnemies) _entryPointInstaller.levelsGeneratorConfig.enemies = *_settings.levelEnemies;
+  if (_settings.levelEnemies) OneFightLevels(_entryPointInstaller.levelsGeneratorConfig, *_settings.levelEnemies);
   _entryContainer->Install(_entryPointInstaller);
   _entryContainer->InitializeAll();
 }

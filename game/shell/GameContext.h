@@ -57,8 +57,8 @@ struct GameContextSettings {
   engine::RemoteConfig* remoteConfig = nullptr;
   const engine::IFpsMonitor* fpsMonitor = nullptr;
   IAdsProvider* adsProvider = nullptr;
-  // The enemies of every level (unit presets) in place of the configuration's LevelsGenerator
-  // ones; an empty list: every level is empty and completes at once.
+  // In place of the configuration's levels: every level is one stage with one wave of these
+  // enemies (unit presets); an empty list: every level has no stages and completes at once.
   std::optional<std::vector<std::string>> levelEnemies;
 };
 

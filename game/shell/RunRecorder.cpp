@@ -16,20 +16,10 @@
 #include "game/units/HealthSystem.h"
 #include "game/assembly/PlayerController.h"
 #include "game/assembly/UnitFactory.h"
+#include "game/levels/AbstractLevelStage.h"
+#include "game/levels/Wave.h"
 
 namespace game {
-
-namespace {
-
-// "game::ActiveAttackSkill" -> "ActiveAttackSkill": the names the summary uses are the
-// classes' own.
-std::string ClassName(const std::type_info& type) {
-  const std::string full = FullTypeName(type);
-  const std::size_t colon = full.rfind("::");
-  return colon == std::string::npos ? full : full.substr(colon + 2);
-}
-
-}  // namespace
 
 void RunRecorder::Awake() { gameObject().engine().DontDestroyOnLoad(&gameObject()); }
 
@@ -45,7 +35,17 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
         ++_progress;
       },
       alive);
-  UnitFactory::SpawnUnit.Add([this](AbstractUnit* unit) { UnitSpawned(unit); }, alive);
+  Wave::EnemyEntered.Add([this](AbstractUnit* unit) { UnitSpawned(unit); }, alive);
+  const auto count = [this](long long& counter) {
+    return [this, &counter] {
+      ++counter;
+      ++_progress;
+    };
+  };
+  AbstractLevelStage::StageStarted.Add(count(_summary.stages.first), alive);
+  AbstractLevelStage::StageCompleted.Add(count(_summary.stages.second), alive);
+  AbstractLevelStage::WaveStarted.Add(count(_summary.waves.first), alive);
+  AbstractLevelStage::WaveCompleted.Add(count(_summary.waves.second), alive);
   HealthSystem::onHealthChanged.Add([this](float, AbstractUnit* unit) { HealthChanged(unit); }, alive);
   AbstractActiveSkillBase::SkillStarted.Add(
       [this](const AbstractActiveSkillBase& skill) {

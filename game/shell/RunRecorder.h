@@ -11,7 +11,8 @@
 //   and healed (rises while alive); damageDealt is the health every enemy lost.
 // - Skills: every use that started (AbstractActiveSkillBase::SkillStarted), by class name;
 //   reactions: every reaction that started, by ReactionType name; both of every unit.
-// - Enemies: each one the unit factory makes (by preset name) and each death.
+// - Enemies: each one that enters a stage's wave (by preset name) and each death.
+// - Stages and waves: each that started, each that was completed (every enemy dead).
 // - Screens: each time a screen is shown (UI::OnShowScreen), by type name.
 // - Progress(): a count that grows with every health change, spawn, kill, reaction, skill
 //   use and finished level, so a watcher can tell a run that still moves from a stuck one.

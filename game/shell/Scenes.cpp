@@ -135,24 +135,24 @@ void BuildPersistent(engine::Engine& engine, GameContext& context) {
 
 engine::GameObject* Wall(engine::Engine& engine, const char* name, float z) {
   engine::GameObject* wall = engine.CreateGameObject(name);
-  wall->transform().setPosition(Vector3(0, 0, z));
-  wall->AddComponent<engine::BoxCollider>(Vector3(0, 0, 0), Vector3(60, 6, 1));
+  wall->transform().setPosition(Vector3(-35, 0, z));
+  wall->AddComponent<engine::BoxCollider>(Vector3(0, 0, 0), Vector3(100, 6, 1));
   return wall;
 }
 
-// A level scene: the floor of a strip 6 deep with its depth walls and a stage wall at each
-// end, the spawn markers, the battle camera and the input manager the on-screen controls
-// drive.
+// A level scene: the floor of a strip 6 deep and 90 long (x from 10 down to -80, room for a
+// level of 80 m; the level manager puts its border and stage walls on it) with its depth
+// walls, the spawn markers (the level starts at x = 0, the hero 2 m inside it), the battle
+// camera and the input manager the on-screen controls drive.
 void BuildLevelLayout(engine::Engine& engine) {
   TestScene::Install(engine);
   Wall(engine, "Collider1", 3.5f);
   Wall(engine, "Collider2", -3.5f);
-  TestScene::MakeBlock(engine, "Floor", UnitUtils::EnvironmentLayerName(), Vector3(0, -0.5f, 0), Vector3(80, 1, 8));
-  TestScene::MakeBlock(engine, "StageWallLeft", UnitUtils::StageLayerName(), Vector3(30.5f, 2.5f, 0), Vector3(1, 5, 8));
-  TestScene::MakeBlock(engine, "StageWallRight", UnitUtils::StageLayerName(), Vector3(-30.5f, 2.5f, 0),
-                       Vector3(1, 5, 8));
+  TestScene::MakeBlock(engine, "Floor", UnitUtils::EnvironmentLayerName(), Vector3(-35, -0.5f, 0), Vector3(90, 1, 8));
   engine.CreateGameObject("InputManager")->AddComponent<InputManager>();
-  engine.CreateGameObject("PlayerSpawnPoint")->AddComponent<PlayerSpawnPoint>();
+  engine::GameObject* heroSpawn = engine.CreateGameObject("PlayerSpawnPoint");
+  heroSpawn->transform().setPosition(Vector3(-2, 0, 0));
+  heroSpawn->AddComponent<PlayerSpawnPoint>();
   engine.CreateGameObject("LevelStageSpawnPosition")->AddComponent<LevelStageSpawnPosition>();
   // The sun and the palettes it cycles through (a time of day each).
   engine::GameObject* sun = engine.CreateGameObject("Sun", false);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/math/Color.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -145,9 +147,15 @@ void InputScreen::BuildControls() {
   attack = MakeSkillButton(buttons.back().Get());
   buttons.emplace_back(MakeButton(page, "JumpButton", InputManager::JUMP, "button_round", Vector2(-620, 190), 200));
   buttons.emplace_back(MakeButton(page, "DefendButton", InputManager::DEFEND, "button_green", Vector2(-300, 600), 200));
+  // The skill slots from the bottom-right corner, nearest the right thumb first: above and
+  // left of Jump, then a column further left, over Defend, and the top row last.
+  static constexpr Vector2 kSlots[SlotCount] = {{-620, 470},  {-900, 190}, {-900, 470},
+                                                {-620, 750},  {-300, 880}, {-900, 750},
+                                                {-1180, 470}, {-1180, 750}, {-1180, 190}};
   slotsForSkills.clear();
-  slotsForSkills.emplace_back(Node("SkillSlot0", page, Vector2(1, 0), Vector2(-620, 470), Vector2(200, 200)));
-  slotsForSkills.emplace_back(Node("SkillSlot1", page, Vector2(1, 0), Vector2(-900, 190), Vector2(200, 200)));
+  for (std::size_t i = 0; i < SlotCount; ++i)
+    slotsForSkills.emplace_back(
+        Node("SkillSlot" + std::to_string(i), page, Vector2(1, 0), kSlots[i], Vector2(SlotSize, SlotSize)));
 }
 
 void InputScreen::InitAbilities(const SkillButtonData& attackData, const std::vector<SkillButtonData>& skillsData) {
@@ -158,11 +166,18 @@ void InputScreen::InitAbilities(const SkillButtonData& attackData, const std::ve
       for (int i = s->transform().childCount() - 1; i >= 0; --i)
         gameObject().engine().Destroy(&s->transform().GetChild(i)->gameObject());
   if (SkillButton* a = attack.Get()) a->InitState(attackData);
+  for (std::size_t i = slotsForSkills.size(); i < skillsData.size(); ++i) {
+    if (!skillsData[i].initialData) continue;
+    const std::string& family = skillsData[i].initialData->inputFamilyName;
+    if (_familiesWithoutSlot.insert(family).second)
+      engine::Debug::LogError(engine::Format("InputScreen: no slot left for the skill family {0} ({1} slots); it has no button",
+                                             family, slotsForSkills.size()));
+  }
   for (std::size_t i = 0; i < skillsData.size() && i < slotsForSkills.size(); ++i) {
     RectTransform* slot = slotsForSkills[i].Get();
     if (!slot || !skillsData[i].initialData) continue;
     const std::string& family = skillsData[i].initialData->inputFamilyName;
-    UIInputButton* pointer = MakeButton(slot, family + "Button", family, "button_round", Vector2(0, 0), 200);
+    UIInputButton* pointer = MakeButton(slot, family + "Button", family, "button_round", Vector2(0, 0), SlotSize);
     pointer->gameObject().GetComponent<RectTransform>()->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
     SkillButton* button = MakeSkillButton(pointer);
     _skills.emplace_back(button);

@@ -12,15 +12,19 @@
 //   keys.json) holds the stick fully over to that side, like a thumb. The buttons are
 //   "AttackButton", "JumpButton" and "DefendButton".
 // - Skills: the attack button is the "Attack" family's SkillButton; InitAbilities lays out
-//   one SkillButton per further family in the free slots left of it ("SkillSlot0",
-//   "SkillSlot1"; families past the last slot get none), rebuilt on every call, and
-//   HandleSkillResponse hands a response to every skill button, then the attack button
-//   (each takes only its own family's).
+//   one SkillButton per further family, in the order given, in the slots "SkillSlot0" to
+//   "SkillSlot8" around Attack, Jump and Defend (nearest the thumb first), rebuilt on every
+//   call. A family past the last slot gets no button and an error in the log, once per
+//   family. HandleSkillResponse hands a response to every skill button, then the attack
+//   button (each takes only its own family's). A skill button is named after its family
+//   ("UltimateButton"); the keys of content/ui/keys.json press the slots ("1" the first),
+//   so whatever family fills a slot has a key.
 // - A screen that wakes without controls builds this layout (BuildControls), so the UI
 //   root's plain page gets it too.
 // - Skill answers: HandleSkillResponse keeps the last answer per family (a button's state
 //   until the HUD draws it); LastSkillResponse gives it back, null for a family never told.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,8 @@ namespace game {
 class InputScreen : public CachedTransitionScreen {
  public:
   static constexpr float JoystickSize = 400.0f;
+  static constexpr std::size_t SlotCount = 9;
+  static constexpr float SlotSize = 180.0f;
 
   InputScreen() { wantsLateUpdate = true; }
 
@@ -69,6 +75,7 @@ class InputScreen : public CachedTransitionScreen {
   std::vector<engine::Ref<SkillButton>> _skills;
   // In the order the families were first told.
   std::vector<InvokedSkillResponse> _skillResponses;
+  std::set<std::string> _familiesWithoutSlot;  // already reported
 };
 
 }  // namespace game

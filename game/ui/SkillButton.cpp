@@ -44,6 +44,15 @@ const std::string& SkillButton::Family() const {
   return button ? button->action : none;
 }
 
+bool SkillButton::IsReady() const {
+  auto shown = [](const engine::Ref<engine::GameObject>& panel) {
+    const engine::GameObject* p = panel.Get();
+    return p && p->activeInHierarchy();
+  };
+  return gameObject().activeInHierarchy() && !Family().empty() && !shown(cooldown.cooldownPanel) &&
+         !shown(conditionNotReached.panel);
+}
+
 void SkillButton::InitState(const SkillButtonData& data) {
   gameObject().SetActive(data.initialData.has_value());
   if (data.initialData) InitState(*data.initialData, data.icon);

@@ -15,6 +15,8 @@
 //   other responses change nothing.
 // - The cooldown runs on the button: hidden mid-cooldown, it keeps the cooling-down look
 //   until the next response of its family.
+// - IsReady reads those looks as a player reads them: shown, no cooldown overlay, no
+//   condition overlay.
 
 #include <functional>
 #include <optional>
@@ -85,6 +87,9 @@ class SkillButton : public engine::Component {
   void IsEnabledSkill(bool value);
   void Reset() { IsEnabledSkill(true); }
   const std::string& Family() const;
+  // What a player sees: the button is shown, not cooling down and without the condition
+  // overlay, so a press may start its skill.
+  bool IsReady() const;
 
   void OnEnable() override;
 

@@ -361,8 +361,9 @@ bool AbstractMovement::WallInFront() {
   const float dirX = inputDirection.x > 0 ? 1.0f : (inputDirection.x < 0 ? -1.0f : 0.0f);
   const Vector3 center =
       transform().position() + Vector3::up() * (r + 0.1f) + Vector3(dirX, 0, 0) * move.lookAheadDistance;
+  // Queries return triggers too: a trigger (the next-stage trigger) is walked through.
   for (engine::Collider* c : engine::Physics::OverlapSphere(center, r, CollisionLayer))
-    if (!IsOwnObject(gameObject(), *c)) return true;
+    if (!c->isTrigger && !IsOwnObject(gameObject(), *c)) return true;
   return false;
 }
 

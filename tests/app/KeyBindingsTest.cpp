@@ -18,7 +18,7 @@ TEST(KeyBindingsTest, OnlyNamesTheWindowSendsAreKeys) {
     bool key;
   } cases[] = {{"Left", true},   {"Right", true}, {"Up", true},     {"Down", true},  {"Z", true},
                {"X", true},      {"C", true},     {"Return", true}, {"Space", true}, {"z", false},
-               {"Enter", false}, {"", false},     {"StartGameButton", false}};
+               {"Enter", false}, {"", false},     {"StartGameButton", false}, {"1", true}, {"9", true}};
   for (const Case& c : cases) EXPECT_EQ(engine::SdlRenderer::IsKeyName(c.name), c.key) << c.name;
 }
 
@@ -36,7 +36,7 @@ TEST(KeyBindingsTest, ABindingToNoKeyIsReportedOnceAndBindsNothing) {
 
   // The shipped bindings are all keys.
   world.log().messages.clear();
-  EXPECT_EQ(keys.LoadFile(engine::ContentPath(game::ContentFiles::Keys), &engine::SdlRenderer::IsKeyName), 11);
+  EXPECT_EQ(keys.LoadFile(engine::ContentPath(game::ContentFiles::Keys), &engine::SdlRenderer::IsKeyName), 20);
   EXPECT_EQ(world.log().Count(engine::LogType::Error, ""), 0);
 }
 

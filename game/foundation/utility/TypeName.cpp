@@ -14,4 +14,10 @@ std::string FullTypeName(const std::type_info& type) {
   return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
+std::string ClassName(const std::type_info& type) {
+  const std::string full = FullTypeName(type);
+  const std::size_t colon = full.rfind("::");
+  return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
 }  // namespace game

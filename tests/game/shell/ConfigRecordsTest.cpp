@@ -51,7 +51,8 @@ TEST_F(ConfigRecordsTest, ShippedContentLoadsCleanlyAndKeepsTheDocumentedDefault
   EXPECT_EQ(config.reviveScreenSettings.showScreenDelay, 1.5f);
   EXPECT_EQ(config.levelCompleteSettings.showNexLevelDelay, 3.0f);
   EXPECT_EQ(config.adsData.InterstitialDelay, 30);
-  EXPECT_EQ(config.LevelsGenerator.enemies, (std::vector<std::string>{"melee_enemy"}));
+  EXPECT_GE(config.LevelsGenerator.Levels.levels.size(), 30u);
+  EXPECT_FALSE(config.LevelsGenerator.BaseAvailableUnits.Units.empty());
   EXPECT_FALSE(config.playerStats.statsForEachLevel.empty());
   ASSERT_EQ(config.activeSkillsResources.resourcesList.size(), 1u);
   EXPECT_NE(config.activeSkillsResources.resourcesList[0].model, nullptr);

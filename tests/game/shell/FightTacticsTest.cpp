@@ -3,13 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/screens/UI.h"
+#include "game/foundation/screens/UIScreen.h"
 #include "game/shell/FightTactics.h"
 #include "game/shell/ScriptedTouch.h"
+#include "game/ui/InputScreen.h"
+#include "game/units/InputManager.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
+#include "tests/game/combat/CombatTestWorld.h"
 
 namespace {
 
@@ -85,6 +95,70 @@ TEST_F(FightTacticsTest, ACoveredOrHiddenWidgetIsNotPressed) {
   EXPECT_TRUE(touch.Down(Finger::RightThumb, button));
   world.Step();
   EXPECT_EQ(counter->downs, 1);
+}
+
+// The skill buttons as the fight shows them, read by the tactic only through their looks:
+// it taps the ready ones in turn and leaves a button alone while it cools down, while its
+// condition overlay shows and while it is hidden.
+TEST(SkillButtonsTacticTest, TapsEveryReadySkillButtonInTurnAndNoneThatIsNotReady) {
+  using game::InvokedSkillResponse;
+  using game::SkillResponseType;
+  combat_test::CombatTestWorld w;
+  testing_support::UiDriver ui{w.units.world};
+  w.Stage();
+  game::FightView view;
+  view.hero = w.Hero();
+  view.target = w.Enemy({-0.8f, 0, 0});
+  view.dx = -0.8f;
+  w.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
+  engine::RectTransform* root = engine::RectTransform::Create("UIRoot", ui.MakeCanvas("UI"));
+  root->StretchToParent();
+  engine::RectTransform* page = engine::RectTransform::Create("InputScreen", root);
+  page->StretchToParent();
+  auto* screen = page->gameObject().AddComponent<game::InputScreen>();
+  w.engine().CreateGameObject("UIObject")->AddComponent<game::UI>()->ui =
+      root->gameObject().AddComponent<game::UIScreen>();
+  screen->SetIsShow(true);
+  auto available = [](const std::string& f) { return InvokedSkillResponse(f, 0, SkillResponseType::Available); };
+  screen->InitAbilities({"", available("Attack")}, {{"", available("First")},
+                                                    {"", available("Cooling")},
+                                                    {"", available("Locked")},
+                                                    {"", available("Hidden")},
+                                                    {"", available("Last")}});
+  screen->HandleSkillResponse(InvokedSkillResponse("Cooling", 8, SkillResponseType::SuccessUsage));
+  screen->HandleSkillResponse(InvokedSkillResponse("Locked", 0, SkillResponseType::ErrorCondition));
+  ui.Find("HiddenButton")->SetActive(false);
+  std::vector<std::string> presses;
+  const engine::EventToken token = game::InputManager::onInputEvent.Add(
+      [&presses](const std::string& action, game::BUTTONSTATE state) {
+        if (state == game::BUTTONSTATE::PRESS) presses.push_back(action);
+      });
+  game::ScriptedTouch touch(w.engine());
+  view.touch = &touch;
+  game::SkillButtonsTactic tactic;
+  w.Steps(1);
+
+  auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      tactic.Act(view);
+      w.Steps(1);
+    }
+  };
+  play(390);  // 7.8 s at 0.02 s a frame: "Cooling" is still cooling down
+  ASSERT_GE(presses.size(), 4u);
+  for (std::size_t i = 0; i < presses.size(); ++i)
+    EXPECT_EQ(presses[i], i % 2 == 0 ? "First" : "Last") << "press " << i;
+  const std::size_t before = presses.size();
+  play(200);
+  const auto cooling = std::find(presses.begin() + static_cast<std::ptrdiff_t>(before), presses.end(), "Cooling");
+  ASSERT_NE(cooling, presses.end()) << "back once its cooldown ran out";
+  ASSERT_NE(cooling + 1, presses.end());
+  EXPECT_EQ(*(cooling - 1), "First") << "in its turn, between First and Last";
+  EXPECT_EQ(*(cooling + 1), "Last");
+  for (const char* never : {"Locked", "Hidden", "Attack"})
+    EXPECT_EQ(std::count(presses.begin(), presses.end(), never), 0) << never;
+  tactic.Release(touch);
+  game::InputManager::onInputEvent.Remove(token);
 }
 
 }  // namespace

@@ -271,7 +271,9 @@ TEST_F(GameFlowTest, TheAnalyticsFileHoldsTheFlowsEventsWithTheirDefaultsInOrder
   EXPECT_EQ(events, (std::vector<std::string>{
                         "StartFunnel 1_1_LobbyLoaded",
                         "StartFunnel 1_1_Play",
+                        "LevelPlay Start",
                         "FPSTrack StartLevel",
+                        "LevelPlay Complete",
                         "FPSTrack CompleteLevel",
                         "StartFunnel 2_1_NextButton",
                         "AdWatched AfterLevel",

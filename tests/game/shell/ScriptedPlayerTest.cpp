@@ -63,17 +63,22 @@ TEST_F(ScriptedPlayerTest, WinsALevelWithTheControlsAndTheRecorderCountsTheFight
   const game::RunSummary s = recorder->Summary();
   EXPECT_EQ(s.won, 1);
   EXPECT_EQ(s.lost, 0);
-  EXPECT_EQ(s.hero.kills, 1);
-  EXPECT_EQ(s.enemies.first, 1);
-  EXPECT_EQ(s.enemies.second, 1);
-  EXPECT_EQ(s.enemiesByPreset, (game::RunSummary::Counts{{"melee_enemy", 1}}));
+  // The first level: two stages of two waves, one melee enemy each.
+  EXPECT_EQ(s.hero.kills, 4);
+  EXPECT_EQ(s.enemies.first, 4);
+  EXPECT_EQ(s.enemies.second, 4);
+  EXPECT_EQ(s.enemiesByPreset, (game::RunSummary::Counts{{"melee_enemy", 4}}));
+  EXPECT_EQ(s.stages.first, 2);
+  EXPECT_EQ(s.stages.second, 2);
+  EXPECT_EQ(s.waves.first, 4);
+  EXPECT_EQ(s.waves.second, 4);
   EXPECT_GT(s.hero.hits, 0);
-  EXPECT_DOUBLE_EQ(s.hero.damageDealt, 60);  // the melee enemy's whole health, nothing more
+  EXPECT_DOUBLE_EQ(s.hero.damageDealt, 240);  // the enemies' whole health, nothing more
   EXPECT_GT(s.skills.count("ActiveAttackSkill"), 0u);
   EXPECT_GT(s.reactions.count("Hit"), 0u);
   EXPECT_GE(s.screens.count("MainScreen"), 1u);
   EXPECT_EQ(player->Summary(), "autoplay: levels=1 won=1 lost=0 hits=" + std::to_string(s.hero.hits) +
-                                   " kills=1 deaths=0");
+                                   " kills=4 deaths=0");
 }
 
 // The hero is felled twice in one level (here by the test, as an enemy would): the player
@@ -106,12 +111,15 @@ TEST_F(ScriptedPlayerTest, AFightWithoutProgressEndsTheRunAfterSixtySeconds) {
   engine::RectTransform* cover = ui.MakeNode("Cover", ui.MakeCanvas("CoverCanvas", 1000), {0, 0}, {10000, 10000});
   cover->gameObject().AddComponent<engine::Image>();
   // The enemy stands by, so only the lack of progress can end this fight.
+  world.StepFrames(5);
   game::EnemyManager::DisableAllEnemyAIs();
 
   world.StepSeconds(55);
   EXPECT_EQ(player->StopReason(), "");
   EXPECT_FALSE(world.engine().QuitRequested());
-  world.StepSeconds(6);
+  // The enemy entered next to the hero, so the first blows of the fight land in its first
+  // seconds; 60 s after the last of them the player gives up.
+  world.StepSeconds(8);
   EXPECT_EQ(player->StopReason(), "no progress in the fight for 60 s");
   EXPECT_TRUE(world.engine().QuitRequested());
   EXPECT_EQ(recorder->Summary().hero.kills, 0);

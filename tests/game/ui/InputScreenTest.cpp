@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ContentFiles.h"
+#include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/InputManager.h"
 #include "game/units/UnitState.h"
@@ -215,12 +217,16 @@ TEST(InputScreenHeroTest, KeysRunAndJumpTheHero) {
 // last answer kept while the screen is hidden.
 TEST_F(InputScreenTest, SkillButtonsShowTheSkillSystemsAnswers) {
   auto available = [](const std::string& f) { return InvokedSkillResponse(f, 0, SkillResponseType::Available); };
-  screen->InitAbilities({"", available("Attack")}, {{"", available("Ultimate")}, {"", available("Web")},
-                                                    {"", available("NoSlotLeft")}});
+  std::vector<SkillButtonData> families{{"", available("Ultimate")}, {"", available("Web")}};
+  while (families.size() < InputScreen::SlotCount) families.push_back({"", available("F" + std::to_string(families.size()))});
+  families.push_back({"", available("NoSlotLeft")});
+  for (int rebuild = 0; rebuild < 2; ++rebuild) screen->InitAbilities({"", available("Attack")}, families);
   world.Step();
-  ASSERT_EQ(screen->Skills().size(), 2u) << "two slots, so the third family gets no button";
+  ASSERT_EQ(screen->Skills().size(), InputScreen::SlotCount) << "the family past the last slot gets no button";
   EXPECT_NE(ui.Find("UltimateButton"), nullptr);
   EXPECT_EQ(ui.Find("NoSlotLeftButton"), nullptr);
+  EXPECT_EQ(world.log().Count(engine::LogType::Error, "no slot left for the skill family NoSlotLeft"), 1)
+      << "said once, however often the buttons are rebuilt";
   EXPECT_EQ(ui.Get<UIInputButton>("UltimateButton")->action, "Ultimate");
   auto* cooldown = ui.Find("AttackButton/Cooldown");
   auto* fill = ui.Get<engine::Image>("AttackButton/Cooldown");
@@ -255,6 +261,58 @@ TEST_F(InputScreenTest, SkillButtonsShowTheSkillSystemsAnswers) {
   world.Step();
   EXPECT_FALSE(locked->activeInHierarchy());
   EXPECT_FALSE(ui.Find("UltimateButton/Cooldown")->activeInHierarchy());
+}
+
+// Every slot's button lies clear of the others and of the fixed controls, so a finger or
+// the slot's key ("1" for the first slot) presses exactly that family's action.
+TEST_F(InputScreenTest, EverySlotsButtonIsClearOfTheOthersAndHasItsKey) {
+  std::vector<SkillButtonData> families;
+  for (std::size_t i = 0; i < InputScreen::SlotCount; ++i)
+    families.push_back({"", InvokedSkillResponse("F" + std::to_string(i), 0, SkillResponseType::Available)});
+  screen->InitAbilities({"", InvokedSkillResponse("Attack", 0, SkillResponseType::Available)}, families);
+  auto& keys = engine::KeyBindings::Install(world.engine());
+  ASSERT_GT(keys.LoadFile(engine::ContentPath(game::ContentFiles::Keys)), 0);
+  world.Step();
+
+  std::vector<std::string> widgets{"Joystick", "AttackButton", "JumpButton", "DefendButton"};
+  for (const auto& f : families) widgets.push_back(f.initialData->inputFamilyName + "Button");
+  for (std::size_t a = 0; a < widgets.size(); ++a) {
+    const engine::Rect ra = ui.Get<engine::RectTransform>(widgets[a])->screenRect();
+    EXPECT_TRUE(ra.xMin() >= 0 && ra.yMin() >= 0 && ra.xMax() <= 1920 && ra.yMax() <= 1080) << widgets[a];
+    for (std::size_t b = a + 1; b < widgets.size(); ++b) {
+      const engine::Rect rb = ui.Get<engine::RectTransform>(widgets[b])->screenRect();
+      const bool apart = ra.xMax() <= rb.xMin() || rb.xMax() <= ra.xMin() || ra.yMax() <= rb.yMin() || rb.yMax() <= ra.yMin();
+      EXPECT_TRUE(apart) << widgets[a] << " overlaps " << widgets[b];
+    }
+  }
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    const std::string family = families[i].initialData->inputFamilyName;
+    rec.events.clear();
+    ASSERT_TRUE(ui.Click(family + "Button"));
+    EXPECT_EQ(rec.Of(family).size(), 3u) << "a tap on the " << family << " button";
+    EXPECT_EQ(rec.events.size(), 3u) << "only its own action";
+    const std::string key = std::to_string(i + 1);
+    rec.events.clear();
+    ui.input().KeyDown(key);
+    world.StepFrames(2);
+    ui.input().KeyUp(key);
+    world.StepFrames(2);
+    EXPECT_EQ(rec.Of(family),
+              (Events{{family, BUTTONSTATE::PRESS}, {family, BUTTONSTATE::RELEASE}, {family, BUTTONSTATE::None}}))
+        << "key " << key;
+  }
+}
+
+// Each family the hero's shipped skill rules name beside "Attack" finds a slot.
+TEST(InputScreenSlotsTest, EveryShippedSkillFamilyHasASlot) {
+  testing_support::TestWorld world;
+  const auto sequence = ActiveSkillsUsageSequence::Default();
+  ASSERT_NE(sequence, nullptr);
+  std::set<std::string> families;
+  for (const SkillUsageSequence& entry : sequence->skillsExecutionOrderByFamily)
+    if (entry.skillFamily != "Attack") families.insert(entry.skillFamily);
+  EXPECT_GE(families.size(), 4u) << "the shipped rules were read";
+  EXPECT_LE(families.size(), InputScreen::SlotCount);
 }
 
 TEST_F(InputScreenTest, AHeldButtonLooksPressedWhicheverPointerHoldsIt) {

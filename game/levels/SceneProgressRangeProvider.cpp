@@ -1,0 +1,32 @@
+#include "game/levels/SceneProgressRangeProvider.h"
+
+namespace game {
+
+std::vector<LevelStructure> SceneProgressRangeProvider::GetLevelsRange(int current, int& resultIndex) const {
+  resultIndex = 0;
+  const std::optional<LevelStructure> here = _provider->Get(current);
+  if (!here) return {};
+  const std::string& scene = here->Scene.Scene;
+  const auto sameScene = [&](int k) {
+    const std::optional<LevelStructure> s = _provider->Get(k);
+    return s && s->Scene.Scene == scene;
+  };
+  const int firstCount = _provider->FirstLoopLevelsCount();
+  int start = current;
+  while (start > 1 && sameScene(start - 1)) --start;
+  int end = current;
+  for (long long k = static_cast<long long>(current) + 1;; ++k) {
+    if (current < firstCount && k > firstCount) break;
+    if (k >= static_cast<long long>(current) + _provider->SlotCount()) break;
+    if (!sameScene(static_cast<int>(k))) break;
+    end = static_cast<int>(k);
+  }
+  resultIndex = current - start;
+  std::vector<LevelStructure> out;
+  for (int k = start; k <= end; ++k) out.push_back(*_provider->Get(k));
+  if (_addLastLevel)
+    if (std::optional<LevelStructure> next = _provider->Get(end + 1)) out.push_back(*next);
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,150 @@
+// The level runtime on the units test world: the layout of walls and stages, and a level of
+// two stages played with real melee enemies made by the unit factory — waves entering one
+// after another, a stage wall that opens only when its last wave is dead, the next stage
+// started once by its trigger, the level completed once.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/scene/GameObject.h"
+#include "game/assembly/UnitFactory.h"
+#include "game/assembly/UnitPreset.h"
+#include "game/levels/BaseLevelManager.h"
+#include "game/levels/StagesFactory.h"
+#include "game/units/HealthSystem.h"
+#include "tests/game/combat/CombatTestWorld.h"
+
+using namespace game;
+using combat_test::CombatTestWorld;
+
+namespace {
+
+Stage MakeStage(float width, std::vector<int> wavesOfEnemies, std::shared_ptr<const UnitPreset> preset) {
+  Stage stage;
+  stage.stageWidth = width;
+  for (int count : wavesOfEnemies) {
+    Wave wave;
+    for (int i = 0; i < count; ++i) {
+      EnemyContainer c;
+      c.preset = preset;
+      wave.enemyPresets.push_back(c);
+    }
+    stage.Waves.push_back(wave);
+  }
+  return stage;
+}
+
+class LevelRuntimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w.Stage();
+    hero = w.Hero({7, 0, 0});
+    hero->gameObject().setTag("Player");
+    factory = w.engine().CreateGameObject("Factory")->AddComponent<UnitFactory>();
+    context.makeUnit = [this](const UnitPreset& p) { return factory->CreateUnit(p, engine::Vector3(), true); };
+  }
+  std::unique_ptr<BaseLevelManager> Manager(std::vector<Stage> stages, engine::Vector3 start) {
+    Level level;
+    level.Stages = std::move(stages);
+    StagesFactory stagesFactory(context);
+    auto manager = std::make_unique<BaseLevelManager>(level, stagesFactory, start, hero, context.wallSize);
+    manager->OnLevelComplete().Add([this] { ++levelComplete; });
+    manager->OnStageComplete().Add([this] { ++stageComplete; });
+    manager->OnNextStageStart().Add([this] { ++nextStage; });
+    return manager;
+  }
+  static void Kill(AbstractUnit* enemy) {
+    enemy->Health()->SetCurrentHp(0);
+    enemy->RequestDeath();
+  }
+
+  CombatTestWorld w;
+  PlayerController* hero = nullptr;
+  UnitFactory* factory = nullptr;
+  StageContext context;
+  std::shared_ptr<const UnitPreset> melee = std::make_shared<UnitPreset>(UnitPreset::Load("melee_enemy"));
+  int levelComplete = 0, stageComplete = 0, nextStage = 0;
+};
+
+}  // namespace
+
+TEST_F(LevelRuntimeTest, StagesAreLaidOutFromTheStartTowardNegativeX) {
+  auto level = Manager({MakeStage(15, {}, melee), MakeStage(20, {}, melee), MakeStage(10, {}, melee)}, {0, 0, 0});
+  const float half = context.wallSize.x / 2;
+  EXPECT_EQ(level->LevelRange(), engine::Vector2(-half, -45 + half)) << "the whole level before the start";
+  const float starts[] = {0, -15, -35}, walls[] = {-15, -35, -45}, nextWidths[] = {20, 10, 10};
+  for (std::size_t i = 0; i < 3; ++i) {
+    auto* stage = dynamic_cast<AbstractLevelStage*>(level->StageAt(i));
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->Range(), engine::Vector2(starts[i], walls[i] + half)) << i;
+    EXPECT_FLOAT_EQ(stage->ExitWall()->transform().position().x, walls[i] - 0.25f * nextWidths[i]) << i;
+    EXPECT_TRUE(stage->ExitWall()->trigger()->isTrigger);
+    EXPECT_FALSE(stage->BlockWall()->trigger()->isTrigger);
+  }
+  // Stages without waves complete one after another, each on the frame after its start.
+  level->StartLevel();
+  EXPECT_EQ(level->LevelRange().y, -15 + half);
+  EXPECT_EQ(stageComplete, 0) << "nothing completes inside the start";
+  w.Steps(1);
+  EXPECT_EQ(stageComplete, 1);
+  EXPECT_EQ(level->LevelRange().y, -35 + half) << "the prepared stage's wall bounds the level";
+}
+
+TEST_F(LevelRuntimeTest, AStageWallOpensOnlyWhenItsLastWaveIsDead) {
+  auto level = Manager({MakeStage(8, {1, 1}, melee), MakeStage(8, {1}, melee)}, {9, 0, 0});
+  auto* first = dynamic_cast<AbstractLevelStage*>(level->StageAt(0));
+  auto* second = dynamic_cast<AbstractLevelStage*>(level->StageAt(1));
+  AbstractUnit* e1 = first->Record()->Waves[0].Enemies()[0].Get();
+  AbstractUnit* e2 = first->Record()->Waves[1].Enemies()[0].Get();
+  AbstractUnit* e3 = second->Record()->Waves[0].Enemies()[0].Get();
+  ASSERT_TRUE(e1 && e2 && e3);
+  EXPECT_FALSE(e1->gameObject().activeSelf()) << "wave enemies wait hidden";
+
+  level->StartLevel();
+  level->StartLevel();  // a second start changes nothing
+  EXPECT_EQ(nextStage, 1);
+  w.Steps(1);
+  EXPECT_TRUE(e1->gameObject().activeSelf());
+  EXPECT_FALSE(e2->gameObject().activeSelf());
+  const float x = e1->transform().position().x;
+  EXPECT_TRUE(x >= first->Range().y && x <= first->Range().x) << "entered inside its stage at " << x;
+
+  Kill(e1);
+  w.Steps(5);
+  EXPECT_TRUE(e2->gameObject().activeSelf()) << "the second wave entered";
+  EXPECT_TRUE(first->BlockWall()->gameObject().activeSelf()) << "the wall holds while a wave is left";
+  EXPECT_EQ(stageComplete, 0);
+
+  Kill(e2);
+  w.Steps(5);
+  EXPECT_FALSE(first->BlockWall()->gameObject().activeSelf()) << "the wall opens";
+  EXPECT_EQ(stageComplete, 1);
+  EXPECT_FALSE(second->IsStarted()) << "the next stage waits for its trigger";
+  EXPECT_FALSE(e3->gameObject().activeSelf()) << "its enemies heard nothing of the first stage's fight";
+  EXPECT_EQ(level->LevelRange().y, second->Range().y);
+
+  // The hero leaves the trigger toward -x with two colliders in one step: one start.
+  TriggerWall* trigger = first->ExitWall();
+  hero->transform().setPosition({trigger->transform().position().x - 1, 0, 0});
+  engine::Collider* body = hero->GetComponent<engine::CapsuleCollider>();
+  ASSERT_NE(body, nullptr);
+  trigger->OnTriggerExit(*body);
+  trigger->OnTriggerExit(*body);
+  EXPECT_EQ(nextStage, 2);
+  EXPECT_TRUE(second->IsStarted());
+  EXPECT_FALSE(trigger->gameObject().activeSelf());
+  w.Steps(1);
+  EXPECT_TRUE(e3->gameObject().activeSelf());
+
+  Kill(e3);
+  w.Steps(5);
+  EXPECT_EQ(levelComplete, 1);
+  EXPECT_EQ(stageComplete, 1) << "the last stage completes the level instead";
+  EXPECT_FLOAT_EQ(level->Progress().Value(), 1.0f);
+  level->DestroyLevel();
+  w.Steps(1);
+  EXPECT_EQ(w.engine().FindObjectOfType<TriggerWall>(true), nullptr) << "every wall is gone";
+}
