@@ -35,7 +35,8 @@ ContiniousAttacksSkill::ContiniousAttacksSkill(AbstractUnit* unit, const Contini
   const ComboModelPtr& combo = model.combo;
   _finder = std::make_unique<TargetFinder>(
       CombatManager::Of(unit), combo ? combo->optimalUsageDistance : engine::Vector2(), true, true, false, false,
-      std::vector<UNITSTATE>{UNITSTATE::DEATH, UNITSTATE::GROUNDHIT, UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED});
+      std::vector<UNITSTATE>{UNITSTATE::DEATH, UNITSTATE::GROUNDHIT, UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED,
+                             UNITSTATE::STANDUP});
   if (!combo) return;
   for (std::size_t i = 0; i < combo->attacks.size(); ++i) {
     DamageObjectPtr hit = ConstructDamage(combo->attacks[i] ? *combo->attacks[i] : DamageObject());
@@ -115,6 +116,14 @@ void ContiniousAttacksSkill::AnimatorEventsListener(const std::string& eventName
 }
 
 void ContiniousAttacksSkill::AttackEnded() {
+  // Cut short before the last blow (whose stand-up returns the victim to its feet), the victim
+  // would stay in the state our hits leave it (they end it in HIT, not IDLE): its reactions
+  // (ours) stop and it is made ready.
+  if (AbstractUnit* victim = _selectedEnemy.Get(); victim && _sendDamageQuantity < AttackCount())
+    if (CombatManager* victimHub = CombatManager::Of(victim)) {
+      if (IUnitReactionManager* reactions = victimHub->ReactionManager()) reactions->InterruptAll();
+      victimHub->Ready();
+    }
   _finder->Target(nullptr);
   _selectedEnemy = nullptr;
   _currentAttackIndex = 0;

@@ -3,7 +3,8 @@
 // a combo in a row, each hit to that enemy alone; the last flips it over. Type Fatality.
 //
 // - Target: the nearest in depth within the combo's optimalUsageDistance ahead, on the
-//   ground, within "hitZRange" in depth, not dead, knocked down or hit on the ground.
+//   ground, within "hitZRange" in depth, not dead, knocked down, hit on the ground or getting
+//   up (a unit standing up takes no hits, and stopping its stand-up would leave it there).
 // - Hits, built once for the skill's life: each attack's copy with disableDeath, ending the
 //   victim in STANDUP, isLast on the last, and the last with the HitAndStandUp reaction.
 // - Available: the base test, a target, and an attack to play.
@@ -13,8 +14,9 @@
 //   few "check4Hit" events ends 0.5 s after the clip). Split form: each attack's trigger plays
 //   for its clip length. Then the skill completes.
 // - Every "check4Hit" sends the next prepared hit (none once all are sent).
-// - Ends: the target is forgotten, counters 0, events dropped, the body goes to its model,
-//   back on its layer with gravity and root motion; IDLE by the base's clean end.
+// - Ends: cut short before the last hit, the victim's reactions stop and it is made ready
+//   (IDLE: the hits end it in HIT, only the last stands it up); the target is forgotten, counters 0, events dropped, the body goes to its
+//   model, back on its layer with gravity and root motion; IDLE by the base's clean end.
 
 #include <memory>
 #include <string>

@@ -26,6 +26,7 @@ TEST(ContiniousAttacksSkillTest, OnlyAStandingLivingEnemyAheadOnTheGroundIsATarg
                         {"in the air", {-1.2f, 1.5f, 0}, UNITSTATE::IDLE, false},
                         {"beyond hitZRange in depth", {-1.2f, 0, 3}, UNITSTATE::IDLE, false},
                         {"knocked down", {-1.2f, 0, 0}, UNITSTATE::KNOCKDOWNGROUNDED, false},
+                        {"getting up", {-1.2f, 0, 0}, UNITSTATE::STANDUP, false},
                         {"dead", {-1.2f, 0, 0}, UNITSTATE::DEATH, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,6 +61,18 @@ TEST(ContiniousAttacksSkillTest, EveryHitGoesToTheTargetAloneAndOnlyTheLastFlips
   }
   EXPECT_NEAR(t.received[0][0].at, 0.3f, 3 * Frame);
   EXPECT_TRUE(m.dummy()->Health()->Noramalized() > 0) << "the blows cannot kill";
+}
+
+TEST(ContiniousAttacksSkillTest, AnInterruptedFlurryGivesItsVictimBackItsFooting) {
+  MeleeWorld m;
+  auto* skill = m.AddContent("hero_continuous_attacks");
+  ASSERT_TRUE(skill->IsAvailable());
+  skill->Use();
+  m.w.Steps(40);  // two blows in
+  ASSERT_EQ(m.dummy()->State()->State(), UNITSTATE::HIT);
+  skill->Interrupt();
+  m.w.Steps(60);
+  EXPECT_EQ(m.dummy()->State()->State(), UNITSTATE::IDLE) << "not left in a state of the cut flurry";
 }
 
 TEST(ContiniousAttacksSkillTest, TheSplitFormPlaysEachAttackAndAShortClipStillEnds) {

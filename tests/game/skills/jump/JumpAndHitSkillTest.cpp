@@ -1,5 +1,5 @@
 // The jump and hit on the real hero and dummies (content/skills/hero_jump_and_hit.json: range
-// [2, 5], Leap 0 crouch 0.25 s, 1 flight 0.45 s, 2 strike 0.4 s with "check4Hit" at 0.15):
+// [0.5, 6], Leap 0 crouch 0.25 s, 1 flight 0.45 s, 2 strike 0.4 s with "check4Hit" at 0.15):
 // where the hero lands, what it sends, which enemies it takes, and an interrupted flight.
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST(JumpAndHitSkillTest, TheHeroLandsAtContactOnItsOwnSideAndStrikesTheTargetAl
 }
 
 TEST(JumpAndHitSkillTest, AnEnemyOutsideTheRangeIsNoTargetAndOneThatLeftIsDropped) {
-  for (const float x : {-1.0f, -6.0f}) {
+  for (const float x : {-7.5f, 7.5f}) {  // beyond the reach ahead and behind
     MeleeWorld m({{x, 0, 0}});
     EXPECT_FALSE(Leap(m)->IsAvailable()) << x;
   }
