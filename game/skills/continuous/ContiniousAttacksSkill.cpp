@@ -33,10 +33,6 @@ void ContiniousAttacksSkillModel::Register(ActiveSkillModelRegistry& registry) {
 ContiniousAttacksSkill::ContiniousAttacksSkill(AbstractUnit* unit, const ContiniousAttacksSkillModel& model)
     : AbstractActiveSkill(unit, model), _stateMachine(unit) {
   const ComboModelPtr& combo = model.combo;
-  _finder = std::make_unique<TargetFinder>(
-      CombatManager::Of(unit), combo ? combo->optimalUsageDistance : engine::Vector2(), true, true, false, false,
-      std::vector<UNITSTATE>{UNITSTATE::DEATH, UNITSTATE::GROUNDHIT, UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED,
-                             UNITSTATE::STANDUP});
   if (!combo) return;
   for (std::size_t i = 0; i < combo->attacks.size(); ++i) {
     DamageObjectPtr hit = ConstructDamage(combo->attacks[i] ? *combo->attacks[i] : DamageObject());
@@ -48,10 +44,22 @@ ContiniousAttacksSkill::ContiniousAttacksSkill(AbstractUnit* unit, const Contini
   }
 }
 
+TargetFinder& ContiniousAttacksSkill::Finder() {
+  // Made on first use: a unit's skills may be made before its combat hub.
+  if (!_finder || !_finder->Combat()) {
+    const ComboModelPtr& combo = Data().combo;
+    _finder = std::make_unique<TargetFinder>(
+        CombatManager::Of(Unit()), combo ? combo->optimalUsageDistance : engine::Vector2(), true, true, false, false,
+        std::vector<UNITSTATE>{UNITSTATE::DEATH, UNITSTATE::GROUNDHIT, UNITSTATE::KNOCKDOWN,
+                               UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::STANDUP});
+  }
+  return *_finder;
+}
+
 int ContiniousAttacksSkill::AttackCount() const { return static_cast<int>(_damageObjects.size()); }
 
 bool ContiniousAttacksSkill::IsAvailable() {
-  return AbstractActiveSkill::IsAvailable() && _finder->HasTarget() && _currentAttackIndex < AttackCount();
+  return AbstractActiveSkill::IsAvailable() && Finder().HasTarget() && _currentAttackIndex < AttackCount();
 }
 
 void ContiniousAttacksSkill::Reset() {
@@ -62,7 +70,7 @@ void ContiniousAttacksSkill::Reset() {
 
 void ContiniousAttacksSkill::OnUse() {
   AbstractUnit* unit = Unit();
-  _selectedEnemy = _finder->Target();
+  _selectedEnemy = Finder().Target();
   SetState(UNITSTATE::ATTACK);
   UnitUtils::UseSkillLayer(unit);
   if (AbstractMovement* movement = unit->Movement()) {
@@ -124,7 +132,7 @@ void ContiniousAttacksSkill::AttackEnded() {
       if (IUnitReactionManager* reactions = victimHub->ReactionManager()) reactions->InterruptAll();
       victimHub->Ready();
     }
-  _finder->Target(nullptr);
+  if (_finder) _finder->Target(nullptr);
   _selectedEnemy = nullptr;
   _currentAttackIndex = 0;
   _sendDamageQuantity = 0;

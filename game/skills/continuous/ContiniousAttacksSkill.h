@@ -53,6 +53,7 @@ class ContiniousAttacksSkill : public AbstractActiveSkill<ContiniousAttacksSkill
 
  private:
   static engine::Routine Sequence(ContiniousAttacksSkill* skill);
+  TargetFinder& Finder();
   int AttackCount() const;
   void AttackEnded();
 

@@ -50,12 +50,13 @@ std::shared_ptr<ActiveSkillModel> JumpAndHitSkillModel::Read(const engine::Json&
 void JumpAndHitSkillModel::Register(ActiveSkillModelRegistry& registry) { registry.Register(TypeName, &Read); }
 
 JumpAndHitSkill::JumpAndHitSkill(AbstractUnit* unit, const JumpAndHitSkillModel& model)
-    : AbstractActiveSkill(unit, model),
-      _finder(std::make_unique<TargetFinder>(CombatManager::Of(unit), model.usageRange, false, true, true, false)),
-      skillStateMachine(unit) {}
+    : AbstractActiveSkill(unit, model), skillStateMachine(unit) {}
 
 bool JumpAndHitSkill::IsAvailable() {
   if (!AbstractActiveSkill::IsAvailable()) return false;
+  // Made on first use: a unit's skills may be made before its combat hub.
+  if (!_finder || !_finder->Combat())
+    _finder = std::make_unique<TargetFinder>(CombatManager::Of(Unit()), Data().usageRange, false, true, true, false);
   if (Status() != SkillStatus::Running) target = _finder->Find();
   return target.Get() != nullptr;
 }

@@ -114,3 +114,31 @@ TEST(ContiniousAttacksSkillTest, TheSplitFormPlaysEachAttackAndAShortClipStillEn
 }
 
 }  // namespace
+
+namespace {
+
+// A unit's skills may be made before its combat hub (the game's unit assembly does so): the
+// target finders of the flurry and the leap bind to the hub when they are first asked.
+TEST(SkillTargetFinderBindingTest, SkillsMadeBeforeTheHubStillFindTheirTargets) {
+  struct Case {
+    const char* model;
+    engine::Vector3 enemyAt;
+  };
+  for (const Case& c : {Case{"hero_continuous_attacks", {-1.2f, 0, 0}}, Case{"hero_jump_and_hit", {-3.5f, 0, 0}}}) {
+    SCOPED_TRACE(c.model);
+    combat_test::CombatTestWorld w;
+    w.Stage();
+    PlayerController* hero = w.units.Hero();
+    static const auto files = ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath("skills"));
+    std::shared_ptr<ActiveSkillModel> model = files(c.model);
+    ASSERT_NE(model, nullptr);
+    std::shared_ptr<IActiveSkill> skill = model->CreateSkill(hero);  // no hub yet
+    hero->gameObject().AddComponent<PlayerCombatManager>()->BuildReactions();
+    MeleeWorld::Equip(hero);
+    w.Enemy(c.enemyAt);
+    w.Steps(2);
+    EXPECT_TRUE(skill->IsAvailable());
+  }
+}
+
+}  // namespace
