@@ -88,7 +88,11 @@ engine::Routine MagicJumpSkill::Sequence(MagicJumpSkill* skill) {
   if (MagicJumpController* controller = skill->Controller()) {
     engine::GameObject* aimAt = skill->_target.Get();
     if (aimAt) {
-      controller->Jump(&aimAt->transform(), engine::Vector3::zero(), model, flyTime);
+      // Down at capsule contact on the unit's own side: a landing on the target's own spot
+      // would leave the two inside each other, where neither faces the other to strike.
+      AbstractUnit* targetUnit = aimAt->GetComponent<AbstractUnit>();
+      const float contact = unit->CapsuleScaledRadius() + (targetUnit ? targetUnit->CapsuleScaledRadius() : 0.0f);
+      controller->Jump(&aimAt->transform(), {contact, 0, 0}, model, flyTime);
     } else {
       controller->JumpInPlace(model.heightCurve, flyTime, model.maxHeight, unit->transform().position());
     }

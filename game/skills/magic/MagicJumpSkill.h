@@ -7,7 +7,8 @@
 // - Use: events subscribed. Take-off: ATTACK, invulnerable until the end, turned to the
 //   unit's target whatever its state, jumpBeginAnimation. Flight (flyAnimation's clip
 //   length): shadow hidden, no root motion, no gravity; the unit's MagicJumpController
-//   carries it (to the target, or in place along heightCurve up to maxHeight) while the unit
+//   carries it (to capsule contact with the target on the unit's side, or in place along
+//   heightCurve up to maxHeight) while the unit
 //   keeps facing the target. Landing: landEffect and the landing dust at the feet, root
 //   motion, gravity and shadow back, landAnimation; then complete.
 // - "check4Hit": landAttack to every unit in its area (the hub's CheckForHit).

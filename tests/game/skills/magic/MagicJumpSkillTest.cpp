@@ -32,8 +32,9 @@ TEST(MagicJumpSkillTest, TheHeroComesDownWhereItsTargetWillBe) {
   };
   // The landing point is taken at the top (0.45 s before the end): a running dummy (facing
   // +x; its run speed is added below) is led by its run speed x 1.25 x 0.45.
+  // It comes down at capsule contact on its own side (added below), never on the target's spot.
   const Case cases[] = {{"standing target", {{-4, 0, 0}}, 0, -4},
-                        {"running target", {{-4, 0, 0}}, 1, -4 + 1.25f * 0.45f},
+                        {"running target", {{-4, 0, 0}}, 1, -4},
                         {"nobody: in place", {}, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -41,7 +42,8 @@ TEST(MagicJumpSkillTest, TheHeroComesDownWhereItsTargetWillBe) {
     float landX = c.landX;
     if (!c.dummies.empty()) {
       m.dummy()->Movement()->movementSpeed = c.runningSpeed;  // (it does not really move)
-      if (c.runningSpeed != 0) landX = -4 + (c.landX + 4) * m.dummy()->Movement()->move.runSpeed;
+      landX += m.hero->CapsuleScaledRadius() + m.dummy()->CapsuleScaledRadius();
+      if (c.runningSpeed != 0) landX += 1.25f * 0.45f * m.dummy()->Movement()->move.runSpeed;
     }
     MagicJumpSkill* skill = Jump(m);
     ASSERT_NE(skill, nullptr);
@@ -57,7 +59,7 @@ TEST(MagicJumpSkillTest, TheHeroComesDownWhereItsTargetWillBe) {
     EXPECT_EQ(t.end, SkillStatus::Success);
     EXPECT_NEAR(t.endedAt, 1.7f, 3 * Frame);
     EXPECT_NEAR(top, 3, 0.3f);
-    EXPECT_NEAR(m.hero->transform().position().x, landX, 0.6f) << "capsules may push apart";
+    EXPECT_NEAR(m.hero->transform().position().x, landX, 0.15f);
     EXPECT_FALSE(vulnerableInFlight);
     EXPECT_EQ(Invulnerable(m), 0);
     EXPECT_EQ(markerAtTop, !c.dummies.empty());
@@ -86,7 +88,7 @@ TEST(MagicJumpSkillTest, AnInterruptedJumpIsVulnerableAtOnceWhileTheFlightGoesOn
   EXPECT_TRUE(skill->Controller()->IsJumping());
   m.w.Steps(40);
   EXPECT_FALSE(skill->Controller()->IsJumping());
-  EXPECT_NEAR(m.hero->transform().position().x, -4, 0.6f);
+  EXPECT_NEAR(m.hero->transform().position().x, -4 + m.hero->CapsuleScaledRadius() + m.dummy()->CapsuleScaledRadius(), 0.15f);
 }
 
 TEST(MagicJumpSkillTest, AStoppedControllerTakesTheNextJump) {
