@@ -1,5 +1,6 @@
-// Saved data: the end-of-frame flush with 1, 10 and 100 changed keys on a real file, and a
-// read of an encrypted int that is already loaded (must not decipher).
+// Saved data: a flush of 1, 10 and 100 changed keys on a real file, waited for or handed to the
+// writer as a frame does, and a read of an encrypted int that is already loaded (must not
+// decipher).
 
 #include <benchmark/benchmark.h>
 #include <ftw.h>
@@ -32,7 +33,10 @@ class TempDir {
   std::string path;
 };
 
-void BM_FlushChangedKeys(benchmark::State& state) {
+// Changes `state.range(0)` keys, then either waits for them to be on disk (a level's start, a
+// quit) or, as a frame does, only hands them to the writer thread, which commits while the
+// frames go on.
+void ChangeAndFlush(benchmark::State& state, bool waitForDisk) {
   TempDir dir;
   auto store = engine::PrefsStore::OpenDirectory(dir.path);
   if (!store) {
@@ -48,11 +52,19 @@ void BM_FlushChangedKeys(benchmark::State& state) {
     ++frame;
     for (const std::string& key : keys) store->SetInt(key, frame);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(store->Flush());
+    if (waitForDisk)
+      benchmark::DoNotOptimize(store->Flush());
+    else
+      store->FlushInBackground();
   }
   state.SetItemsProcessed(state.iterations() * changed);
 }
+
+void BM_FlushChangedKeys(benchmark::State& state) { ChangeAndFlush(state, true); }
 BENCHMARK(BM_FlushChangedKeys)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+void BM_HandChangedKeys(benchmark::State& state) { ChangeAndFlush(state, false); }
+BENCHMARK(BM_HandChangedKeys)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLoadedEncryptedInt(benchmark::State& state) {
   auto store = engine::PrefsStore::InMemory();

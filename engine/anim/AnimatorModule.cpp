@@ -44,8 +44,8 @@ void AnimatorModule::OnAnimate() {
   for (auto& a : _animators) a->ClearDelta();
   const double dt = _engine->TimeData().deltaTime;
   if (dt > 0.0) {
-    std::vector<Animator*> ran;
-    ran.reserve(_animators.size());
+    std::vector<Animator*>& ran = _ran;  // kept between frames: the pass allocates nothing
+    ran.clear();
     const std::size_t count = _animators.size();
     for (std::size_t i = 0; i < count; ++i) {
       Animator* a = _animators[i].Get();
@@ -75,6 +75,7 @@ void AnimatorModule::OnAnimate() {
         }
       }
     }
+    ran.clear();
   }
   _running = false;
 }

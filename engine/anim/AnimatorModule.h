@@ -43,6 +43,7 @@ class AnimatorModule final : public EngineModule {
   Engine* _engine;
   std::vector<Ref<Animator>> _animators;  // by instance id, so in creation order
   std::vector<Ref<Animator>> _joining;
+  std::vector<Animator*> _ran;  // the pass's animators, for the IK hook
   bool _running = false;
 };
 

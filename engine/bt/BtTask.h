@@ -67,10 +67,12 @@ class BtField {
   BtField() = default;
   explicit BtField(T literal) : _literal(literal), _initial(literal) {}
 
-  T Get() const {
+  T Get() const { return Value(); }
+  // The same without a copy; valid until the field or its entry is next set.
+  const T& Value() const {
     if (!_entry) return _literal;
     if (const T* v = std::get_if<T>(&_entry->value)) return *v;
-    return T{};
+    return _none;
   }
   void Set(const T& value) {
     if (_entry)
@@ -88,6 +90,7 @@ class BtField {
  private:
   T _literal{};
   T _initial{};
+  T _none{};  // what an entry of another kind reads as
   BtEntry* _entry = nullptr;
 };
 

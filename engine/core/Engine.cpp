@@ -101,6 +101,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, bool active, Trans
   raw->_activeSelf = active;
   raw->_activeInHierarchy = active;
   _objects.push_back(std::move(obj));
+  ++_treeVersion;
   if (parent) {
     raw->_activeInHierarchy = false;  // computed by the re-parent below
     raw->_transform._parent = parent;
@@ -117,6 +118,7 @@ void Engine::QueueStart(Component* c) {
 }
 
 void Engine::MarkPendingSubtree(GameObject* obj) {
+  ++_treeVersion;
   obj->MarkPendingDestroy();
   for (auto& c : obj->_components) {
     c->MarkPendingDestroy();
@@ -136,6 +138,7 @@ void Engine::Destroy(Component* comp) {
   comp->MarkPendingDestroy();
   comp->StopAllCoroutines();
   _destroyComponents.push_back(comp);
+  ++_treeVersion;
 }
 
 void Engine::DontDestroyOnLoad(GameObject* obj) {
@@ -158,6 +161,7 @@ void Engine::FinalizeComponent(Component* c) {
   if (c->_awoken) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
   c->MarkDead();
   _hasDead = true;
+  ++_treeVersion;
 }
 
 void Engine::FinalizeObject(GameObject* obj) {

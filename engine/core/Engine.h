@@ -107,6 +107,35 @@ class Engine {
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
   }
+  // The same search as FindObjectsOfType, kept until the object tree changes (see
+  // TreeVersion), so a per-frame caller pays for a search only after a change. The list is
+  // valid until the next change of the tree.
+  template <class T>
+  const std::vector<T*>& ObjectsOfType(bool includeInactive = false) const {
+    for (auto& cache : _typeCaches) {
+      if (cache->includeInactive != includeInactive || cache->Type() != typeid(T)) continue;
+      auto& typed = static_cast<TypeCache<T>&>(*cache);
+      if (typed.version != _treeVersion) {
+        typed.items.clear();
+        for (Component* c : _components)
+          if (Usable(c, includeInactive))
+            if (auto* t = dynamic_cast<T*>(c)) typed.items.push_back(t);
+        typed.version = _treeVersion;
+      }
+      return typed.items;
+    }
+    auto made = std::make_unique<TypeCache<T>>();
+    made->includeInactive = includeInactive;
+    made->items = FindObjectsOfType<T>(includeInactive);
+    made->version = _treeVersion;
+    _typeCaches.push_back(std::move(made));
+    return static_cast<TypeCache<T>&>(*_typeCaches.back()).items;
+  }
+  // Counts every change of the object tree that a search can see: an object or component
+  // made, destroyed or marked for destruction, activated or deactivated, enabled or
+  // disabled, re-parented, re-ordered among its siblings or renamed.
+  std::uint64_t TreeVersion() const { return _treeVersion; }
+  void TreeChanged() { ++_treeVersion; }
   // Exact dynamic type only (a subclass does not match).
   template <class T>
   T* FindObjectOfExactType(bool includeInactive = false) const {
@@ -162,9 +191,26 @@ class Engine {
   void MarkPendingSubtree(GameObject* obj);
 
   // Called by GameObject and Component.
-  void RegisterComponent(Component* c) { _components.push_back(c); }
+  void RegisterComponent(Component* c) {
+    _components.push_back(c);
+    ++_treeVersion;
+  }
   void QueueStart(Component* c);
 
+  struct TypeCacheBase {
+    virtual ~TypeCacheBase() = default;
+    virtual const std::type_info& Type() const = 0;
+    bool includeInactive = false;
+    std::uint64_t version = 0;
+  };
+  template <class T>
+  struct TypeCache : TypeCacheBase {
+    const std::type_info& Type() const override { return typeid(T); }
+    std::vector<T*> items;
+  };
+
+  std::uint64_t _treeVersion = 0;
+  mutable std::vector<std::unique_ptr<TypeCacheBase>> _typeCaches;
   std::unique_ptr<IClock> _clock;
   double _lastClock = 0;
   double _startClock = 0;

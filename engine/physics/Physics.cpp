@@ -22,6 +22,11 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
   return w ? w->OverlapSphere(center, radius, layerMask) : std::vector<Collider*>{};
 }
 
+void Physics::OverlapSphere(const Vector3& center, float radius, int layerMask, std::vector<Collider*>& out) {
+  out.clear();
+  if (PhysicsWorld* w = PhysicsWorld::OfCurrent()) w->OverlapSphere(center, radius, layerMask, out);
+}
+
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask) {
   PhysicsWorld* w = PhysicsWorld::OfCurrent();

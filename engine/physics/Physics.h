@@ -29,6 +29,8 @@ struct Physics {
                                            const Quaternion& rotation = Quaternion::identity(),
                                            int layerMask = AllLayers);
   static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = AllLayers);
+  // The same into `out` (cleared first), so a caller that keeps its list allocates nothing.
+  static void OverlapSphere(const Vector3& center, float radius, int layerMask, std::vector<Collider*>& out);
   static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                       float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Mathf::Infinity,

@@ -504,12 +504,20 @@ void PhysicsWorld::Step(float dt) {
   WriteBack(dt);
   BuildQueryCache(true);
 
-  std::vector<ContactEvent> events;
-  events.reserve(_exits.size() + _enters.size() + _collisionEnters.size());
+  if (_exits.empty() && _enters.empty() && _collisionEnters.empty()) return;
+  // Kept between steps, so a step allocates nothing once it has grown; a step run from a
+  // callback (never done by the engine) gets a list of its own.
+  std::vector<ContactEvent> own;
+  std::vector<ContactEvent>& events = _delivering ? own : _events;
+  events.clear();
   for (auto& e : _exits) events.push_back(std::move(e));
   for (auto& e : _enters) events.push_back(std::move(e));
   for (auto& e : _collisionEnters) events.push_back(std::move(e));
-  if (!events.empty()) Deliver(events);
+  const bool outer = !_delivering;
+  _delivering = true;
+  Deliver(events);
+  if (outer) _delivering = false;
+  events.clear();
 }
 
 // ---- callbacks -------------------------------------------------------------------------
@@ -628,8 +636,8 @@ void PhysicsWorld::BuildQueryCache(bool fromStep) {
   // Very wide entries (floors, long walls) are kept apart so the sorted search stays narrow.
   _queryMaxWidth = 0.0f;
   if (!_query.empty()) {
-    std::vector<float> widths;
-    widths.reserve(_query.size());
+    std::vector<float>& widths = _queryWidths;
+    widths.clear();
     for (const QueryEntry& e : _query) widths.push_back(e.max.x - e.min.x);
     auto mid = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
     std::nth_element(widths.begin(), mid, widths.end());
@@ -701,21 +709,26 @@ void PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask) {
   std::vector<Collider*> out;
-  if (radius < 0.0f) return out;
+  OverlapSphere(center, radius, layerMask, out);
+  return out;
+}
+
+void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask, std::vector<Collider*>& out) {
+  out.clear();
+  if (radius < 0.0f) return;
   WorldShape sphere = WorldShape::Sphere(center, radius);
   LayerMask mask(layerMask);
   ForQueryCandidates(sphere.min, sphere.max, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
     if (Penetrate(sphere, c.ComputeWorldShape()).depth >= 0.0f) out.push_back(&c);
   });
-  return out;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                                 int layerMask) {
-  std::vector<RaycastHit> hits;
+template <class F>
+void PhysicsWorld::ForRayHits(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                              F&& hit) {
   Vector3 dir = direction.Normalized();
-  if (dir == Vector3::zero() || !(maxDistance >= 0.0f)) return hits;
+  if (dir == Vector3::zero() || !(maxDistance >= 0.0f)) return;
   Vector3 min = origin, max = origin;
   for (int i = 0; i < 3; ++i) {
     if (dir[i] == 0.0f) continue;
@@ -728,20 +741,30 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   ForQueryCandidates(min, max, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
     RayResult r = RayCast(c.ComputeWorldShape(), origin, dir, maxDistance);
-    if (r.hit) hits.push_back({&c, r.point, r.normal, r.distance});
+    if (r.hit) hit(RaycastHit{&c, r.point, r.normal, r.distance});
   });
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 int layerMask) {
+  std::vector<RaycastHit> hits;
+  ForRayHits(origin, direction, maxDistance, layerMask, [&](const RaycastHit& h) { hits.push_back(h); });
   // Candidates arrive in creation order, so a stable sort keeps ties in that order.
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
   return hits;
 }
 
+// The nearest hit, the first created among equally near ones; keeps no list.
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                            int layerMask) {
-  std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  bool found = false;
+  ForRayHits(origin, direction, maxDistance, layerMask, [&](const RaycastHit& h) {
+    if (found && !(h.distance < hit.distance)) return;
+    hit = h;
+    found = true;
+  });
+  return found;
 }
 
 }  // namespace engine

@@ -103,6 +103,8 @@ class PhysicsWorld : public EngineModule {
   void OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation, int layerMask,
                   std::vector<Collider*>& out);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
+  // The same into `out` (cleared first).
+  void OverlapSphere(const Vector3& center, float radius, int layerMask, std::vector<Collider*>& out);
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask);
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                      int layerMask);
@@ -203,6 +205,9 @@ class PhysicsWorld : public EngineModule {
   void BuildQueryCache(bool alreadyNearlySorted);
   template <class F>
   void ForQueryCandidates(const Vector3& min, const Vector3& max, F&& visit);
+  // Calls `hit` with every collider the ray meets, in creation order.
+  template <class F>
+  void ForRayHits(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, F&& hit);
 
   Engine* _engine;
   PhysicsLayers _layers;
@@ -238,6 +243,9 @@ class PhysicsWorld : public EngineModule {
   bool _candidatesInUse = false;
   std::vector<QueryEntry> _queryLarge;  // much wider than the rest (floors, long walls)
   float _queryMaxWidth = 0.0f;
+  std::vector<float> _queryWidths;     // kept for the median width
+  std::vector<ContactEvent> _events;   // kept for the step's delivery
+  bool _delivering = false;
   bool _queryDirty = true;
 };
 

@@ -19,7 +19,8 @@ struct PlayerPrefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  // Writes the pending changes now.
+  // Writes the pending changes now and waits until they are on disk (the frames only hand
+  // them to the store's writer).
   static void Save();
 };
 

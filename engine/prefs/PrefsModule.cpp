@@ -34,7 +34,7 @@ void PrefsModule::MakeCurrent() {
   EncryptedPrefsStore::SetCurrent(_encrypted.get());
 }
 
-void PrefsModule::OnFlush() { _store->Flush(); }
+void PrefsModule::OnFlush() { _store->FlushInBackground(); }
 
 PrefsModule::~PrefsModule() {
   if (_store) {

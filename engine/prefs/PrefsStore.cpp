@@ -12,12 +12,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/DataDirectory.h"
+#include "engine/prefs/PrefsWriter.h"
 
 namespace engine {
 
 namespace {
 
 PrefsStore* g_current = nullptr;
+
+std::string ErrorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 // Milliseconds a flush waits for another process that holds the file before giving up for
 // this frame (the changes stay marked).
@@ -47,28 +50,14 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenDirectory(const std::string& dir) {
 std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore()); }
 
 PrefsStore::~PrefsStore() {
-  if (_db) {
-    if (!_finalFlushDone) FinalFlush();
-    for (sqlite3_stmt* s : {_begin, _commit, _rollback, _upsert, _delete, _deleteAll}) sqlite3_finalize(s);
-    sqlite3_close_v2(_db);
-  }
+  if (_writer && !_finalFlushDone) FinalFlush();
+  _writer.reset();
   if (g_current == this) g_current = nullptr;
 }
 
 void PrefsStore::SetCurrent(PrefsStore* store) { g_current = store; }
 PrefsStore* PrefsStore::Current() { return g_current; }
 
-std::string PrefsStore::LastError() const { return _db ? sqlite3_errmsg(_db) : "no database"; }
-
-bool PrefsStore::Prepare(const char* sql, sqlite3_stmt** statement) {
-  return sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
-}
-
-bool PrefsStore::Exec(sqlite3_stmt* statement) {
-  int rc = sqlite3_step(statement);
-  sqlite3_reset(statement);
-  return rc == SQLITE_DONE || rc == SQLITE_ROW;
-}
 
 bool PrefsStore::Open(const std::string& dir) {
   std::string why;
@@ -91,44 +80,44 @@ bool PrefsStore::Open(const std::string& dir) {
   if (fd >= 0) ::close(fd);
 
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
-  if (sqlite3_open_v2(_filePath.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
-    Debug::LogError("Saved data store " + _filePath + " cannot be opened: " + LastError());
-    sqlite3_close_v2(_db);
-    _db = nullptr;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(_filePath.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    Debug::LogError("Saved data store " + _filePath + " cannot be opened: " + ErrorOf(db));
+    sqlite3_close_v2(db);
     return false;
   }
-  sqlite3_busy_timeout(_db, BusyTimeoutMs);
+  // The writer thread waits this long for another program that holds the file; the frame
+  // never does.
+  sqlite3_busy_timeout(db, BusyTimeoutMs);
   const char* setup =
       "PRAGMA journal_mode=WAL;"
       "PRAGMA synchronous=FULL;"
       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
   char* message = nullptr;
-  if (sqlite3_exec(_db, setup, nullptr, nullptr, &message) != SQLITE_OK) {
+  if (sqlite3_exec(db, setup, nullptr, nullptr, &message) != SQLITE_OK) {
     Debug::LogError("Saved data store " + _filePath + " cannot be opened: " +
-                    (message ? std::string(message) : LastError()));
+                    (message ? std::string(message) : ErrorOf(db)));
     sqlite3_free(message);
-    sqlite3_close_v2(_db);
-    _db = nullptr;
+    sqlite3_close_v2(db);
     return false;
   }
-  bool prepared = Prepare("BEGIN IMMEDIATE", &_begin) && Prepare("COMMIT", &_commit) &&
-                  Prepare("ROLLBACK", &_rollback) &&
-                  Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", &_upsert) &&
-                  Prepare("DELETE FROM prefs WHERE key = ?1", &_delete) &&
-                  Prepare("DELETE FROM prefs", &_deleteAll);
-  if (!prepared || !Load()) {
-    Debug::LogError("Saved data store " + _filePath + " cannot be read: " + LastError());
-    for (sqlite3_stmt* s : {_begin, _commit, _rollback, _upsert, _delete, _deleteAll}) sqlite3_finalize(s);
-    sqlite3_close_v2(_db);
-    _db = nullptr;
+  if (!Load(db)) {
+    Debug::LogError("Saved data store " + _filePath + " cannot be read: " + ErrorOf(db));
+    sqlite3_close_v2(db);
     return false;
   }
+  auto writer = std::make_unique<PrefsWriter>(db, _filePath);  // owns `db` from here on
+  if (!writer->Ready()) {
+    Debug::LogError("Saved data store " + _filePath + " cannot be written: " + ErrorOf(db));
+    return false;
+  }
+  _writer = std::move(writer);
   return true;
 }
 
-bool PrefsStore::Load() {
+bool PrefsStore::Load(sqlite3* db) {
   sqlite3_stmt* select = nullptr;
-  if (sqlite3_prepare_v2(_db, "SELECT key, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) return false;
+  if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) return false;
   int rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
     if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
@@ -229,7 +218,7 @@ void PrefsStore::Set(const std::string& key, Entry entry) {
   } else {
     _values.emplace(key, std::move(entry));
   }
-  if (_db) _dirty.insert(key);
+  if (_writer) _dirty.insert(key);
 }
 
 void PrefsStore::SetInt(const std::string& key, int value) {
@@ -255,100 +244,103 @@ void PrefsStore::SetString(const std::string& key, const std::string& value) {
 
 void PrefsStore::DeleteKey(const std::string& key) {
   if (_values.erase(key) == 0) return;
-  if (_db) _dirty.insert(key);
+  if (_writer) _dirty.insert(key);
 }
 
 void PrefsStore::DeleteAll() {
   _values.clear();
   _dirty.clear();
-  if (_db) _pendingDeleteAll = true;
+  if (_writer) _pendingDeleteAll = true;
 }
 
-bool PrefsStore::WriteDirty(std::string& error) {
-  if (!Exec(_begin)) {
-    error = LastError();
-    return false;
-  }
-  bool ok = true;
-  if (_pendingDeleteAll) ok = Exec(_deleteAll);
-  for (auto it = _dirty.begin(); ok && it != _dirty.end(); ++it) {
-    const std::string& key = *it;
+std::size_t PrefsStore::PendingChanges() const {
+  return _dirty.size() + (_pendingDeleteAll ? 1 : 0) + (_writer ? _writer->Pending() : 0);
+}
+
+std::uint64_t PrefsStore::CommittedFlushes() const { return _writer ? _writer->Commits() : 0; }
+
+void PrefsStore::HandToWriter() {
+  if (!_writer || (_dirty.empty() && !_pendingDeleteAll)) return;
+  _batch.Clear();
+  _batch.deleteAll = _pendingDeleteAll;
+  for (const std::string& key : _dirty) {
     const Entry* e = Find(key);
-    if (!e) {
-      sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-      ok = Exec(_delete);
-      sqlite3_clear_bindings(_delete);
-      continue;
-    }
-    if (e->kind == PrefsValueKind::Unreadable || e->kind == PrefsValueKind::None) continue;  // never marked
-    sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    switch (e->kind) {
-      case PrefsValueKind::Int: sqlite3_bind_int64(_upsert, 2, e->integer); break;
-      case PrefsValueKind::Float: sqlite3_bind_double(_upsert, 2, e->real); break;
-      default:
-        sqlite3_bind_text(_upsert, 2, e->text.data(), static_cast<int>(e->text.size()), SQLITE_STATIC);
-        break;
-    }
-    ok = Exec(_upsert);
-    sqlite3_clear_bindings(_upsert);
+    if (e && (e->kind == PrefsValueKind::Unreadable || e->kind == PrefsValueKind::None)) continue;  // never marked
+    PrefsChange& change = _batch.Slot(key);
+    change.kind = e ? e->kind : PrefsValueKind::None;
+    change.integer = e ? e->integer : 0;
+    change.real = e ? e->real : 0.0;
+    if (e) change.text.assign(e->text);
+    else change.text.clear();
   }
-  if (ok) ok = Exec(_commit);
-  if (!ok) {
-    error = LastError();
-    if (!sqlite3_get_autocommit(_db)) Exec(_rollback);
-    return false;
+  _writer->Hand(_batch);
+  _dirty.clear();
+  _pendingDeleteAll = false;
+}
+
+// What the writer did since the last look, told on this thread: the first failure of a run of
+// failures, and the commit that ends it.
+void PrefsStore::ReportWriter() {
+  const std::uint64_t failed = _writer->FailedCommits();
+  if (failed > _failedSeen) {
+    if (!_failing) {
+      Debug::LogError("Saved data could not be written to " + _filePath + ": " + _writer->LastError() +
+                      "; the changes are kept and written by a later flush");
+      _failing = true;
+      _failedAtStart = _failedSeen;
+    }
+    _failedSeen = failed;
   }
-  return true;
+  const std::uint64_t commits = _writer->Commits();
+  if (commits > _commitsSeen) {
+    _commitsSeen = commits;
+    if (_failing && _writer->Pending() == 0) {
+      Debug::Log("Saved data written to " + _filePath + " after " + std::to_string(_failedSeen - _failedAtStart) +
+                 " failed attempts");
+      _failing = false;
+    }
+  }
+}
+
+void PrefsStore::FlushInBackground() {
+  if (!_writer) return;
+  HandToWriter();
+  ReportWriter();
 }
 
 bool PrefsStore::Flush() {
-  if (!_db || PendingChanges() == 0) return true;
-  std::string error;
-  if (!WriteDirty(error)) {
-    if (_failedFlushes++ == 0) {
-      Debug::LogError("Saved data could not be written to " + _filePath + ": " + error +
-                      "; the changes are kept and written by a later flush");
-    }
-    return false;
-  }
-  if (_failedFlushes > 0) {
-    Debug::Log("Saved data written to " + _filePath + " after " + std::to_string(_failedFlushes) +
-               " failed attempts");
-    _failedFlushes = 0;
-  }
-  _dirty.clear();
-  _pendingDeleteAll = false;
-  ++_commits;
-  return true;
+  if (!_writer) return true;
+  HandToWriter();
+  const bool written = _writer->Wait();
+  ReportWriter();
+  return written;
 }
 
 bool PrefsStore::FinalFlush(const std::function<std::string(const std::string&)>& name) {
   _finalFlushDone = true;
-  if (!_db || PendingChanges() == 0) return true;
-  std::string error;
-  if (WriteDirty(error)) {
-    _dirty.clear();
-    _pendingDeleteAll = false;
-    ++_commits;
-    return true;
-  }
+  if (!_writer) return true;
+  HandToWriter();
+  if (_writer->Wait()) return true;
+  ReportWriter();
   // Say what is lost, by name, a bounded number of them.
+  bool deleteAll = false;
+  const std::vector<std::string> keys = _writer->PendingKeys(&deleteAll);
   constexpr std::size_t shown = 20;
   std::string lost;
   std::size_t listed = 0;
-  if (_pendingDeleteAll) {
+  if (deleteAll) {
     lost = "the deletion of every value";
     ++listed;
   }
-  for (const std::string& key : _dirty) {
+  for (const std::string& key : keys) {
     if (listed == shown) break;
     if (!lost.empty()) lost += ", ";
     lost += name ? name(key) : key;
     ++listed;
   }
-  if (PendingChanges() > listed) lost += " and " + std::to_string(PendingChanges() - listed) + " more";
-  const std::size_t count = PendingChanges();
-  Debug::LogError("Saved data could not be written to " + _filePath + " at exit (" + error + "); " +
+  const std::size_t count = keys.size() + (deleteAll ? 1 : 0);
+  if (count > listed) lost += " and " + std::to_string(count - listed) + " more";
+  Debug::LogError("Saved data could not be written to " + _filePath + " at exit (" + _writer->LastError() + "); " +
                   std::to_string(count) + (count == 1 ? " change of this run is" : " changes of this run are") +
                   " not saved: " + lost);
   return false;

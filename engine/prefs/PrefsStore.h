@@ -7,8 +7,14 @@
 // leaves a half-written store.
 //
 // Reads come from memory: every row is loaded when the store opens. Sets change memory at
-// once and mark the key; Flush() writes every marked key in ONE transaction (the engine
-// flushes at the end of every frame and on quit; Save() flushes now). A flush with nothing
+// once and mark the key. The file is written by the store's writer thread (PrefsWriter.h), one
+// transaction per commit holding whole flushes, so the file never holds half a flush:
+//   FlushInBackground  hands every marked key to the writer and returns at once; the engine
+//                      does this at the end of every frame, so a frame never waits for the
+//                      disk (nor for another program holding the file).
+//   Flush, Save        the same, then wait until it is on disk: the durable points (a level's
+//                      result before the next level starts; quit).
+// A crash loses at most what was handed after the writer's last commit. A flush with nothing
 // marked touches nothing. Setting a key to the kind and value it already holds marks nothing.
 //
 // Typed reads (the engine's convention):
@@ -24,15 +30,16 @@
 // the default; HasKey is true for it and it stays in the file untouched until the key is set
 // or deleted. A row whose key is not text is logged and left alone.
 //
-// A failed flush (disk full, file locked, I/O error) rolls back, logs an error (once per run of
-// failures) and keeps every marked key for the next flush; memory stays as the game set it.
+// A failed commit (disk full, file locked, I/O error) rolls back and keeps every change for the
+// next one; memory stays as the game set it. The error is logged on the main thread (once per
+// run of failures) by the next flush call after the writer met it.
 // The last flush of a run (FinalFlush, which the destructor makes when nobody did) that still
 // fails logs one error naming every change that is lost.
 //
 // A store file that is a symbolic link is refused (logged; OpenDirectory gives null), so its
 // target is never written.
 //
-// Main thread only. One store is current at a time (SetCurrent), for the PlayerPrefs facade.
+// Main thread only (the writer is internal). One store is current at a time (SetCurrent), for the PlayerPrefs facade.
 
 #include <cstdint>
 #include <functional>
@@ -43,8 +50,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/prefs/PrefsWriter.h"
+
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
@@ -83,10 +91,13 @@ class PrefsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the marked changes now (same as Flush).
+  // Writes the marked changes now and waits for them (same as Flush).
   void Save() { Flush(); }
-  // Writes every marked change in one transaction. True when nothing is left marked.
+  // Hands every marked change to the writer and waits until the writer has tried to commit
+  // all it holds. True when nothing is left unwritten.
   bool Flush();
+  // Hands every marked change to the writer; never waits for the disk.
+  void FlushInBackground();
 
   // The last flush of a run: writes what is marked; when that fails, logs one error that names
   // every unsaved key, each through `name` when given (so encrypted keys can be told by their
@@ -96,11 +107,11 @@ class PrefsStore {
   // Every key that starts with `prefix`, sorted.
   std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
 
-  // Keys marked and not yet written (a pending DeleteAll counts as one).
-  std::size_t PendingChanges() const { return _dirty.size() + (_pendingDeleteAll ? 1 : 0); }
-  // Transactions committed by Flush since the store opened.
-  std::uint64_t CommittedFlushes() const { return _commits; }
-  bool IsPersistent() const { return _db != nullptr; }
+  // Changes marked or handed and not yet written (a pending DeleteAll counts as one).
+  std::size_t PendingChanges() const;
+  // Transactions the writer committed since the store opened.
+  std::uint64_t CommittedFlushes() const;
+  bool IsPersistent() const { return _writer != nullptr; }
   // The data directory and the file; empty for an in-memory store.
   const std::string& Directory() const { return _directory; }
   const std::string& FilePath() const { return _filePath; }
@@ -119,30 +130,26 @@ class PrefsStore {
 
   PrefsStore() = default;
   bool Open(const std::string& dir);
-  bool Load();
-  bool Prepare(const char* sql, sqlite3_stmt** statement);
-  bool Exec(sqlite3_stmt* statement);
-  bool WriteDirty(std::string& error);
+  bool Load(sqlite3* db);
+  void HandToWriter();
+  void ReportWriter();
   void Set(const std::string& key, Entry entry);
   const Entry* Find(const std::string& key) const;
-  std::string LastError() const;
 
   std::unordered_map<std::string, Entry> _values;
   std::set<std::string> _dirty;  // ordered, so a flush writes in a repeatable order
   bool _pendingDeleteAll = false;
-  std::uint64_t _commits = 0;
-  int _failedFlushes = 0;
   bool _finalFlushDone = false;
+  // What the main thread last saw of the writer (for its log lines).
+  std::uint64_t _failedSeen = 0;
+  std::uint64_t _failedAtStart = 0;
+  std::uint64_t _commitsSeen = 0;
+  bool _failing = false;
 
   std::string _directory;
   std::string _filePath;
-  sqlite3* _db = nullptr;
-  sqlite3_stmt* _begin = nullptr;
-  sqlite3_stmt* _commit = nullptr;
-  sqlite3_stmt* _rollback = nullptr;
-  sqlite3_stmt* _upsert = nullptr;
-  sqlite3_stmt* _delete = nullptr;
-  sqlite3_stmt* _deleteAll = nullptr;
+  PrefsBatch _batch;  // kept, so handing the same keys again allocates nothing
+  std::unique_ptr<PrefsWriter> _writer;
 };
 
 }  // namespace engine

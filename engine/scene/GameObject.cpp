@@ -50,6 +50,12 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   if (_activeInHierarchy && !IsPendingDestroy()) ActivateComponent(*_engine, raw);
 }
 
+void GameObject::setName(std::string n) {
+  if (n == _name) return;
+  _name = std::move(n);
+  _engine->TreeChanged();
+}
+
 void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   _activeSelf = value;
@@ -63,6 +69,7 @@ void GameObject::RefreshActive() {
   bool now = _activeSelf && (!p || p->gameObject()._activeInHierarchy);
   if (now == _activeInHierarchy) return;
   _activeInHierarchy = now;
+  _engine->TreeChanged();
   if (IsPendingDestroy()) {
     for (Transform* ch : _transform.children()) ch->gameObject().RefreshActive();
     return;
@@ -89,6 +96,7 @@ void GameObject::ActivateComponent(Engine& engine, Component* c) {
   }
   if (c->_enabled && !c->_live) {
     c->_live = true;
+    engine.TreeChanged();
     SafeHook(c, "OnEnable", [c] { c->OnEnable(); });
     if (!c->_started) engine.QueueStart(c);
   }
@@ -97,6 +105,7 @@ void GameObject::ActivateComponent(Engine& engine, Component* c) {
 void GameObject::DeactivateComponent(Component* c) {
   if (!c->_live) return;
   c->_live = false;
+  c->gameObject().engine().TreeChanged();
   c->StopAllCoroutines();
   SafeHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -119,6 +128,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool value) {
   if (_enabled == value) return;
   _enabled = value;
+  if (_gameObject) _gameObject->engine().TreeChanged();
   if (!_gameObject || IsPendingDestroy()) return;
   if (value) {
     if (_gameObject->activeInHierarchy()) GameObject::ActivateComponent(_gameObject->engine(), this);

@@ -36,7 +36,7 @@ class GameObject : public Object {
 
   const std::string& GetName() const override { return _name; }
   const std::string& name() const { return _name; }
-  void setName(std::string n) { _name = std::move(n); }
+  void setName(std::string n);
   int layer() const { return _layer; }
   void setLayer(int layer) { _layer = (layer < 0 || layer > 31) ? 0 : layer; }
   const std::string& tag() const { return _tag; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -94,6 +95,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (_parent) _parent->RemoveChild(this);
   _parent = newParent;
   if (_parent) _parent->_children.push_back(this);
+  _gameObject->engine().TreeChanged();
   if (worldPositionStays) {
     setPosition(wp);
     setRotation(wr);
@@ -129,6 +131,7 @@ void Transform::SetSiblingIndex(int index) {
   v.erase(it);
   index = std::clamp(index, 0, static_cast<int>(v.size()));
   v.insert(v.begin() + index, this);
+  _gameObject->engine().TreeChanged();
 }
 
 void Transform::SetAsLastSibling() {

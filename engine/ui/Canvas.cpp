@@ -98,14 +98,23 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
   std::vector<Canvas*> roots;
   Engine* engine = Engine::Current();
   if (!engine) return roots;
-  for (Canvas* c : engine->FindObjectsOfType<Canvas>())
+  for (Canvas* c : engine->ObjectsOfType<Canvas>())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return roots;
 }
 
-void Canvas::CollectGraphics(std::vector<Graphic*>& out) { Collect(gameObject(), out, true); }
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
+  const std::uint64_t version = gameObject().engine().TreeVersion();
+  if (!_graphicsKept || _graphicsVersion != version) {
+    _graphics.clear();
+    Collect(gameObject(), _graphics, true);
+    _graphicsVersion = version;
+    _graphicsKept = true;
+  }
+  out.insert(out.end(), _graphics.begin(), _graphics.end());
+}
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
   std::vector<Graphic*> out;

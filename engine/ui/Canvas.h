@@ -20,6 +20,7 @@
 //   fitter, and writes every node's Transform. The event system runs it at the start of
 //   each input phase; the renderer runs it before drawing.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -59,11 +60,17 @@ class Canvas : public Component {
 
   // Active and enabled root canvases of the current engine, in draw order.
   static std::vector<Canvas*> RootCanvasesInDrawOrder();
-  // Enabled graphics on active objects under this root, in draw order.
+  // Enabled graphics on active objects under this root, in draw order (kept until the object
+  // tree changes).
   void CollectGraphics(std::vector<Graphic*>& out);
   // Every graphic of every root canvas, in draw order.
   static std::vector<Graphic*> GraphicsInDrawOrder();
   static void ForceUpdateCanvases();
+
+ private:
+  std::vector<Graphic*> _graphics;
+  std::uint64_t _graphicsVersion = 0;
+  bool _graphicsKept = false;
 };
 
 }  // namespace engine

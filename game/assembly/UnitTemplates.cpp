@@ -9,6 +9,7 @@
 #include "engine/scene/Templates.h"
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/combat/weapons/WeaponsManager.h"
+#include "game/skills/throw/ThrowTemplates.h"
 #include "game/combat/LongAttackController.h"
 #include "game/combat/PlayerCombatManager.h"
 #include "game/combat/EnemyCombatManager.h"
@@ -69,6 +70,7 @@ void UnitTemplates::AddModel(engine::GameObject& root, const std::string& animat
 
 void UnitTemplates::Register(engine::Engine& engine) {
   WeaponTemplates::Register(engine);
+  ThrowTemplates::Register(engine, TestScene::Animators().Get("poison_field"));
   engine::TemplateRegistry& registry = engine::TemplateRegistry::Of(engine);
   if (!registry.Has(Hero))
     registry.Register(Hero, [](engine::GameObject& root) {

@@ -37,6 +37,10 @@ std::vector<AbstractUnit*> EnemyCombatManager::EnemyAround() const {
   return {};
 }
 
+void EnemyCombatManager::ForEachEnemyAround(const std::function<void(AbstractUnit*)>& visit) const {
+  if (AbstractUnit* target = const_cast<EnemyCombatManager*>(this)->Target()) visit(target);
+}
+
 float EnemyCombatManager::MinDistanceToTarget() {
   AbstractUnit* target = Target();
   if (!target || !Unit()) return std::numeric_limits<float>::max();

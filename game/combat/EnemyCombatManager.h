@@ -16,6 +16,7 @@ class EnemyCombatManager : public CombatManager {
   void ComboInterrupted() override {}
   void Ready() override;
   std::vector<AbstractUnit*> EnemyAround() const override;
+  void ForEachEnemyAround(const std::function<void(AbstractUnit*)>& visit) const override;
   float MinDistanceToTarget() override;
   bool IsNearbyEnemyDown() override;
 };

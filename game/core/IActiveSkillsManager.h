@@ -1,6 +1,7 @@
 #pragma once
 // A unit's active skills as the combat hub sees them.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,13 @@ class IActiveSkillsManager : public ISkillManagerBuilder {
  public:
   // Every skill the unit holds, in the order added.
   virtual std::vector<IActiveSkill*> AllSkills() const = 0;
+  // The first held skill (in the order added) that `match` accepts, or null. The registry's
+  // own version makes no list, so a per-frame search allocates nothing.
+  virtual IActiveSkill* FirstSkill(const std::function<bool(IActiveSkill*)>& match) const {
+    for (IActiveSkill* skill : AllSkills())
+      if (match(skill)) return skill;
+    return nullptr;
+  }
   // A new list of the skills now running, in that order.
   virtual std::vector<IActiveSkill*> ActiveSkills() const = 0;
   virtual void Reset() = 0;

@@ -32,8 +32,8 @@ void EnemyInvokeMethod::Bind(engine::BtBuilder& b) {
 }
 
 engine::BtStatus EnemyInvokeMethod::OnUpdate() {
-  const std::string component = _componentName.Get();
-  const std::string method = _methodName.Get();
+  const std::string& component = _componentName.Value();
+  const std::string& method = _methodName.Value();
   bool knownType = false;
   for (const InvocableMethod& m : Methods()) knownType = knownType || m.component == component;
   if (!knownType) {

@@ -11,21 +11,25 @@ ActiveSkillPtr EnemySkillTaskManager::GetPreparedSkill() { return Prepared(nullp
 
 ActiveSkillPtr EnemySkillTaskManager::GetPreparedSkill(const std::string& family) { return Prepared(&family); }
 
+ActiveSkillPtr EnemySkillTaskManager::NoSkill() {
+  if (!_noSkill) _noSkill = std::make_shared<EmptySkill>();
+  return _noSkill;
+}
+
 ActiveSkillPtr EnemySkillTaskManager::Prepared(const std::string* family) {
   AbstractUnit* unit = Unit();
   if (auto* hub = CombatManager::Of(unit))
     if (ICounterAttacksManager* counters = hub->CounterAttacks(); counters && counters->HasActive()) return nullptr;
   IActiveSkillsManager* skills = SkillsManager();
-  if (!skills) return std::make_shared<EmptySkill>();
-  for (IActiveSkill* skill : skills->AllSkills()) {
-    if (!skill) continue;
-    if (family ? skill->Family() != *family : skill->Type() == SkillType::Interaction) continue;
+  if (!skills) return NoSkill();
+  IActiveSkill* prepared = skills->FirstSkill([family](IActiveSkill* skill) {
+    if (!skill) return false;
+    if (family ? skill->Family() != *family : skill->Type() == SkillType::Interaction) return false;
     const engine::Vector2 range = skill->UsageRange();
-    if (range.x == 0 && range.y == 0) continue;
-    if (!skill->IsAvailable()) continue;
-    return skills->Get(skill->Id());
-  }
-  return std::make_shared<EmptySkill>();
+    if (range.x == 0 && range.y == 0) return false;
+    return skill->IsAvailable();
+  });
+  return prepared ? skills->Get(prepared->Id()) : NoSkill();
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // events add nothing. The prepared skill is none while a counter attack of the unit runs;
 // otherwise the first skill (in the registry's order) that is not an interaction, is
 // available and has a usage range other than (0, 0) — of the given family when one is asked
-// for — or a new EmptySkill when none qualifies.
+// for — or the manager's EmptySkill when none qualifies (one made for the manager, so asking
+// every frame allocates nothing).
 
 #include "game/skills/AbstractSkillTaskManager.h"
 
@@ -19,6 +20,8 @@ class EnemySkillTaskManager : public AbstractSkillTaskManager {
 
  private:
   ActiveSkillPtr Prepared(const std::string* family);
+  ActiveSkillPtr NoSkill();
+  ActiveSkillPtr _noSkill;
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Light.h"
 #include "game/effects/EffectPoolableElement.h"
+#include "game/skills/throw/AbstractThrowableContainer.h"
+#include "game/skills/throw/PoisonField.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/MeshRenderer.h"
@@ -125,6 +127,32 @@ void Shadow(DrawList& list, const ScreenProjection& view, const engine::Transfor
   list.FillEllipse(Rect(c.x - w / 2, c.y - h / 2, w, h), Color(0, 0, 0, 0.4f));
 }
 
+// A poison cloud on the floor: a green pool as wide and deep as its trigger box.
+void PoisonCloud(DrawList& list, const ScreenProjection& view, PoisonField& field) {
+  engine::BoxCollider* box = field.Trigger();
+  if (!box || !box->enabled()) return;
+  const Vector3 p = field.transform().position();
+  const Vector3 floor(p.x, 0, p.z);
+  const float hx = box->size.x / 2, hz = box->size.z / 2;
+  Vector2 l, r, n, f;
+  if (!view.Project(floor - Vector3(hx, 0, 0), l) || !view.Project(floor + Vector3(hx, 0, 0), r) ||
+      !view.Project(floor - Vector3(0, 0, hz), n) || !view.Project(floor + Vector3(0, 0, hz), f))
+    return;
+  const float w = std::abs(r.x - l.x), h = std::max(4.0f, std::abs(n.y - f.y));
+  const float cy = (n.y + f.y) / 2, cx = (l.x + r.x) / 2;
+  list.FillEllipse(Rect(cx - w / 2, cy - h / 2, w, h), Color(0.35f, 0.85f, 0.2f, 0.35f));
+  list.FillEllipse(Rect(cx - w / 3, cy - h / 3, 2 * w / 3, 2 * h / 3), Color(0.5f, 1, 0.3f, 0.3f));
+}
+
+// A thrown container in flight (or in a hand): a small bottle-green ball.
+void Container(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
+  Vector2 c;
+  const float ppm = view.PixelsPerMetre(t.position());
+  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  const float r = std::max(3.0f, 0.12f * ppm);
+  list.FillEllipse(Rect(c.x - r, c.y - r, 2 * r, 2 * r), Color(0.2f, 0.6f, 0.25f, 0.95f));
+}
+
 // A burst of rays, bright and short-lived: hit sparks yellow, blood red, dust tan.
 void Burst(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
   Vector2 c;
@@ -217,6 +245,9 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     if (s->isActiveAndEnabled() && mesh && mesh->enabled()) Shadow(list, view, s->transform());
   }
 
+  for (PoisonField* field : engine->FindObjectsOfType<PoisonField>())
+    if (field->isActiveAndEnabled()) PoisonCloud(list, view, *field);
+
   // Figures and effects, farthest first.
   struct Item {
     float depth;
@@ -238,6 +269,12 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     float depth;
     if (!view.Project(e->transform().position(), p, depth)) continue;
     items.push_back({depth - 0.01f, [&list, &view, e] { Burst(list, view, e->transform()); }});
+  }
+  for (AbstractThrowableContainer* c : engine->FindObjectsOfType<AbstractThrowableContainer>()) {
+    Vector2 p;
+    float depth;
+    if (!c->isActiveAndEnabled() || !view.Project(c->transform().position(), p, depth)) continue;
+    items.push_back({depth - 0.02f, [&list, &view, c] { Container(list, view, c->transform()); }});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   for (const Item& it : items) it.draw();

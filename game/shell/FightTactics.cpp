@@ -5,6 +5,7 @@
 
 #include "game/combat/CombatManager.h"
 #include "game/foundation/screens/UI.h"
+#include "game/skills/SkillTaskManager.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnit.h"
 #include "game/assembly/PlayerController.h"
@@ -97,10 +98,14 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   InputScreen* controls = UI::GetScreen<InputScreen>();
   if (!controls) return false;
   const std::vector<SkillButton*> buttons = controls->Skills();
-  // Start the turn after the family tapped last (from the first when it is gone).
+  // Start the turn after the family tapped last (from the first when it is gone); the
+  // "Ultimate" button goes first whenever it lights up, as a player spends a full bar at once.
   std::size_t start = 0;
-  for (std::size_t i = 0; i < buttons.size(); ++i)
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (buttons[i]->Family() == _lastFamily) start = i + 1;
+  }
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i]->Family() == SkillTaskManager::FATALITY_FAMILY_NAME && buttons[i]->IsReady()) start = i;
   for (std::size_t k = 0; k < buttons.size(); ++k) {
     SkillButton* button = buttons[(start + k) % buttons.size()];
     auto* rt = button->gameObject().GetComponent<engine::RectTransform>();

@@ -1,5 +1,6 @@
 #include "game/shell/LoadLevelState.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/sound/MainThemesSettings.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/foundation/sound/SoundsManager.h"
@@ -18,6 +19,9 @@ LoadLevelState::LoadLevelState(GameStateMachine& stateMachine, SceneLoader& scen
       _soundsManager(SoundsManager::Instance()) {}
 
 void LoadLevelState::Enter() {
+  // The frames write saved data in the background; the last level's result is on disk before
+  // the next level starts, so a crash in it never sends the player back.
+  engine::PlayerPrefs::Save();
   if (SoundsManager* sounds = _soundsManager.Get()) sounds->StopAll();
   const MainThemesSettings& music = stateMachine.ConfigOrDefault<MainThemesSettings>();
   if (MusicManager* musicManager = MusicManager::Instance()) {

@@ -1,10 +1,13 @@
 #include "game/shell/RunRecorder.h"
 
+#include "game/combat/weapons/WeaponController.h"
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionManager.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/units/EnemyManager.h"
 #include "game/foundation/screens/AbstractScreen.h"
 #include "game/foundation/utility/TypeName.h"
@@ -50,6 +53,12 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
   AbstractActiveSkillBase::SkillStarted.Add(
       [this](const AbstractActiveSkillBase& skill) {
         ++_summary.skills[ClassName(typeid(skill))];
+        ++_progress;
+      },
+      alive);
+  WeaponController::ShotFired.Add(
+      [this](const WeaponController&) {
+        ++_summary.weaponShots;
         ++_progress;
       },
       alive);
@@ -105,7 +114,8 @@ void RunRecorder::HealthChanged(AbstractUnit* unit) {
 }
 
 void RunRecorder::WatchHero() {
-  PlayerController* hero = gameObject().engine().FindObjectOfType<PlayerController>(true);
+  const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>(true);
+  PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
   if (hero != _hero.Get()) {
     if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
     _hero = hero;

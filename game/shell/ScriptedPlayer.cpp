@@ -96,7 +96,8 @@ void ScriptedPlayer::TapScreens() {
 }
 
 void ScriptedPlayer::Fight() {
-  PlayerController* hero = gameObject().engine().FindObjectOfType<PlayerController>();
+  const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>();
+  PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
   FightView view;
   view.touch = &*_touch;
   if (hero && hero->IsActive()) {

@@ -28,12 +28,20 @@ engine::Vector2 Centre(engine::RectTransform* widget) { return widget->screenRec
 }  // namespace
 
 engine::RectTransform* ScriptedTouch::Find(const std::string& name) const {
-  for (engine::Canvas* canvas : _engine->FindObjectsOfType<engine::Canvas>()) {
+  if (_foundVersion != _engine->TreeVersion()) {
+    _found.clear();
+    _foundVersion = _engine->TreeVersion();
+  }
+  for (const auto& [known, widget] : _found)
+    if (known == name) return widget;
+  engine::RectTransform* widget = nullptr;
+  for (engine::Canvas* canvas : _engine->ObjectsOfType<engine::Canvas>()) {
     if (!canvas->isRootCanvas()) continue;
     if (engine::GameObject* found = FindActive(canvas->gameObject(), name))
-      if (auto* rt = found->GetComponent<engine::RectTransform>()) return rt;
+      if ((widget = found->GetComponent<engine::RectTransform>())) break;
   }
-  return nullptr;
+  _found.emplace_back(name, widget);
+  return widget;
 }
 
 bool ScriptedTouch::Reachable(engine::RectTransform* widget) const {

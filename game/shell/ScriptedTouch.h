@@ -3,7 +3,8 @@
 // feeds a person's touches, so every press goes through the same path as a finger's (UI
 // raycast, press, drag, release, click).
 //
-// - Find(name): the first active widget with that object name under a root canvas.
+// - Find(name): the first active widget with that object name under a root canvas (what it
+//   found, or that it found none, is kept until the object tree changes).
 // - Reachable(widget): a finger at the widget's centre would land on it: the topmost UI hit
 //   there is the widget or one of its children (it is shown, and no fade or page covers it).
 // - Down(finger, widget, offset): the finger goes down at the widget's centre (plus `offset`
@@ -13,7 +14,10 @@
 // What is fed takes effect in the next frame's input phase, as a real touch does.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
@@ -48,6 +52,8 @@ class ScriptedTouch {
   static int PointerId(Finger f) { return 700 + static_cast<int>(f); }
 
   engine::Engine* _engine;
+  mutable std::vector<std::pair<std::string, engine::RectTransform*>> _found;
+  mutable std::uint64_t _foundVersion = 0;
   std::array<engine::Ref<engine::RectTransform>, 3> _held;
   std::array<bool, 3> _down{};
 };

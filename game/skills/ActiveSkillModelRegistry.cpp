@@ -7,6 +7,7 @@
 #include "game/skills/air/AirLauncherSkillModel.h"
 #include "game/skills/continuous/ContiniousAttacksSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
+#include "game/skills/graph/TestSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/jump/JumpAndHitSkillModel.h"
 #include "game/skills/magic/MagicJumpSkillModel.h"
@@ -14,7 +15,11 @@
 #include "game/skills/rage/RageRunSkillModel.h"
 #include "game/skills/splash/SplashSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
+#include "game/skills/throw/AbstractThrowSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
+#include "game/skills/weapons/EquipAndShootSkillModel.h"
+#include "game/skills/weapons/WeaponInteractionSkillModel.h"
+#include "game/skills/weapons/WeaponShootSkillModel.h"
 
 namespace game {
 
@@ -192,6 +197,12 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   MagicJumpSkillModel::Register(registry);
   RageRunSkillModel::Register(registry);
   SplashSkillModel::Register(registry);
+  TestSkillModel::Register(registry);
+  ThrowPoisonSkillModel::Register(registry);
+  ThrowGrenadeSkillModel::Register(registry);
+  EquipAndShootSkillModel::Register(registry);
+  WeaponInteractionSkillModel::Register(registry);
+  WeaponShootSkillModel::Register(registry);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@
 #include "engine/json/JsonReader.h"
 #include "game/combat/DamageObject.h"
 #include "game/core/ActiveSkillModel.h"
+#include "game/combat/DamageObject.h"
 #include "game/skills/ComboModel.h"
 #include "game/units/AnimatorTriggerInfo.h"
 

@@ -23,6 +23,12 @@ std::vector<IActiveSkill*> ActiveSkillsManager::AllSkills() const {
   return skills;
 }
 
+IActiveSkill* ActiveSkillsManager::FirstSkill(const std::function<bool(IActiveSkill*)>& match) const {
+  for (const ActiveSkillPtr& skill : _allSkills)
+    if (match(skill.get())) return skill.get();
+  return nullptr;
+}
+
 std::vector<IActiveSkill*> ActiveSkillsManager::ActiveSkills() const {
   std::vector<IActiveSkill*> running;
   for (const ActiveSkillPtr& skill : _allSkills)

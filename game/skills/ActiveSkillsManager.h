@@ -31,6 +31,7 @@ class ActiveSkillsManager : public IActiveSkillsManager {
   void Clean() override;
 
   std::vector<IActiveSkill*> AllSkills() const override;
+  IActiveSkill* FirstSkill(const std::function<bool(IActiveSkill*)>& match) const override;
   std::vector<IActiveSkill*> ActiveSkills() const override;
   void Reset() override;
   std::string Add(const ActiveSkillModel* model) override;

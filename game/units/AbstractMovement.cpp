@@ -342,7 +342,8 @@ void AbstractMovement::Grounded(bool value) {
 
 bool AbstractMovement::Probe(engine::LayerMask mask) {
   const Vector3 center = transform().position() + Vector3::up() * (groundSphereRadius - groundSphereTopOffset);
-  const std::vector<engine::Collider*> hits = engine::Physics::OverlapSphere(center, groundSphereRadius, mask);
+  std::vector<engine::Collider*>& hits = _probeHits;
+  engine::Physics::OverlapSphere(center, groundSphereRadius, mask, hits);
   if (hits.empty()) return false;
   for (engine::Collider* c : hits)
     if (c->isTrigger || !c->gameObject().activeInHierarchy()) return false;
@@ -362,7 +363,8 @@ bool AbstractMovement::WallInFront() {
   const Vector3 center =
       transform().position() + Vector3::up() * (r + 0.1f) + Vector3(dirX, 0, 0) * move.lookAheadDistance;
   // Queries return triggers too: a trigger (the next-stage trigger) is walked through.
-  for (engine::Collider* c : engine::Physics::OverlapSphere(center, r, CollisionLayer))
+  engine::Physics::OverlapSphere(center, r, CollisionLayer, _probeHits);
+  for (engine::Collider* c : _probeHits)
     if (!c->isTrigger && !IsOwnObject(gameObject(), *c)) return true;
   return false;
 }

@@ -132,6 +132,7 @@ class AbstractMovement : public UnitComponent {
   void StartLook(engine::Vector3 dir);
 
   engine::Ref<engine::Rigidbody> _rb;
+  std::vector<engine::Collider*> _probeHits;  // kept for the ground and wall probes
   engine::Ref<UnitState> _unitState;
   engine::Ref<engine::CapsuleCollider> _capsule;
   float _landTime = 0;

@@ -4,6 +4,7 @@
 // on the unit's object. A unit without a hub reads as: no reaction and no skill running,
 // nobody around.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,11 @@ class IUnitCombat {
   virtual void Ready() = 0;
   // The enemies around the unit, in the hub's order.
   virtual std::vector<AbstractUnit*> EnemyAround() const = 0;
+  // The same, one at a time and without a list (a hub with few enemies around overrides it,
+  // so a per-frame target search allocates nothing).
+  virtual void ForEachEnemyAround(const std::function<void(AbstractUnit*)>& visit) const {
+    for (AbstractUnit* unit : EnemyAround()) visit(unit);
+  }
   // The targets of the unit's last attack.
   virtual std::vector<AbstractUnit*> LastAttackTargets() const = 0;
   // A hit reaches the unit: a copy runs through its handler chain.

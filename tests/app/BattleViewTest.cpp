@@ -18,7 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/UiDrawSource.h"
+#include "engine/scene/Templates.h"
 #include "game/levels/BattleDrawSource.h"
+#include "game/skills/throw/ThrowTemplates.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/InputManager.h"
@@ -106,6 +108,26 @@ TEST_F(BattleView, UnitsShowTheirLookWhereTheyStandOverTheirShadows) {
 
 
   EXPECT_LT(shadowed.r + shadowed.g + shadowed.b, 0.8f * (bare.r + bare.g + bare.b));
+}
+
+// A poison cloud tints the floor green where it lies, and goes with the cloud.
+TEST_F(BattleView, APoisonCloudTintsTheFloorWhereItLies) {
+  game::ThrowTemplates::Register(w.engine(), nullptr);
+  const Vector3 spot(1.6f, 0, 0.3f);
+  Draw();
+  const Color bare = Pixel(At(spot));
+  engine::InstantiateOptions at;
+  at.position = Vector3(1.6f, 0, 0);
+  engine::GameObject* cloud = engine::TemplateRegistry::Of(w.engine()).Instantiate("poisonField", at);
+  ASSERT_NE(cloud, nullptr);
+  Draw();
+  const Color tinted = Pixel(At(spot));
+  EXPECT_GT(tinted.g - bare.g, 0.1f);
+  EXPECT_LT(tinted.r, bare.r);
+  w.engine().Destroy(cloud);
+  w.Steps(1);
+  Draw();
+  EXPECT_TRUE(Near(Pixel(At(spot)), bare));
 }
 
 // A dim bluish light and ambient (a night palette) darken the floor and the hero alike.

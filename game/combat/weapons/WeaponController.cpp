@@ -69,6 +69,7 @@ Projectile* WeaponController::Shoot(const std::string& type, const DamageObjectP
   if (!projectile) return nullptr;
   projectile->StartMovement(from, rotation);
   ShootEffects();
+  ShotFired.Raise(*this);
   return projectile;
 }
 

@@ -10,6 +10,8 @@
 //   (none: nothing, null) carries a copy of the damage from `from` along `rotation`; then the
 //   muzzle flash (the effect pools' MuzzleFlashName at MuzzleFlashPosition; skipped when
 //   missing) and the preset's ShootSound at the muzzle.
+//   Every shot that leaves (a projectile was made) raises the static ShotFired, so one
+//   listener (the run's summary) hears the shots of every weapon.
 // - A solid contact raises CollisionInvoked and logs "{weapon} collided with {other}" in red.
 // GunWeapon aims (laser on, turned to the target) and shoots with a spread; MeleeWeapon does
 // neither.
@@ -47,6 +49,7 @@ class WeaponController : public engine::Component {
   engine::Ref<WeaponLaser> Laser;
   engine::Ref<engine::GameObject> MuzzleFlashPosition;
   engine::Event<engine::GameObject*> CollisionInvoked;
+  static inline engine::Event<const WeaponController&> ShotFired;
   // Where the muzzle flash comes from (the holder's effect pools; none: no flash).
   EffectsPoolsManger* effectsPools = nullptr;
 

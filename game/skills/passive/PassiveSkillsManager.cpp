@@ -65,7 +65,11 @@ void PassiveSkillsManager::HandleEvent(UnitEvent unitEvent) {
 }
 
 void PassiveSkillsManager::Tick(float deltaTime) {
-  for (const auto& [name, skill] : Skills()) skill->Tick(deltaTime);
+  // A snapshot, since a tick may add or drop skills.
+  _ticking.clear();
+  for (const auto& [name, skill] : _skills) _ticking.push_back(skill);
+  for (const PassiveSkillPtr& skill : _ticking) skill->Tick(deltaTime);
+  _ticking.clear();
   for (auto it = _skills.end(); it != _skills.begin();) {
     --it;
     if (!it->second->IsActive()) {

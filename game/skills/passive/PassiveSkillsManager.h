@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/reactive/ScopedSubscription.h"
@@ -43,6 +44,7 @@ class PassiveSkillsManager : public IPassiveSkillsManager {
  private:
   engine::Ref<AbstractUnit> _unit;
   std::map<std::string, PassiveSkillPtr, std::less<>> _skills;
+  std::vector<PassiveSkillPtr> _ticking;  // kept: Tick's snapshot allocates nothing once grown
   engine::ScopedSubscription _eventsListeners;
   bool _isInited = false;
 };

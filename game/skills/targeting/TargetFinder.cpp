@@ -74,9 +74,16 @@ AbstractUnit* TargetFinder::Find() {
   CombatManager* combat = _combat.Get();
   AbstractUnit* finder = Finder();
   if (!combat || !finder) return nullptr;
-  std::vector<AbstractUnit*> candidates;
-  for (AbstractUnit* unit : combat->EnemyAround())
-    if (unit != finder && IsTargetValid(unit)) candidates.push_back(unit);
+  std::vector<AbstractUnit*>& candidates = _candidates;
+  candidates.clear();
+  // One captured reference, so the visitor fits in std::function's own room (no allocation).
+  struct Gather {
+    TargetFinder* self;
+    AbstractUnit* finder;
+  } gather{this, finder};
+  combat->ForEachEnemyAround([&gather](AbstractUnit* unit) {
+    if (unit != gather.finder && gather.self->IsTargetValid(unit)) gather.self->_candidates.push_back(unit);
+  });
   if (candidates.empty()) return nullptr;
 
   float depthRange = RangeSkillDepth;

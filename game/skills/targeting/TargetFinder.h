@@ -64,6 +64,7 @@ class TargetFinder : public IUnitFinder {
   bool _includeStates;
   std::vector<UNITSTATE> _states;
   engine::Ref<AbstractUnit> _target;
+  std::vector<AbstractUnit*> _candidates;  // kept, so a search allocates nothing once grown
 };
 
 }  // namespace game

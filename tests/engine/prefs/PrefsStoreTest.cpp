@@ -175,6 +175,33 @@ TEST_F(PrefsStoreTest, AFlushWritesAllChangesInOneTransactionAndNothingBefore) {
   EXPECT_EQ(store->CommittedFlushes(), 1u);
 }
 
+// Frames hand their changes to the writer without waiting; however the writer's commits fall
+// between them, the file ends as memory is once a wait has passed.
+TEST_F(PrefsStoreTest, ChangesHandedFrameAfterFrameEndAsMemoryIs) {
+  {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    for (int frame = 0; frame < 200; ++frame) {
+      store->SetInt("counter", frame);
+      store->SetInt("k" + std::to_string(frame % 7), frame);
+      if (frame % 5 == 0) store->DeleteKey("k" + std::to_string((frame + 3) % 7));
+      if (frame == 150) store->DeleteAll();
+      if (frame % 9 == 0) store->SetString("text", std::string(static_cast<std::size_t>(frame % 40), 'x'));
+      store->FlushInBackground();
+    }
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(store->PendingChanges(), 0u);
+  }
+  auto reopened = Open();
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->GetInt("counter"), 199);
+  // Frame 150 deleted everything; k0..k6 were set again by frames 193..199 and deleted by none after.
+  for (int frame = 193; frame < 200; ++frame) EXPECT_EQ(reopened->GetInt("k" + std::to_string(frame % 7)), frame);
+  EXPECT_EQ(reopened->GetString("text"), std::string(198 % 40, 'x'));
+  RawDb raw(DbPath());
+  EXPECT_EQ(raw.Rows(), 9);
+}
+
 TEST_F(PrefsStoreTest, DeletesReachTheFile) {
   auto store = Open();
   ASSERT_TRUE(store);
@@ -268,50 +295,58 @@ TEST_F(PrefsStoreTest, InMemoryStoreKeepsValuesWithoutAFile) {
 
 // A child writes frame k into several keys and flushes, frame after frame, and is killed
 // with SIGKILL at some point: the store must open and hold one whole frame, no older than the
-// last one the child reported as flushed.
+// last one the child reported as flushed. Either every frame waits for the disk, or the frames
+// hand their changes to the writer and only every tenth waits (as a level's start does).
 TEST_F(PrefsStoreTest, AKilledWriterLeavesTheLastCompletedFrame) {
   const char* keys[] = {"a", "b", "c", "d", "e"};
-  for (int round = 0; round < 3; ++round) {
-    SCOPED_TRACE(round);
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeFds[0]);
-      auto store = PrefsStore::OpenDirectory(dir.path());
-      if (!store) _exit(2);
-      for (int frame = store->GetInt("a") + 1;; ++frame) {
-        for (const char* key : keys) store->SetInt(key, frame);
-        store->SetString("text", "frame " + std::to_string(frame));
-        if (!store->Flush()) _exit(3);
-        if (write(pipeFds[1], &frame, sizeof frame) != sizeof frame) _exit(4);
+  for (int durableEvery : {1, 10}) {
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(testing::Message() << "waits every " << durableEvery << " frames, round " << round);
+      int pipeFds[2];
+      ASSERT_EQ(pipe(pipeFds), 0);
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(pipeFds[0]);
+        auto store = PrefsStore::OpenDirectory(dir.path());
+        if (!store) _exit(2);
+        for (int frame = store->GetInt("a") + 1;; ++frame) {
+          for (const char* key : keys) store->SetInt(key, frame);
+          store->SetString("text", "frame " + std::to_string(frame));
+          if (frame % durableEvery != 0) {
+            store->FlushInBackground();
+            continue;
+          }
+          if (!store->Flush()) _exit(3);
+          if (write(pipeFds[1], &frame, sizeof frame) != sizeof frame) _exit(4);
+        }
       }
-    }
-    close(pipeFds[1]);
-    int reported = 0;
-    int value = 0;
-    // Let it write a while (at least 20 frames), then kill it in the middle of its stream.
-    int first = 0;
-    while ((first == 0 || reported < first + 20) && read(pipeFds[0], &value, sizeof value) == sizeof value) {
-      reported = value;
-      if (first == 0) first = value;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * round));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
-    close(pipeFds[0]);
+      close(pipeFds[1]);
+      int reported = 0;
+      int value = 0;
+      // Let it write a while (at least 20 reports), then kill it in the middle of its stream.
+      int first = 0;
+      while ((first == 0 || reported < first + 20 * durableEvery) &&
+             read(pipeFds[0], &value, sizeof value) == sizeof value) {
+        reported = value;
+        if (first == 0) first = value;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * round));
+      kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      while (read(pipeFds[0], &value, sizeof value) == sizeof value) reported = value;
+      close(pipeFds[0]);
 
-    auto store = Open();
-    ASSERT_TRUE(store);
-    int frame = store->GetInt("a");
-    EXPECT_GE(frame, reported);
-    EXPECT_LE(frame, reported + 1);  // the flush in progress may have committed
-    for (const char* key : keys) EXPECT_EQ(store->GetInt(key), frame) << key;
-    EXPECT_EQ(store->GetString("text"), "frame " + std::to_string(frame));
+      auto store = Open();
+      ASSERT_TRUE(store);
+      int frame = store->GetInt("a");
+      EXPECT_GE(frame, reported);
+      EXPECT_LE(frame, reported + durableEvery);  // what was handed before the next wait may be in
+      for (const char* key : keys) EXPECT_EQ(store->GetInt(key), frame) << key;
+      EXPECT_EQ(store->GetString("text"), "frame " + std::to_string(frame));
+    }
   }
 }
 

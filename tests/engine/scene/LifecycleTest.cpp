@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,40 @@ TEST_F(LifecycleFixture, LookupsFindActiveObjectsByTypeNameAndTag) {
   EXPECT_EQ(E().FindWithTag("Player"), b);
   E().Destroy(a);
   EXPECT_EQ(E().Find("same"), b);  // pending objects are not found
+}
+
+// The kept search must see every change of the tree the way a fresh search does.
+TEST_F(LifecycleFixture, AKeptSearchFollowsEveryChangeOfTheTree) {
+  struct Found : Component {};
+  GameObject* parent = E().CreateGameObject("parent");
+  GameObject* child = E().CreateGameObject("child", true, &parent->transform());
+  Found* onChild = child->AddComponent<Found>();
+  GameObject* loose = E().CreateGameObject("loose", false);
+  loose->AddComponent<Found>();
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a component added", [&] { parent->AddComponent<Found>(); }},
+      {"the parent deactivated", [&] { parent->SetActive(false); }},
+      {"the parent activated", [&] { parent->SetActive(true); }},
+      {"the child re-parented under an inactive object", [&] { child->transform().SetParent(&loose->transform()); }},
+      {"the inactive object activated", [&] { loose->SetActive(true); }},
+      {"a component disabled", [&] { onChild->setEnabled(false); }},
+      {"a component enabled", [&] { onChild->setEnabled(true); }},
+      {"a component destroyed", [&] { E().Destroy(onChild); }},
+      {"an object made", [&] { E().CreateGameObject("late")->AddComponent<Found>(); }},
+      {"an object destroyed", [&] { E().Destroy(loose); }},
+      {"the destruction done", [&] { E().ProcessDestroyQueue(); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    for (bool includeInactive : {false, true}) (void)E().ObjectsOfType<Found>(includeInactive);  // kept before
+    change.apply();
+    for (bool includeInactive : {false, true})
+      EXPECT_EQ(E().ObjectsOfType<Found>(includeInactive), E().FindObjectsOfType<Found>(includeInactive));
+  }
 }
 
 TEST_F(LifecycleFixture, SurvivorsKeepTheirRoutinesAcrossASceneLoad) {

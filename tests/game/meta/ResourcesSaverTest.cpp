@@ -92,7 +92,8 @@ TEST_F(ResourcesSaverTest, ValuesAreWrittenOnTheFrameAfterAChangeAndReadBackByTh
     run.Frame();
     EXPECT_EQ(engine::EncryptedPrefs::GetInt("currentGameLevelIndex1_GLOBAL_V1"), 3);
     EXPECT_EQ(engine::EncryptedPrefs::GetInt("softCoins_GLOBAL_V1"), 110);  // one write of the last value
-    EXPECT_EQ(run.Prefs().Store().PendingChanges(), 0u);  // and on disk at the end of that frame
+    run.Prefs().Store().Flush();  // the frame handed them to the writer; wait for the disk
+    EXPECT_EQ(run.Prefs().Store().PendingChanges(), 0u);
   }
   {
     GameRun run(dir);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,59 +98,74 @@ TEST_F(FightTacticsTest, ACoveredOrHiddenWidgetIsNotPressed) {
   EXPECT_EQ(counter->downs, 1);
 }
 
+// The fight's skill buttons on a shown input screen, the families named by the test, and the
+// tactic that reads them; `presses` records every action pressed.
+struct SkillButtonsWorld {
+  combat_test::CombatTestWorld w;
+  testing_support::UiDriver ui{w.units.world};
+  game::FightView view;
+  game::InputScreen* screen = nullptr;
+  std::vector<std::string> presses;
+  engine::EventToken token = 0;
+  std::unique_ptr<game::ScriptedTouch> touch;
+  game::SkillButtonsTactic tactic;
+
+  explicit SkillButtonsWorld(const std::vector<std::string>& families) {
+    w.Stage();
+    view.hero = w.Hero();
+    view.target = w.Enemy({-0.8f, 0, 0});
+    view.dx = -0.8f;
+    w.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
+    engine::RectTransform* root = engine::RectTransform::Create("UIRoot", ui.MakeCanvas("UI"));
+    root->StretchToParent();
+    engine::RectTransform* page = engine::RectTransform::Create("InputScreen", root);
+    page->StretchToParent();
+    screen = page->gameObject().AddComponent<game::InputScreen>();
+    w.engine().CreateGameObject("UIObject")->AddComponent<game::UI>()->ui =
+        root->gameObject().AddComponent<game::UIScreen>();
+    screen->SetIsShow(true);
+    std::vector<game::SkillButtonData> skills;
+    for (const std::string& f : families) skills.push_back({"", Available(f)});
+    screen->InitAbilities({"", Available("Attack")}, skills);
+    token = game::InputManager::onInputEvent.Add([this](const std::string& action, game::BUTTONSTATE state) {
+      if (state == game::BUTTONSTATE::PRESS) presses.push_back(action);
+    });
+    touch = std::make_unique<game::ScriptedTouch>(w.engine());
+    view.touch = touch.get();
+    w.Steps(1);
+  }
+  ~SkillButtonsWorld() {
+    tactic.Release(*touch);
+    game::InputManager::onInputEvent.Remove(token);
+  }
+  static game::InvokedSkillResponse Available(const std::string& family) {
+    return game::InvokedSkillResponse(family, 0, game::SkillResponseType::Available);
+  }
+  void Play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      tactic.Act(view);
+      w.Steps(1);
+    }
+  }
+};
+
 // The skill buttons as the fight shows them, read by the tactic only through their looks:
 // it taps the ready ones in turn and leaves a button alone while it cools down, while its
 // condition overlay shows and while it is hidden.
 TEST(SkillButtonsTacticTest, TapsEveryReadySkillButtonInTurnAndNoneThatIsNotReady) {
   using game::InvokedSkillResponse;
   using game::SkillResponseType;
-  combat_test::CombatTestWorld w;
-  testing_support::UiDriver ui{w.units.world};
-  w.Stage();
-  game::FightView view;
-  view.hero = w.Hero();
-  view.target = w.Enemy({-0.8f, 0, 0});
-  view.dx = -0.8f;
-  w.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
-  engine::RectTransform* root = engine::RectTransform::Create("UIRoot", ui.MakeCanvas("UI"));
-  root->StretchToParent();
-  engine::RectTransform* page = engine::RectTransform::Create("InputScreen", root);
-  page->StretchToParent();
-  auto* screen = page->gameObject().AddComponent<game::InputScreen>();
-  w.engine().CreateGameObject("UIObject")->AddComponent<game::UI>()->ui =
-      root->gameObject().AddComponent<game::UIScreen>();
-  screen->SetIsShow(true);
-  auto available = [](const std::string& f) { return InvokedSkillResponse(f, 0, SkillResponseType::Available); };
-  screen->InitAbilities({"", available("Attack")}, {{"", available("First")},
-                                                    {"", available("Cooling")},
-                                                    {"", available("Locked")},
-                                                    {"", available("Hidden")},
-                                                    {"", available("Last")}});
-  screen->HandleSkillResponse(InvokedSkillResponse("Cooling", 8, SkillResponseType::SuccessUsage));
-  screen->HandleSkillResponse(InvokedSkillResponse("Locked", 0, SkillResponseType::ErrorCondition));
-  ui.Find("HiddenButton")->SetActive(false);
-  std::vector<std::string> presses;
-  const engine::EventToken token = game::InputManager::onInputEvent.Add(
-      [&presses](const std::string& action, game::BUTTONSTATE state) {
-        if (state == game::BUTTONSTATE::PRESS) presses.push_back(action);
-      });
-  game::ScriptedTouch touch(w.engine());
-  view.touch = &touch;
-  game::SkillButtonsTactic tactic;
-  w.Steps(1);
-
-  auto play = [&](int frames) {
-    for (int i = 0; i < frames; ++i) {
-      tactic.Act(view);
-      w.Steps(1);
-    }
-  };
-  play(390);  // 7.8 s at 0.02 s a frame: "Cooling" is still cooling down
+  SkillButtonsWorld f({"First", "Cooling", "Locked", "Hidden", "Last"});
+  f.screen->HandleSkillResponse(InvokedSkillResponse("Cooling", 8, SkillResponseType::SuccessUsage));
+  f.screen->HandleSkillResponse(InvokedSkillResponse("Locked", 0, SkillResponseType::ErrorCondition));
+  f.ui.Find("HiddenButton")->SetActive(false);
+  const std::vector<std::string>& presses = f.presses;
+  f.Play(390);  // 7.8 s at 0.02 s a frame: "Cooling" is still cooling down
   ASSERT_GE(presses.size(), 4u);
   for (std::size_t i = 0; i < presses.size(); ++i)
     EXPECT_EQ(presses[i], i % 2 == 0 ? "First" : "Last") << "press " << i;
   const std::size_t before = presses.size();
-  play(200);
+  f.Play(200);
   const auto cooling = std::find(presses.begin() + static_cast<std::ptrdiff_t>(before), presses.end(), "Cooling");
   ASSERT_NE(cooling, presses.end()) << "back once its cooldown ran out";
   ASSERT_NE(cooling + 1, presses.end());
@@ -157,8 +173,23 @@ TEST(SkillButtonsTacticTest, TapsEveryReadySkillButtonInTurnAndNoneThatIsNotRead
   EXPECT_EQ(*(cooling + 1), "Last");
   for (const char* never : {"Locked", "Hidden", "Attack"})
     EXPECT_EQ(std::count(presses.begin(), presses.end(), never), 0) << never;
-  tactic.Release(touch);
-  game::InputManager::onInputEvent.Remove(token);
+}
+
+// The "Ultimate" button is tapped as soon as it lights up, whoever's turn it is.
+TEST(SkillButtonsTacticTest, TheUltimateGoesFirstOnceItLightsUp) {
+  using game::InvokedSkillResponse;
+  using game::SkillResponseType;
+  SkillButtonsWorld f({"First", "Second", "Ultimate", "Last"});
+  f.screen->HandleSkillResponse(InvokedSkillResponse("Ultimate", 0, SkillResponseType::ErrorCondition));
+  f.Play(100);  // First, Second, Last, First ...
+  ASSERT_GE(f.presses.size(), 3u);
+  EXPECT_EQ(std::count(f.presses.begin(), f.presses.end(), "Ultimate"), 0);
+  const std::string last = f.presses.back();
+  f.screen->HandleSkillResponse(InvokedSkillResponse("Ultimate", 0, SkillResponseType::Available));
+  const std::size_t before = f.presses.size();
+  f.Play(40);
+  ASSERT_GT(f.presses.size(), before);
+  EXPECT_EQ(f.presses[before], "Ultimate") << "after " << last;
 }
 
 }  // namespace

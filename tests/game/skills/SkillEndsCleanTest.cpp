@@ -15,6 +15,10 @@
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/melee/AttackSkillModel.h"
+#include "game/combat/weapons/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponsDatabase.h"
+#include "game/combat/weapons/WeaponsManager.h"
+#include "game/skills/throw/ThrowTemplates.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
@@ -110,6 +114,23 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          return Content(f, "hero_air_combo");
        },
        [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::PRESS); }, 4, 0.7f},
+      {"taunt (node graph)", [](SkillWorld& f) { return Content(f, "hero_taunt"); }},
+      {"poison potion", [](SkillWorld& f) {
+         game::ThrowTemplates::Register(f.w.engine(), nullptr);
+         return Content(f, "hero_poison_potion");
+       }},
+      {"quick shots", [](SkillWorld& f) {
+         game::WeaponTemplates::Register(f.w.engine());
+         f.w.Enemy({-3, 0, 0});
+         return Content(f, "hero_quick_shots");
+       }},
+      {"weapon interaction", [](SkillWorld& f) {
+         game::WeaponTemplates::Register(f.w.engine());
+         game::WeaponsDatabase weapons;
+         weapons.LoadFile(game::WeaponsDatabase::DefaultContentPath());
+         f.hero->gameObject().GetComponent<game::WeaponsManager>()->EquipWeapon(weapons.Find("pistol"));
+         return Content(f, "hero_weapon_interaction");
+       }},
       {"ultimate", [](SkillWorld& f) {
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          return Content(f, "hero_ultimate");

@@ -228,6 +228,7 @@ TEST_F(SkillLevelUpSaveTest, BoughtLevelsAndTheirCoinsSurviveARestartAndAFailedW
     ASSERT_TRUE(run.service->TryLevelUpSkillForCoins(S::Evasion));
     ASSERT_TRUE(run.service->TryLevelUpSkillForCoins(S::AirCombo));
     run.Frame();
+    EXPECT_TRUE(run.Prefs().Store().Flush());  // the frame handed them to the writer; wait for the disk
     EXPECT_EQ(run.Prefs().Store().PendingChanges(), 0u);
     EXPECT_EQ(engine::EncryptedPrefs::GetInt("Evasion_SKILLS_V1"), 1);
     EXPECT_EQ(engine::EncryptedPrefs::GetInt("AirCombo_SKILLS_V1"), 1);
@@ -248,6 +249,7 @@ TEST_F(SkillLevelUpSaveTest, BoughtLevelsAndTheirCoinsSurviveARestartAndAFailedW
     ASSERT_TRUE(run.service->TryLevelUpSkillForCoins(S::AirCombo));
     EXPECT_EQ(run.Coins(), 400);
     run.Frame();
+    EXPECT_FALSE(run.Prefs().Store().Flush());
     EXPECT_GT(run.Prefs().Store().PendingChanges(), 0u);
     EXPECT_TRUE(run.log().Contains(engine::LogType::Error, "could not be written"));
   }

@@ -1,0 +1,172 @@
+// A steady fight frame allocates nothing: a hero that never runs out of health among enemies
+// made by the unit factory, under their behaviour trees, frame after frame. This executable
+// replaces the allocator so it can count (only on the test's thread, only while armed); on a
+// failure it names the frame phase of every allocation and the call stack of the first one,
+// so whoever added the per-frame allocation can find it.
+
+#include <execinfo.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "game/assembly/PlayerController.h"
+#include "game/assembly/TestScene.h"
+#include "game/assembly/UnitFactory.h"
+#include "game/assembly/UnitPreset.h"
+#include "game/enemies/EnemyController.h"
+#include "game/units/PlayerMovement.h"
+#include "game/units/UnitUtility.h"
+#include "tests/game/combat/CombatTestWorld.h"
+
+namespace {
+
+// The frame's phases as the engine names them (Engine::phaseTrace), then "outside a frame".
+constexpr std::array<const char*, 15> kPhases = {
+    "Input",    "FixedSteps", "FixedUpdate", "PhysicsStepRoutines", "PhysicsStep",         "Update",
+    "Routines", "Animators",  "LateUpdate",  "Tweens",              "Draw",                "EndOfFrame",
+    "DeferredDestruction",    "Flush",       "outside a frame"};
+constexpr std::size_t kOutside = kPhases.size() - 1;
+
+thread_local bool t_armed = false;
+thread_local std::size_t t_phase = kOutside;
+thread_local std::array<long long, kPhases.size()> t_counts{};
+thread_local bool t_inside = false;
+
+// The distinct call stacks that allocated (the first few of them), with their counts.
+struct Site {
+  void* stack[28];
+  int depth = 0;
+  long long count = 0;
+};
+thread_local std::array<Site, 6> t_sites;
+thread_local std::size_t t_siteCount = 0;
+
+void Count() {
+  if (!t_armed || t_inside) return;
+  t_inside = true;
+  ++t_counts[t_phase];
+  Site here;
+  here.depth = backtrace(here.stack, 28);
+  bool known = false;
+  for (std::size_t i = 0; i < t_siteCount && !known; ++i) {
+    Site& s = t_sites[i];
+    if (s.depth == here.depth && std::memcmp(s.stack, here.stack, sizeof(void*) * static_cast<std::size_t>(here.depth)) == 0) {
+      ++s.count;
+      known = true;
+    }
+  }
+  if (!known && t_siteCount < t_sites.size()) {
+    here.count = 1;
+    t_sites[t_siteCount++] = here;
+  }
+  t_inside = false;
+}
+
+}  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  Count();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  Count();
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  Count();
+  return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+  Count();
+  return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace game;
+
+class SteadyFightFrameTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    void* warm[1];
+    backtrace(warm, 1);  // its first call loads what it needs; not during a count
+    engine::Engine& e = w.engine();
+    const int n = GetParam();
+    const float half = 2.0f + 1.5f * static_cast<float>(n) / 2.0f;
+    TestScene::MakeBlock(e, "Floor", UnitUtils::EnvironmentLayerName(), {0, -0.5f, 0}, {2 * half + 4, 1, 4});
+    UnitTemplateSettings heroSettings = UnitTemplateSettings::Load("hero");
+    for (auto& level : heroSettings.changableStats.statsForEachLevel) level.baseHealth = 1e9f;
+    hero = TestScene::MakeUnit<PlayerController, PlayerMovement>(e, "Hero", heroSettings, {0, 0, 0}, DIRECTION::Right);
+    hero->gameObject().AddComponent<PlayerCombatManager>()->BuildReactions();
+    combat_test::CombatTestWorld::Arm(hero);
+    auto* factory = e.CreateGameObject("Factory")->AddComponent<UnitFactory>();
+    const UnitPreset preset = UnitPreset::Load("melee_enemy");
+    for (int i = 0; i < n; ++i) {
+      const float side = i % 2 == 0 ? -1.0f : 1.0f;
+      const float x = side * (2.0f + 1.5f * static_cast<float>(i / 2));
+      auto* enemy = dynamic_cast<EnemyController*>(
+          factory->CreateUnit(preset, {x, 0, 0.2f * static_cast<float>(i % 5) - 0.4f}, true));
+      ASSERT_TRUE(enemy);
+      enemy->UnitTarget(hero);
+    }
+    e.phaseTrace = [](std::string_view phase) {
+      for (std::size_t i = 0; i < kOutside; ++i)
+        if (phase == kPhases[i]) t_phase = i;
+    };
+  }
+
+  // Runs `frames` frames counting allocations; "" when there were none, else what and where.
+  std::string CountedFrames(int frames) {
+    t_counts.fill(0);
+    t_siteCount = 0;
+    t_armed = true;
+    for (int i = 0; i < frames; ++i) {
+      t_phase = kOutside;
+      w.Steps(1);
+    }
+    t_armed = false;
+    t_phase = kOutside;
+    std::string report;
+    for (std::size_t i = 0; i < kPhases.size(); ++i)
+      if (t_counts[i] > 0) report += std::to_string(t_counts[i]) + " in " + kPhases[i] + "; ";
+    for (std::size_t i = 0; i < t_siteCount; ++i) {
+      const Site& site = t_sites[i];
+      report += "\n" + std::to_string(site.count) + " from:\n";
+      if (char** names = backtrace_symbols(site.stack, site.depth)) {
+        for (int k = 3; k < site.depth; ++k) report += std::string("  ") + names[k] + "\n";  // below the allocator
+        std::free(names);
+      }
+    }
+    return report;
+  }
+
+  combat_test::CombatTestWorld w;
+  PlayerController* hero = nullptr;
+};
+
+// Off until the enemies' per-frame lists (EnemyManager's active and attacking lists) and the
+// hit's copies keep their storage; run it with --gtest_also_run_disabled_tests to see what
+// still allocates and from where.
+TEST_P(SteadyFightFrameTest, DISABLED_AllocatesNothing) {
+  w.Steps(200);  // settle on the floor, take the first turns, grow every kept buffer
+  EXPECT_EQ(CountedFrames(120), "") << "allocations in " << GetParam() << "-enemy fight frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, SteadyFightFrameTest, ::testing::Values(10, 100));
+
+}  // namespace
