@@ -1,15 +1,20 @@
 #include "game/skills/magic/MagicJumpController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/skills/magic/MagicJumpSkillModel.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 
@@ -47,6 +52,15 @@ engine::Vector3 MagicJumpController::TargetPositionWithSpeed(float remaining) {
   if (movement && movement->movementSpeed != 0) {
     const float facing = static_cast<float>(static_cast<int>(movement->Direction()));
     point.x += movement->move.runSpeed * facing * rootMotionFix * remaining;
+  }
+  // The landing puts the unit exactly there, through any wall: it never leads past the level.
+  AbstractUnit* self = gameObject().GetComponent<AbstractUnit>();
+  if (IGameBordersService* borders = self ? self->GameBordersService() : nullptr) {
+    const engine::Vector2 axis = borders->HorizontalAxis();
+    const float margin = self->CapsuleScaledRadius();
+    const float low = std::min(axis.x, axis.y) + margin;
+    const float high = std::max(axis.x, axis.y) - margin;
+    if (axis.x != axis.y && low <= high) point.x = std::clamp(point.x, low, high);
   }
   return point;
 }
@@ -137,15 +151,33 @@ engine::Routine MagicJumpController::GrowAim(MagicJumpController* self, float du
   if (engine::GameObject* aim = self->aimObject.Get()) aim->transform().setLocalScale(self->currentAimScale);
 }
 
+// `to` with its x held short of a stage wall between the unit's x and it (at body height), so
+// the flight, which moves the body directly, never carries the unit through a wall.
+engine::Vector3 MagicJumpController::ShortOfWalls(const engine::Vector3& from, engine::Vector3 to) const {
+  const float dx = to.x - from.x;
+  if (std::fabs(dx) < 1e-5f) return to;
+  AbstractUnit* unit = gameObject().GetComponent<AbstractUnit>();
+  const float radius = unit ? unit->CapsuleScaledRadius() : 0.0f;
+  const engine::Vector3 origin(from.x, from.y + 0.5f, from.z);
+  const engine::Vector3 direction(dx > 0 ? 1.0f : -1.0f, 0, 0);
+  engine::RaycastHit hit;
+  const int stage = UnitUtils::StageLayer();
+  if (stage >= 0 && engine::Physics::Raycast(origin, direction, hit, std::fabs(dx) + radius, 1 << stage))
+    to.x = from.x + direction.x * std::max(0.0f, hit.distance - radius);
+  return to;
+}
+
 // The flight has come down: the marker hides and the unit stands on the landing point.
 void MagicJumpController::Finish() {
   if (engine::GameObject* aim = aimObject.Get()) aim->SetActive(false);
   AbstractUnit* unit = gameObject().GetComponent<AbstractUnit>();
   engine::Rigidbody* rb = unit ? unit->Rb() : nullptr;
+  const engine::Vector3 at = rb ? rb->position() : transform().position();
+  const engine::Vector3 landing = ShortOfWalls(at, targetPositionCalculated);
   if (rb)
-    rb->MovePosition(targetPositionCalculated);
+    rb->MovePosition(landing);
   else
-    transform().setPosition(targetPositionCalculated);
+    transform().setPosition(landing);
 }
 
 void MagicJumpController::StopJump() {
@@ -164,7 +196,8 @@ void MagicJumpController::Update() {
   const engine::Vector3 to = targetPosition - at;
   const float step = speed * engine::Time::deltaTime();
   const float distance = to.Magnitude();
-  const engine::Vector3 next = distance <= step || distance <= 0 ? targetPosition : at + to * (step / distance);
+  const engine::Vector3 next =
+      ShortOfWalls(at, distance <= step || distance <= 0 ? targetPosition : at + to * (step / distance));
   if (rb)
     rb->MovePosition(next);
   else

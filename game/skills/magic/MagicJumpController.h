@@ -19,7 +19,9 @@
 //   speed x frame time; after the frame's updates the marker sits on the landing point.
 // - TargetPosition: the target's position + targetOffset, mirrored (x -1) when the target
 //   lies at a larger x than the unit. TargetPositionWithSpeed(t): that point, led along x by
-//   the target unit's run speed x its facing x rootMotionFix x t while the target moves.
+//   the target unit's run speed x its facing x rootMotionFix x t while the target moves, and
+//   kept inside the level's horizontal range (the unit's radius from its ends).
+// - The flight moves the body directly, so it stops short of a stage wall in its way.
 // - StopJump, or the controller disabled: the flight ends where it is and the marker hides;
 //   a later Jump is accepted. A target destroyed mid-flight leaves its last position.
 
@@ -79,6 +81,7 @@ class MagicJumpController : public engine::Component {
                                  engine::Vector3 point);
   static engine::Routine GrowAim(MagicJumpController* self, float duration);
   void Finish();
+  engine::Vector3 ShortOfWalls(const engine::Vector3& from, engine::Vector3 to) const;
   AbstractUnit* TargetUnit() const;
 
   engine::Ref<engine::GameObject> aimObject;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "game/foundation/utility/IGameBordersService.h"
 #include "game/skills/magic/MagicJumpController.h"
 #include "game/skills/magic/MagicJumpSkill.h"
 #include "game/units/SimpleBlobShadow.h"
@@ -89,6 +90,26 @@ TEST(MagicJumpSkillTest, AnInterruptedJumpIsVulnerableAtOnceWhileTheFlightGoesOn
   m.w.Steps(40);
   EXPECT_FALSE(skill->Controller()->IsJumping());
   EXPECT_NEAR(m.hero->transform().position().x, -4 + m.hero->CapsuleScaledRadius() + m.dummy()->CapsuleScaledRadius(), 0.15f);
+}
+
+class NearBorders : public IGameBordersService {
+ public:
+  engine::Vector2 HorizontalAxis() const override { return {10, -5}; }  // the right end at x = -5
+  engine::Vector2 VerticalAxis() const override { return {-2, 2}; }
+  void SetVerticalAxis(engine::Vector2) override {}
+  void InitLevel(std::shared_ptr<ILevelManager>) override {}
+};
+
+TEST(MagicJumpSkillTest, ALedLandingStaysInsideTheLevel) {
+  NearBorders borders;
+  MeleeWorld m({{-4, 0, 0}});
+  m.hero->Construct(&borders);
+  m.dummy()->Movement()->Direction(DIRECTION::Right);  // running toward the right end
+  m.dummy()->Movement()->movementSpeed = 1;
+  MagicJumpSkill* skill = Jump(m);
+  ASSERT_TRUE(skill->IsAvailable());
+  m.Run(skill, {}, 100);
+  EXPECT_GE(m.hero->transform().position().x, -5 + m.hero->CapsuleScaledRadius() - 1e-3f);  // led to -6.8 unclamped
 }
 
 TEST(MagicJumpSkillTest, AStoppedControllerTakesTheNextJump) {
