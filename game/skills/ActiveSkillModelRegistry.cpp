@@ -1,8 +1,11 @@
 #include "game/skills/ActiveSkillModelRegistry.h"
 
 #include "engine/core/Debug.h"
+#include "game/combat/DamageCatalogue.h"
 #include "game/combat/DamageObjectJson.h"
+#include "game/skills/air/AirLauncherAttackSkillModel.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
+#include "game/skills/continuous/ContiniousAttacksSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
 #include "game/skills/fatality/FatalityLauncherModel.h"
 #include "game/skills/fatality/FatalitySkillModel.h"
@@ -10,7 +13,11 @@
 #include "game/skills/fatality/WebFlipStrikeSkillModel.h"
 #include "game/skills/graph/TestSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
+#include "game/skills/jump/JumpAndHitSkillModel.h"
+#include "game/skills/magic/MagicJumpSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
+#include "game/skills/rage/RageRunSkillModel.h"
+#include "game/skills/splash/SplashSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/throw/AbstractThrowSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
@@ -133,22 +140,46 @@ bool ActiveSkillModelRegistry::ReadCombo(const engine::Json& node, std::string_v
   return true;
 }
 
-bool ActiveSkillModelRegistry::ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
-                                           engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  return AnimatorTriggerInfo::JsonFields().ReadFields(value, out, reader);
-}
-
 bool ActiveSkillModelRegistry::ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
                                        engine::JsonReader& reader) {
   const engine::Json* value = engine::JsonReader::Member(node, member);
   if (!value || value->is_null()) return true;
   auto scope = reader.EnterMember(member);
+  if (value->is_string()) {
+    const DamageObject* hit = DamageCatalogue::Default().Get(value->get<std::string>());
+    if (!hit) return reader.Fail("the name of a configured hit", value);
+    out = DamageObject::Copy(hit);
+    return true;
+  }
   DamageObjectPtr hit = DamageObjectJson::Read(*value, reader);
   if (!hit) return false;
   out = std::move(hit);
+  return true;
+}
+
+bool ActiveSkillModelRegistry::ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
+                                           engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  AnimatorTriggerInfo read;
+  if (!AnimatorTriggerInfo::JsonFields().ReadFields(value, read, reader)) return false;
+  out = std::move(read);
+  return true;
+}
+
+bool ActiveSkillModelRegistry::ReadTriggers(const engine::Json& node, std::string_view member,
+                                            std::vector<AnimatorTriggerInfo>& out, engine::JsonReader& reader) {
+  const engine::Json* value = engine::JsonReader::Member(node, member);
+  if (!value || value->is_null()) return true;
+  auto scope = reader.EnterMember(member);
+  if (!value->is_array()) return reader.Fail("an array of animator triggers", value);
+  std::vector<AnimatorTriggerInfo> read(value->size());
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    auto entry = reader.EnterIndex(i);
+    if (!AnimatorTriggerInfo::JsonFields().ReadFields(&(*value)[i], read[i], reader)) return false;
+  }
+  out = std::move(read);
   return true;
 }
 
@@ -166,6 +197,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   AttackSkillModel::Register(registry);
   PowerStrikeSkillModel::Register(registry);
   AirLauncherSkillModel::Register(registry);
+  AirLauncherAttackSkillModel::Register(registry);
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
@@ -178,6 +210,11 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   WebShootSkillModel::Register(registry);
   WebThrowSkillModel::Register(registry);
   WebYankSkillModel::Register(registry);
+  ContiniousAttacksSkillModel::Register(registry);
+  JumpAndHitSkillModel::Register(registry);
+  MagicJumpSkillModel::Register(registry);
+  RageRunSkillModel::Register(registry);
+  SplashSkillModel::Register(registry);
   TestSkillModel::Register(registry);
   ThrowPoisonSkillModel::Register(registry);
   ThrowGrenadeSkillModel::Register(registry);

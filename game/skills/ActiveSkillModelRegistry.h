@@ -28,6 +28,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
+#include "game/combat/DamageObject.h"
 #include "game/core/ActiveSkillModel.h"
 #include "game/combat/DamageObject.h"
 #include "game/skills/ComboModel.h"
@@ -62,12 +63,16 @@ class ActiveSkillModelRegistry {
   // A combo member (the ComboModel form); absent or null keeps `out`.
   static bool ReadCombo(const engine::Json& node, std::string_view member, ComboModelPtr& out,
                         engine::JsonReader& reader);
-  // An animator trigger member {"parameterName", "parameterValue"}; absent or null keeps `out`.
-  static bool ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
-                          engine::JsonReader& reader);
-  // A hit description member (the DamageObjectJson form); absent or null keeps `out`.
+  // A hit member: the name of a configured hit (content/combat/hits.json), copied, or an
+  // inline hit; absent or null keeps `out`.
   static bool ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
                       engine::JsonReader& reader);
+  // An animator trigger member ({"parameterName", "parameterValue"}); absent or null keeps `out`.
+  static bool ReadTrigger(const engine::Json& node, std::string_view member, AnimatorTriggerInfo& out,
+                          engine::JsonReader& reader);
+  // An array of animator triggers; absent or null keeps `out`.
+  static bool ReadTriggers(const engine::Json& node, std::string_view member, std::vector<AnimatorTriggerInfo>& out,
+                           engine::JsonReader& reader);
 
   static ActiveSkillModelRegistry& Default();
 

@@ -161,10 +161,12 @@ void InputScreen::BuildControls() {
   buttons.emplace_back(MakeButton(page, "DefendButton", InputManager::DEFEND, "icon_defend", Vector2(-300, 600), 200));
   for (std::size_t i = 1; i < buttons.size(); ++i) Caption(*buttons[i].Get());
   // The skill slots from the bottom-right corner, nearest the right thumb first: above and
-  // left of Jump, then a column further left, over Defend, and the top row last.
-  static constexpr Vector2 kSlots[SlotCount] = {{-620, 470},  {-900, 190}, {-900, 470},
-                                                {-620, 750},  {-300, 880}, {-900, 750},
-                                                {-1180, 470}, {-1180, 750}, {-1180, 190}};
+  // left of Jump, then a column further left, over Defend, and the top row last; then the
+  // row along the top edge and the space above the joystick.
+  static constexpr Vector2 kSlots[SlotCount] = {{-620, 470},  {-900, 190},  {-900, 470},  {-620, 750},
+                                                {-300, 880},  {-900, 750},  {-1180, 470}, {-1180, 750},
+                                                {-1180, 190}, {-620, 980},  {-900, 980},  {-1180, 980},
+                                                {-1460, 750}, {-1460, 980}, {-1740, 750}};
   slotsForSkills.clear();
   for (std::size_t i = 0; i < SlotCount; ++i)
     slotsForSkills.emplace_back(

@@ -13,7 +13,7 @@
 //   "AttackButton", "JumpButton" and "DefendButton".
 // - Skills: the attack button is the "Attack" family's SkillButton; InitAbilities lays out
 //   one SkillButton per further family, in the order given, in the slots "SkillSlot0" to
-//   "SkillSlot8" around Attack, Jump and Defend (nearest the thumb first), rebuilt on every
+//   "SkillSlot14" around Attack, Jump and Defend (nearest the thumb first), rebuilt on every
 //   call. A family past the last slot gets no button and an error in the log, once per
 //   family. HandleSkillResponse hands a response to every skill button, then the attack
 //   button (each takes only its own family's). A skill button is named after its family
@@ -45,7 +45,7 @@ namespace game {
 class InputScreen : public CachedTransitionScreen {
  public:
   static constexpr float JoystickSize = 400.0f;
-  static constexpr std::size_t SlotCount = 9;
+  static constexpr std::size_t SlotCount = 15;
   static constexpr float SlotSize = 180.0f;
 
   InputScreen() { wantsLateUpdate = true; }

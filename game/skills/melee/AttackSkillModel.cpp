@@ -38,19 +38,7 @@ bool AttackSkillModel::ReadFields(const engine::Json& node, AttackSkillModel& mo
 
 bool AttackSkillModel::ReadHit(const engine::Json& node, std::string_view member, DamageObjectPtr& out,
                                engine::JsonReader& reader) {
-  const engine::Json* value = engine::JsonReader::Member(node, member);
-  if (!value || value->is_null()) return true;
-  auto scope = reader.EnterMember(member);
-  if (value->is_string()) {
-    const DamageObject* hit = DamageCatalogue::Default().Get(value->get<std::string>());
-    if (!hit) return reader.Fail("the name of a configured hit", value);
-    out = DamageObject::Copy(hit);
-    return true;
-  }
-  DamageObjectPtr hit = DamageObjectJson::Read(*value, reader);
-  if (!hit) return false;
-  out = std::move(hit);
-  return true;
+  return ActiveSkillModelRegistry::ReadHit(node, member, out, reader);
 }
 
 std::shared_ptr<AttackSkillModel> AttackSkillModel::Load(const std::string& path) {

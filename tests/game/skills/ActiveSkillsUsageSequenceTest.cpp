@@ -189,8 +189,9 @@ TEST(ActiveSkillsUsageSequenceContentTest, TheGamesRulesLoadCleanly) {
                          game::ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath(game::ContentFiles::SkillModels))));
   EXPECT_EQ(world.log().Count(engine::LogType::Error), 0);
   const auto* attack = rules.GetSequence("Attack");
-  ASSERT_TRUE(attack && attack->size() == 2);
-  EXPECT_EQ(attack->front()->SkillName(), "GroundedAttack_skill_GroundedAttackSkillModel");
+  ASSERT_TRUE(attack && attack->size() == 3);
+  EXPECT_EQ(attack->front()->SkillName(), "AirCombo1_skill_AirLauncherAttackSkillModel");
+  EXPECT_EQ((*attack)[1]->SkillName(), "GroundedAttack_skill_GroundedAttackSkillModel");
   EXPECT_EQ(attack->back()->SkillName(), "HeroMeleeCombo_skill_AttackSkillModel");
   for (const auto& model : *attack) {
     EXPECT_EQ(model->skillFamily, "Attack");
@@ -221,9 +222,9 @@ TEST(ActiveSkillsUsageSequenceContentTest, OneModelFileIsOneModelWhereverItIsNam
   const game::UnitPreset hero = game::UnitPreset::Load("../../config/playerUnit");
   ASSERT_FALSE(hero.skills.activeSkills.empty());
   const auto* attack = game::ActiveSkillsUsageSequence::Default()->GetSequence("Attack");
-  ASSERT_TRUE(attack && !attack->empty());
+  ASSERT_TRUE(attack && attack->size() == 3);
   EXPECT_EQ(hero.skills.activeSkills.back().skillModel.get(), attack->back().get()) << "the melee combo";
-  EXPECT_EQ(hero.skills.activeSkills.front().skillModel.get(), attack->front().get()) << "the grounded attack";
+  EXPECT_EQ(hero.skills.activeSkills.front().skillModel.get(), (*attack)[1].get()) << "the grounded attack";
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include "engine/core/ContentRoot.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/combat/LongAttackController.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
@@ -58,6 +60,20 @@ game::IActiveSkill* WebFollowUp(SkillWorld& f, const std::string& name) {
   game::IActiveSkill* skill = Content(f, name);
   if (auto* web = dynamic_cast<game::IWebSkill*>(skill)) web->SetTarget(enemy);
   return skill;
+// An enemy in front, thrown into the air by the hero's launcher (which has ended by now).
+void LaunchEnemy(SkillWorld& f) {
+  game::UnitReactionSettings& reactions = f.w.provider.reactions;
+  reactions.enemyAirLaunch = game::AnimatorTriggerInfo("AirLaunch", 0);
+  reactions.airLaunchData.curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  reactions.airLaunchData.valueScaler = 3;
+  game::DummyEnemy* enemy = f.w.Enemy({-1.2f, 0, 0});
+  combat_test::CombatTestWorld::Arm(f.hero);
+  combat_test::CombatTestWorld::Arm(enemy);
+  game::CombatRolls::Script(std::deque<int>(200, 99));
+  f.w.Steps(2);
+  game::IActiveSkill* launcher = Content(f, "hero_air_launcher");
+  launcher->Use();
+  f.w.Steps(31);
 }
 
 const std::vector<SkillEndsCleanCase>& Cases() {
@@ -96,6 +112,33 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.w.Enemy({-4, 0, 0});
          return Content(f, "hero_web_shoot");
        }},
+      {"continuous attacks", [](SkillWorld& f) {
+         f.w.Enemy({-1.2f, 0, 0});
+         return Content(f, "hero_continuous_attacks");
+       }, nullptr, 3, 0.5f},
+      {"jump and hit", [](SkillWorld& f) {
+         f.w.Enemy({-3.5f, 0, 0});
+         return Content(f, "hero_jump_and_hit");
+       }, nullptr, 3, 0.4f},
+      {"magic jump", [](SkillWorld& f) {
+         f.w.Enemy({-4, 0, 0});
+         return Content(f, "hero_magic_jump");
+       }, nullptr, 3, 0.8f},
+      {"rage run", [](SkillWorld& f) {
+         f.w.Enemy({-4, 0, 0});
+         game::LongAttackController::AddTo(*f.hero);
+         f.w.Steps(1);
+         return Content(f, "hero_rage_run");
+       }, nullptr, 6, 0.8f},
+      {"splash", [](SkillWorld& f) {
+         f.w.Enemy({-1.2f, 0, 0});
+         return Content(f, "hero_splash");
+       }},
+      {"air combo", [](SkillWorld& f) {
+         LaunchEnemy(f);
+         return Content(f, "hero_air_combo");
+       },
+       [](SkillWorld&, game::IActiveSkill& skill) { skill.TryContinue(game::BUTTONSTATE::PRESS); }, 4, 0.7f},
       {"taunt (node graph)", [](SkillWorld& f) { return Content(f, "hero_taunt"); }},
       {"poison potion", [](SkillWorld& f) {
          game::ThrowTemplates::Register(f.w.engine(), nullptr);

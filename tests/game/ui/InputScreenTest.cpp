@@ -264,7 +264,7 @@ TEST_F(InputScreenTest, SkillButtonsShowTheSkillSystemsAnswers) {
 }
 
 // Every slot's button lies clear of the others and of the fixed controls, so a finger or
-// the slot's key ("1" for the first slot) presses exactly that family's action.
+// the slot's key ("1" for the first slot, "T" for the last) presses exactly that family's action.
 TEST_F(InputScreenTest, EverySlotsButtonIsClearOfTheOthersAndHasItsKey) {
   std::vector<SkillButtonData> families;
   for (std::size_t i = 0; i < InputScreen::SlotCount; ++i)
@@ -291,7 +291,10 @@ TEST_F(InputScreenTest, EverySlotsButtonIsClearOfTheOthersAndHasItsKey) {
     ASSERT_TRUE(ui.Click(family + "Button"));
     EXPECT_EQ(rec.Of(family).size(), 3u) << "a tap on the " << family << " button";
     EXPECT_EQ(rec.events.size(), 3u) << "only its own action";
-    const std::string key = std::to_string(i + 1);
+    // The slots' keys (content/ui/keys.json): the digits 1 to 9 and 0, then Q, W, E, R, T.
+    static const char* const kSlotKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Q", "W", "E", "R", "T"};
+    static_assert(std::size(kSlotKeys) == InputScreen::SlotCount);
+    const std::string key = kSlotKeys[i];
     rec.events.clear();
     ui.input().KeyDown(key);
     world.StepFrames(2);
