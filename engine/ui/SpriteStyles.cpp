@@ -9,6 +9,46 @@
 
 namespace engine {
 
+namespace {
+
+// Fills `s`'s glyph from `g`; false (logged, naming the place) when any part is unusable.
+bool ReadGlyph(const nlohmann::json& g, const std::string& where, SpriteStyle& s) {
+  if (!g.is_object() || !g.contains("polygons") || !g["polygons"].is_array()) {
+    Debug::LogError(where + ": expected {\"color\", \"polygons\": [[[x, y], ...], ...]}; drawn without it");
+    return false;
+  }
+  if (g.contains("color") && (!g["color"].is_string() || !Color::FromHex(g["color"].get<std::string>(), s.glyphColor))) {
+    Debug::LogError(where + ".color: expected \"RRGGBB\" or \"RRGGBBAA\"; drawn without the glyph");
+    return false;
+  }
+  const nlohmann::json& polygons = g["polygons"];
+  for (std::size_t i = 0; i < polygons.size(); ++i) {
+    const std::string at = where + ".polygons[" + std::to_string(i) + "]";
+    const nlohmann::json& poly = polygons[i];
+    if (!poly.is_array() || poly.size() < 3) {
+      Debug::LogError(at + ": expected at least three [x, y] points; drawn without the glyph");
+      return false;
+    }
+    std::vector<Vector2> points;
+    for (const nlohmann::json& pt : poly) {
+      if (!pt.is_array() || pt.size() != 2 || !pt[0].is_number() || !pt[1].is_number()) {
+        Debug::LogError(at + ": expected [x, y] points of numbers; drawn without the glyph");
+        return false;
+      }
+      const float x = pt[0].get<float>(), y = pt[1].get<float>();
+      if (!(x >= 0 && x <= 1 && y >= 0 && y <= 1)) {
+        Debug::LogError(at + ": a point lies outside the unit square; drawn without the glyph");
+        return false;
+      }
+      points.emplace_back(x, y);
+    }
+    s.glyph.push_back(std::move(points));
+  }
+  return true;
+}
+
+}  // namespace
+
 int SpriteStyles::LoadFile(const std::string& path) {
   std::ifstream in(path);
   if (!in) {
@@ -56,6 +96,7 @@ int SpriteStyles::LoadText(const std::string& text, const std::string& source) {
       }
     }
     if (v.contains("label") && v["label"].is_string()) s.label = v["label"].get<std::string>();
+    if (v.contains("glyph") && !ReadGlyph(v["glyph"], where + ".glyph", s)) s.glyph.clear();
     _styles[name] = std::move(s);
     ++loaded;
   }

@@ -5,11 +5,19 @@
 // Shapes: "rect", "roundrect", "circle". An unknown sprite draws as a plain rectangle
 // in the image's colour. Bad content is logged with the file and path; entries that
 // cannot be read are skipped.
+//
+// An icon adds a drawing over its shape: "glyph": { "color": "FFFFFF", "polygons":
+// [[[x, y], ...], ...] }, each polygon convex, in the unit square of the image (0,0 its
+// upper left, 1,1 its lower right), drawn in order in the glyph colour tinted like the
+// shape. A polygon with fewer than three points or a point outside the square spoils
+// the glyph: it is logged and the sprite keeps its plain shape.
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -18,6 +26,8 @@ struct SpriteStyle {
   Color color = Color::white();
   Shape shape = Shape::Rect;
   std::string label;
+  Color glyphColor = Color::white();
+  std::vector<std::vector<Vector2>> glyph;  // convex polygons in the unit square
 };
 
 class SpriteStyles {

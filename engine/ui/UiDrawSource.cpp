@@ -53,6 +53,15 @@ void DrawImage(DrawList& list, const Image& img, const UiDrawItem& item, const R
       list.OutlineRect(r, rim, std::max(1.0f, std::min(r.width, r.height) * 0.06f));
     }
   }
+  if (style && !style->glyph.empty() && img.type != Image::Type::Filled) {
+    const Color ink = Tint(style->glyphColor, item.color);
+    for (const std::vector<Vector2>& poly : style->glyph) {
+      std::vector<Vector2> pts;
+      pts.reserve(poly.size());
+      for (const Vector2& p : poly) pts.emplace_back(r.x + p.x * r.width, r.y + p.y * r.height);
+      list.FillPolygon(std::move(pts), ink);
+    }
+  }
   if (style && !style->label.empty()) {
     list.Text(r, style->label, Color(1, 1, 1, item.color.a), fontPx, TextAlign::Center);
   }

@@ -23,6 +23,8 @@
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
 #include "game/units/UnitUtility.h"
+#include "game/foundation/screens/UI.h"
+#include "game/ui/BattleHudScreen.h"
 
 namespace game {
 
@@ -52,8 +54,12 @@ void PlayerController::StartUnit() {
 }
 
 void PlayerController::AttackPowerChanged(int value) {
-  // The battle HUD shows the value against the store's limit once it has an attack-power display.
   storedAttackPower = value;
+  // The battle HUD's bar shows the value against the store's limit.
+  BattleHudScreen* hud = UI::GetScreen<BattleHudScreen>();
+  UnitStatsManager* stats = StatsManager();
+  if (!hud || !stats || !stats->Resources) return;
+  hud->UpdateAttackPower(value, stats->Resources->Storage().GetResourceLimit(UnitResourcesList::attackPower)->Value());
 }
 
 bool PlayerController::IsDead() {

@@ -27,6 +27,7 @@
 #include "game/units/StatsUtility.h"
 #include "game/units/UnitStatsManager.h"
 #include "game/assembly/UnitTemplates.h"
+#include "game/loot/LootDropper.h"
 
 namespace game {
 
@@ -87,6 +88,8 @@ AbstractUnit* UnitFactory::CreateUnit(const UnitPreset& preset, engine::Vector3 
   // An enemy's way of fighting, once its stats and skills are in place.
   if (auto* enemy = dynamic_cast<EnemyController*>(unit)) {
     enemy->isBoss = preset.isBoss;
+    enemy->lootBox = preset.loot;
+    if (!object->GetComponent<LootDropper>()) object->AddComponent<LootDropper>();
     enemy->SetSettings(&preset.behaviour);
   }
   // 10

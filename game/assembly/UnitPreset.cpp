@@ -30,6 +30,19 @@ bool UnitPreset::LoadContent(const std::string& path) {
   const engine::Json* skillsNode = json ? engine::JsonReader::Member(*json, "skills") : nullptr;
   skills = SkillsList{};
   bool all = true;
+  loot = nullptr;
+  if (const engine::Json* lootNode = json ? engine::JsonReader::Member(*json, "loot") : nullptr;
+      lootNode && !lootNode->is_null()) {
+    engine::JsonReader reader(path);
+    auto scope = reader.EnterMember("loot");
+    auto box = std::make_shared<LootBox>();
+    if (LootBox::Read(*lootNode, reader, *box)) {
+      loot = std::move(box);
+    } else {
+      engine::Debug::LogError(reader.Error() ? reader.Error()->Text() : path + ": bad loot");
+      all = false;
+    }
+  }
   if (const engine::Json* stagesNode = json ? engine::JsonReader::Member(*json, "stages") : nullptr;
       stagesNode && !stagesNode->is_null()) {
     engine::JsonReader reader(path);

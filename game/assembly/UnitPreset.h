@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "game/foundation/config/ITunableSettings.h"
 #include "game/enemies/EnemyBehaviourSettings.h"
+#include "game/loot/LootBox.h"
 #include "game/skills/SkillsList.h"
 #include "game/units/LevelPumpingModel.h"
 #include "game/units/MovementStats.h"
@@ -42,6 +43,8 @@ struct UnitPreset : ITunableSettings {
   SkillsList skills;
   // An enemy's way of fighting (its tree, pauses and chances); unused for the hero.
   EnemyBehaviourSettings behaviour;
+  // What the unit drops when it dies (content "loot", LootBox's form); none without it.
+  std::shared_ptr<const LootBox> loot;
 
   // The name and icon the HUD shows.
   const std::string& Icon() const { return skin.icon; }

@@ -28,6 +28,7 @@ struct ContentFiles {
   static constexpr const char* Palettes = "config/palettes.json";
   static constexpr const char* Weapons = "weapons/weapons.json";
   static constexpr const char* CameraSettings = "config/cameraSettings.json";
+  static constexpr const char* SpawnLoot = "config/spawnLoot.json";
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/enemies/EnemyController.h"
+#include "game/loot/LootDropper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
 #include "game/units/UnitUtility.h"
+#include "game/foundation/screens/UI.h"
+#include "game/ui/BattleHudScreen.h"
 
 namespace game {
 
@@ -283,7 +286,7 @@ void EnemyController::Death() {
 
 engine::Routine EnemyController::AfterDeath(EnemyController* self, float deathDelay) {
   co_await engine::Seconds(deathDelay);
-  // The loot would drop here; enemies carry none yet.
+  if (LootDropper* dropper = self->GetComponent<LootDropper>()) dropper->DropLoot(self->lootBox.get());
   co_await engine::Seconds(std::max(deathDelay, 2.0f) - deathDelay + 1.0f);
   self->gameObject().engine().Destroy(&self->gameObject());
 }
@@ -298,6 +301,7 @@ void EnemyController::StartUnit() {
   if (!unitTarget)
     if (auto* hub = dynamic_cast<EnemyCombatManager*>(CombatManager::Of(this))) UnitTarget(hub->Target());
   CheckAIState();
+  if (BattleHudScreen* hud = UI::GetScreen<BattleHudScreen>()) hud->CreateEnemy(this);
 }
 
 void EnemyController::OnEnable() {
@@ -311,6 +315,7 @@ void EnemyController::OnEnable() {
 void EnemyController::OnDisable() {
   AbstractUnit::OnDisable();
   EnemyManager::RemoveEnemyFromList(this);
+  if (BattleHudScreen* hud = UI::GetScreen<BattleHudScreen>()) hud->DestroyEnemy(this);
 }
 
 void EnemyController::OnDestroy() {

@@ -20,8 +20,10 @@
 //   follows the skill's end; otherwise Death follows after "deathDelay" seconds.
 // - Death: once. Every skill reset, AI off, marked dead, layer "Ignore Raycast", stopped,
 //   removed from the enemy registry, the death animation (unless lying on the ground), state
-//   DEATH; the registry's enemy-death event; after "deathDelay" the loot; the object is
-//   destroyed max("deathDelay", 2) + 1 seconds after death, so the loot always comes first.
+//   DEATH; the registry's enemy-death event; after "deathDelay" the loot (lootBox through
+//   the LootDropper on its object); the object is destroyed max("deathDelay", 2) + 1 seconds
+//   after death, so the loot always comes first (a stage ends only after its last death,
+//   and the won fight stays on screen longer than the death delay).
 //   A dead enemy plays no reaction again (its reactions are interrupted and its hit states
 //   emptied).
 // - Activation registers the enemy; deactivation and destruction take it off the registry.
@@ -42,6 +44,7 @@
 namespace game {
 
 class EnemyBehaviourProvider;
+struct LootBox;
 
 class EnemyController : public AbstractUnit, public IEnemyAttacker {
  public:
@@ -97,6 +100,8 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker {
   void FixedUpdate() override;
 
   ENEMYTACTIC enemyTactic = ENEMYTACTIC::WAITFORATTACK;
+  // What it drops after its death delay (its preset's loot; none: nothing).
+  std::shared_ptr<const LootBox> lootBox;
 
  private:
   static engine::Routine DelayedDeath(EnemyController* self, float delay);

@@ -127,7 +127,7 @@ void AbstractLevelStage::HealthChanged(AbstractUnit* unit) {
       AnalyticsErrorReport::Condition("AbstractLevelStage", "_player is ");
   }
   CountCompletedWaves();
-  if (Progress() >= 1) Complete();
+  if (AllBeaten()) Complete();
 }
 
 void AbstractLevelStage::EnemyDeath(AbstractUnit* unit) {
@@ -136,12 +136,21 @@ void AbstractLevelStage::EnemyDeath(AbstractUnit* unit) {
   for (int i = 0; i < _currentWave && i < waves; ++i)
     if (_stage->Waves[static_cast<std::size_t>(i)].EnemyDead()) break;
   CountCompletedWaves();
+  if (AllBeaten()) Complete();
+}
+
+bool AbstractLevelStage::AllBeaten() const {
+  if (Progress() < 1) return false;
+  if (_stage)
+    for (const Wave& w : _stage->Waves)
+      if (w.HasDyingEnemy()) return false;
+  return true;
 }
 
 void AbstractLevelStage::CountCompletedWaves() {
   for (std::size_t i = 0; i < _waveCounted.size() && _stage && i < _stage->Waves.size(); ++i) {
     const Wave& w = _stage->Waves[i];
-    if (!_waveCounted[i] && w.Started() && w.IsWaveComplete()) {
+    if (!_waveCounted[i] && w.Started() && w.IsWaveComplete() && !w.HasDyingEnemy()) {
       _waveCounted[i] = true;
       WaveCompleted.Raise();
     }

@@ -14,7 +14,10 @@
 // - Only while started and not complete does the stage hear units' health and deaths:
 //   a health change of an enemy raises OnSetProgress; when the current wave's health fraction
 //   has fallen to its spawnNextConditionValue the next wave enters around the hero (past the
-//   last wave, nothing); Progress >= 1 (every wave's enemies dead) completes the stage.
+//   last wave, nothing). The stage completes once Progress >= 1 and the last of its enemies
+//   has died: an enemy out of health whose death is still to come (a fall, the killing
+//   skill, its death delay) keeps the stage open until its death, so the wall and the victory
+//   come with the last death and every kill of the stage is counted before it ends.
 //   A death lets the first waiting enemy of an earlier wave with interruptDelay enter now.
 // - Progress = 1 - the mean of the waves' health fractions (1 without waves).
 // - Completion happens once: marked complete first, then OnComplete, "stage complete" is
@@ -82,6 +85,7 @@ class AbstractLevelStage : public ILevelStage {
   void EnemyDeath(AbstractUnit* unit);
   void StartWave(std::size_t index, engine::Vector3 hero);
   void CountCompletedWaves();
+  bool AllBeaten() const;
   void Complete();
   engine::Vector3 SpawnPosition(AbstractUnit& unit, const EnemyContainer& container, engine::Vector3 hero) const;
 

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Light.h"
 #include "game/effects/EffectPoolableElement.h"
+#include "game/loot/WorldCash.h"
 #include "game/skills/throw/AbstractThrowableContainer.h"
 #include "game/skills/throw/PoisonField.h"
 #include "game/units/AbstractUnit.h"
@@ -174,16 +175,16 @@ void Burst(DrawList& list, const ScreenProjection& view, const engine::Transform
   list.FillEllipse(Rect(c.x - r * 0.25f, c.y - r * 0.25f, r * 0.5f, r * 0.5f), Color(1, 1, 1, color.a));
 }
 
-void HealthBar(DrawList& list, const ScreenProjection& view, AbstractUnit& unit, float fraction) {
+// A coin: a gold disc with a darker rim and a glint.
+void Coin(DrawList& list, const ScreenProjection& view, const engine::Transform& t, const engine::Lighting& l) {
   Vector2 c;
-  const Vector3 top = UnitFigure::HeadTop(unit) + Vector3(0, 0.35f, 0);
-  const float ppm = view.PixelsPerMetre(top);
-  if (ppm <= 0 || !view.Project(top, c)) return;
-  const float w = std::max(40.0f, 0.9f * ppm), h = std::max(6.0f, 0.1f * ppm);
-  Rect back(c.x - w / 2, c.y - h / 2, w, h);
-  list.FillRect(back, Color(0.08f, 0.08f, 0.08f, 0.85f));
-  list.FillRect(Rect(back.x + 1, back.y + 1, (w - 2) * std::clamp(fraction, 0.0f, 1.0f), h - 2), Color(0.9f, 0.15f, 0.12f));
-  list.OutlineRect(back, Color(0, 0, 0, 1), 1);
+  const float ppm = view.PixelsPerMetre(t.position());
+  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  const float r = std::max(4.0f, 0.14f * ppm);
+  const Vector3 facing(0, 0.5f, view.TowardCameraZ());
+  list.FillEllipse(Rect(c.x - r, c.y - r, 2 * r, 2 * r), l.Apply(Color(0.7f, 0.5f, 0.1f), facing));
+  list.FillEllipse(Rect(c.x - r * 0.75f, c.y - r * 0.75f, 1.5f * r, 1.5f * r), l.Apply(Color(1, 0.82f, 0.25f), facing));
+  list.FillEllipse(Rect(c.x - r * 0.45f, c.y - r * 0.55f, r * 0.4f, r * 0.4f), Color(1, 1, 0.85f, 0.9f));
 }
 
 }  // namespace
@@ -270,6 +271,12 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     if (!view.Project(e->transform().position(), p, depth)) continue;
     items.push_back({depth - 0.01f, [&list, &view, e] { Burst(list, view, e->transform()); }});
   }
+  for (WorldCash* coin : engine->FindObjectsOfType<WorldCash>()) {
+    Vector2 p;
+    float depth;
+    if (!coin->isActiveAndEnabled() || !view.Project(coin->transform().position(), p, depth)) continue;
+    items.push_back({depth, [&list, &view, coin, light] { Coin(list, view, coin->transform(), light); }});
+  }
   for (AbstractThrowableContainer* c : engine->FindObjectsOfType<AbstractThrowableContainer>()) {
     Vector2 p;
     float depth;
@@ -278,12 +285,6 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
   for (const Item& it : items) it.draw();
-
-  for (AbstractUnit* u : units) {
-    if (u->unitType == UnitType::Player) continue;
-    HealthSystem* health = u->Health();
-    if (health && health->CurrentHp() > 0) HealthBar(list, view, *u, health->Noramalized());
-  }
 
   for (const DamageNumber& n : _numbers) {
     const float t = n.age / NumberLifetime;

@@ -1,11 +1,12 @@
 #pragma once
 // The fight as the player sees it, through the main camera: a background, the floor strip
 // with its depth, the back wall and the stage walls, every unit's blob shadow and figure
-// (UnitFigure), pooled effects as short bursts, a health bar over each living enemy and the
-// damage numbers that rise from a hit. Draws nothing without a main camera (the lobby).
+// (UnitFigure), pooled effects as short bursts, thrown coins as gold discs and the damage
+// numbers that rise from a hit (the enemies' health bars are the battle HUD's). Draws nothing
+// without a main camera (the lobby).
 //
 // - Order: background, walls behind the floor, the floor, stage walls, shadows; then the
-//   figures and effects farthest first; then the bars and the numbers over everything.
+//   figures and effects farthest first; then the numbers over everything.
 // - Lit by the scene's light and ambient colour (engine/scene/Light.h): floors and tops
 //   face up, walls and figures face the camera; without a light colours are as they are.
 // - Geometry comes from the level's static boxes: the "Environment" layer is floor, the

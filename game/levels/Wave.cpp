@@ -9,6 +9,7 @@
 #include "game/assembly/UnitPreset.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
+#include "game/units/UnitStatsManager.h"
 
 namespace game {
 
@@ -115,6 +116,16 @@ float Wave::WaveCurrentHp() const {
 float Wave::WaveHpState() const {
   const float max = WaveMaxHp();
   return max > 0 ? WaveCurrentHp() / max : (enemies.empty() ? 1.0f : 0.0f);
+}
+
+bool Wave::HasDyingEnemy() const {
+  for (const auto& ref : enemies) {
+    AbstractUnit* unit = ref.Get();
+    HealthSystem* health = unit ? unit->Health() : nullptr;
+    UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr;
+    if (health && health->CurrentHp() <= 0 && stats && !stats->IsDead()) return true;
+  }
+  return false;
 }
 
 bool Wave::Owns(const AbstractUnit* unit) const {

@@ -12,7 +12,8 @@
 // - WaveMaxHp = sum of the kept maxima; WaveCurrentHp = sum of the live enemies' health
 //   (WaveMaxHp while the wave has no enemies); WaveHpState = current / max (1 before Init, 0
 //   when none of its enemies could be made: they count as beaten); IsWaveComplete: nothing left; IsNeedStartNextWave: WaveHpState <=
-//   spawnNextConditionValue.
+//   spawnNextConditionValue. HasDyingEnemy: one of its enemies is out of health but its death
+//   has not come yet (it waits on a fall, the killing skill or its death delay).
 // - StartWave(hero, host, place): logs "SpawnEnemy"; for every enemy i a spawn action that
 //   places it at place(i) and activates it (nothing when it is dead or already in); a
 //   container with spawnDelay > 0 runs it after that many seconds of game time on `host`, the
@@ -75,6 +76,7 @@ struct Wave {
   float WaveCurrentHp() const;
   float WaveHpState() const;
   bool IsWaveComplete() const { return WaveCurrentHp() <= 0; }
+  bool HasDyingEnemy() const;
   bool IsNeedStartNextWave() const { return spawnNextConditionValue >= WaveHpState(); }
   bool Started() const { return _started; }
   bool Owns(const AbstractUnit* unit) const;

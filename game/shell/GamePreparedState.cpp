@@ -52,6 +52,11 @@ void GamePreparedState::ShowLobby() {
   if (MainScreen* main = UI::GetScreen<MainScreen>())
     main->startGameBtn.RegisterAction(WhileActive<>([this] { StartPressed(); }));
   FlowScreens::Show<LevelPackProgressScreen>();
+  if (LevelPanelScreen* panel = UI::GetScreen<LevelPanelScreen>()) {
+    ICurrentLevelService& levels = *_gameFactory->currentLevelService;
+    panel->lvlPanel.SetLevel(levels.LevelNumber(), levels.Current().BossLevel);
+  }
+  FlowScreens::Show<LevelPanelScreen>();
   FlowScreens::Show<CashScreen>();
   FlowScreens::Show<MainScreen>();
 }

@@ -21,6 +21,7 @@
 #include "game/assembly/UnitFactory.h"
 #include "game/levels/AbstractLevelStage.h"
 #include "game/levels/Wave.h"
+#include "game/loot/WorldCash.h"
 
 namespace game {
 
@@ -50,6 +51,12 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
   AbstractLevelStage::WaveStarted.Add(count(_summary.waves.first), alive);
   AbstractLevelStage::WaveCompleted.Add(count(_summary.waves.second), alive);
   HealthSystem::onHealthChanged.Add([this](float, AbstractUnit* unit) { HealthChanged(unit); }, alive);
+  WorldCash::Thrown.Add([this](const WorldCash&) { ++_summary.loot.first; }, alive);
+  WorldCash::Collected.Add(
+      [this](const WorldCash&, AbstractUnit* by) {
+        if (by) ++_summary.loot.second;
+      },
+      alive);
   AbstractActiveSkillBase::SkillStarted.Add(
       [this](const AbstractActiveSkillBase& skill) {
         ++_summary.skills[ClassName(typeid(skill))];

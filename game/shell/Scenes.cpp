@@ -5,6 +5,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ContentRoot.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/json/FieldTable.h"
 #include "engine/math/Vector3.h"
@@ -29,6 +30,9 @@
 #include "game/foundation/screens/UI.h"
 #include "game/foundation/visual/VisualSetter.h"
 #include "game/levels/LevelStageSpawnPosition.h"
+#include "game/loot/LootTemplates.h"
+#include "game/loot/SpawnLootManager.h"
+#include "game/loot/SpawnerConstants.h"
 #include "game/levels/PlayerSpawnPoint.h"
 #include "game/services/ADS.h"
 #include "game/services/GDPRCanvas.h"
@@ -38,6 +42,8 @@
 #include "game/foundation/utility/GameController.h"
 #include "game/shell/MainMenuInstaller.h"
 #include "game/shell/SceneContext.h"
+#include "game/skills/SkillsResources.h"
+#include "game/ui/InputScreen.h"
 #include "game/ui/UiRootBuilder.h"
 #include "game/units/InputManager.h"
 #include "game/assembly/TestScene.h"
@@ -87,7 +93,7 @@ void BuildConsent(engine::Engine& engine) {
 // its own that returns to its pool after the effect's lifetime in the effects catalogue.
 void BuildEffectPools(engine::Engine& engine, GameContext& context) {
   static const char* const kTags[] = {"dustJumpEffect", "dustLandEffect", "defendEffect", "healthEffect",
-                                      "vampirismEffect"};
+                                      "vampirismEffect", SpawnerConstants::DollarCollectEffect};
   auto catalogue = context.ProjectContainer().TryResolve<EffectsDictionaryStorage>();
   engine::TemplateRegistry& templates = engine::TemplateRegistry::Of(engine);
   engine::GameObject* object = engine.CreateGameObject("PoolsManager", false);
@@ -99,6 +105,9 @@ void BuildEffectPools(engine::Engine& engine, GameContext& context) {
       templates.Register(name, [lifetime](engine::GameObject& root) { root.AddComponent<ProgressivePoolObject>()->hideTime = lifetime; });
     pools->poolableElements.push_back({tag, name});
   }
+  // The coins dead enemies throw (SpawnLootManager), under the empty key.
+  LootTemplates::Register(engine);
+  pools->poolableElements.push_back({"", LootTemplates::WorldCashTemplate});
   context.ProjectContainer().InjectGameObject(*object);
   object->SetActive(true);
 }
@@ -107,6 +116,10 @@ void BuildEffectPools(engine::Engine& engine, GameContext& context) {
 void BuildPersistent(engine::Engine& engine, GameContext& context) {
   if (UI::Instance()) return;
   UiRootBuilder::Build(ADS::Service);
+  // Each skill family's button icon, from the skill resources (the first model of a family).
+  if (InputScreen* input = UI::GetScreen<InputScreen>())
+    for (const SkillResource& resource : context.Config().activeSkillsResources.resourcesList)
+      if (resource.model && !resource.icon.empty()) input->familyIcons.emplace(resource.model->skillFamily, resource.icon);
 
   engine::GameObject* sounds = engine.CreateGameObject("SoundsManager", false);
   sounds->AddComponent<SoundsManager>(&context.Sounds());
@@ -168,6 +181,12 @@ void BuildLevelLayout(engine::Engine& engine) {
   CameraSettings cameraSettings;
   engine::LoadJsonRecord(engine::ContentPath(ContentFiles::CameraSettings), cameraSettings);
   CameraFollow::CreateRig(engine, cameraSettings, Vector3(0, 3, 10));
+  // The coin spawner of the fights; bad values are logged and no coin flies.
+  auto* loot = engine.CreateGameObject("SpawnLootManager")->AddComponent<SpawnLootManager>();
+  engine::LoadJsonRecord(engine::ContentPath(ContentFiles::SpawnLoot), loot->settings);
+  if (loot->settings.maxSpawnCount < 1)
+    engine::Debug::LogError(std::string(ContentFiles::SpawnLoot) + ": $.maxSpawnCount: expected 1 or more, found " +
+                            std::to_string(loot->settings.maxSpawnCount));
 }
 
 }  // namespace

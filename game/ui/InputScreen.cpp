@@ -47,6 +47,19 @@ UIInputButton* MakeButton(RectTransform* parent, const std::string& name, const 
   return button;
 }
 
+// The button's name as a small caption at its foot, under its icon.
+engine::Text* Caption(UIInputButton& button) {
+  engine::Transform* label = button.gameObject().transform().Find("Label");
+  if (!label) return nullptr;
+  auto* caption = label->gameObject().GetComponent<RectTransform>();
+  caption->SetAnchors(Vector2(0, 0), Vector2(1, 0.26f));
+  caption->setSizeDelta(Vector2(0, 0));
+  caption->setAnchoredPosition(Vector2(0, -12));
+  auto* text = label->gameObject().GetComponent<engine::Text>();
+  if (text) text->fontSize = 28;
+  return text;
+}
+
 // The looks of a skill family's button over its pointer button: the cooldown overlay that
 // fills from the bottom with the seconds left, and the condition overlay (hidden again when
 // the skill becomes available).
@@ -55,8 +68,7 @@ SkillButton* MakeSkillButton(UIInputButton* pointer) {
   auto* rect = object.GetComponent<RectTransform>();
   auto* skill = object.AddComponent<SkillButton>();
   skill->inputButton = pointer;
-  if (engine::Transform* label = object.transform().Find("Label"))
-    skill->iconLabel = label->gameObject().GetComponent<engine::Text>();
+  skill->iconLabel = Caption(*pointer);
   auto* image = object.GetComponent<engine::Image>();
   skill->iconPanel.backrgound = image;
   skill->iconPanel.activeBackrgoundColor = image->color;
@@ -145,8 +157,9 @@ void InputScreen::BuildControls() {
   buttons.emplace_back(
       MakeButton(page, "AttackButton", SkillTypeText(SkillType::Attack), "button_red", Vector2(-300, 280), 280));
   attack = MakeSkillButton(buttons.back().Get());
-  buttons.emplace_back(MakeButton(page, "JumpButton", InputManager::JUMP, "button_round", Vector2(-620, 190), 200));
-  buttons.emplace_back(MakeButton(page, "DefendButton", InputManager::DEFEND, "button_green", Vector2(-300, 600), 200));
+  buttons.emplace_back(MakeButton(page, "JumpButton", InputManager::JUMP, "icon_jump", Vector2(-620, 190), 200));
+  buttons.emplace_back(MakeButton(page, "DefendButton", InputManager::DEFEND, "icon_defend", Vector2(-300, 600), 200));
+  for (std::size_t i = 1; i < buttons.size(); ++i) Caption(*buttons[i].Get());
   // The skill slots from the bottom-right corner, nearest the right thumb first: above and
   // left of Jump, then a column further left, over Defend, and the top row last.
   static constexpr Vector2 kSlots[SlotCount] = {{-620, 470},  {-900, 190}, {-900, 470},
@@ -165,7 +178,14 @@ void InputScreen::InitAbilities(const SkillButtonData& attackData, const std::ve
     if (RectTransform* s = slot.Get())
       for (int i = s->transform().childCount() - 1; i >= 0; --i)
         gameObject().engine().Destroy(&s->transform().GetChild(i)->gameObject());
-  if (SkillButton* a = attack.Get()) a->InitState(attackData);
+  auto withIcon = [this](SkillButtonData data) {
+    if (data.icon.empty() && data.initialData) {
+      auto it = familyIcons.find(data.initialData->inputFamilyName);
+      if (it != familyIcons.end()) data.icon = it->second;
+    }
+    return data;
+  };
+  if (SkillButton* a = attack.Get()) a->InitState(withIcon(attackData));
   for (std::size_t i = slotsForSkills.size(); i < skillsData.size(); ++i) {
     if (!skillsData[i].initialData) continue;
     const std::string& family = skillsData[i].initialData->inputFamilyName;
@@ -181,7 +201,7 @@ void InputScreen::InitAbilities(const SkillButtonData& attackData, const std::ve
     pointer->gameObject().GetComponent<RectTransform>()->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
     SkillButton* button = MakeSkillButton(pointer);
     _skills.emplace_back(button);
-    button->InitState(skillsData[i]);
+    button->InitState(withIcon(skillsData[i]));
   }
 }
 

@@ -19,11 +19,15 @@
 //   button (each takes only its own family's). A skill button is named after its family
 //   ("UltimateButton"); the keys of content/ui/keys.json press the slots ("1" the first),
 //   so whatever family fills a slot has a key.
+// - Icons: a family's button shows the icon its data names, else familyIcons' sprite for
+//   the family (filled from the skill resources at start), else the plain round button;
+//   the family's name stays as a small caption at the button's foot.
 // - A screen that wakes without controls builds this layout (BuildControls), so the UI
 //   root's plain page gets it too.
 // - Skill answers: HandleSkillResponse keeps the last answer per family (a button's state
 //   until the HUD draws it); LastSkillResponse gives it back, null for a family never told.
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +54,7 @@ class InputScreen : public CachedTransitionScreen {
   std::vector<engine::Ref<UIInputButton>> buttons;
   engine::Ref<SkillButton> attack;
   std::vector<engine::Ref<engine::RectTransform>> slotsForSkills;
+  std::map<std::string, std::string> familyIcons;  // family -> sprite
 
   void InitAbilities(const SkillButtonData& attackData, const std::vector<SkillButtonData>& skillsData);
   void HandleSkillResponse(const InvokedSkillResponse& response);

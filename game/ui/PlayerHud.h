@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HealthBar.h"
 

@@ -17,8 +17,10 @@
 #include "game/services/AdsLoadingScreen.h"
 #include "game/ui/BackToLobbyScreen.h"
 #include "game/ui/BattleHudScreen.h"
+#include "game/ui/BlinkPopup.h"
 #include "game/ui/CasesScreen.h"
 #include "game/ui/CashScreen.h"
+#include "game/ui/EnemyHealthBar.h"
 #include "game/ui/DailyBonusScreen.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/HealthBar.h"
@@ -31,6 +33,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/NextWaveScreen.h"
+#include "game/ui/PlayerAttackPowerController.h"
 #include "game/ui/PlayerHud.h"
 #include "game/ui/ProgressScreen.h"
 #include "game/ui/ReviveScreen.h"
@@ -104,8 +107,9 @@ engine::Text* Caption(const std::string& name, RectTransform* parent, Vector2 po
 }
 
 // A label that shows a phrase in the current language (`parameter` fills its {0}).
-void Phrase(RectTransform* parent, const std::string& name, const std::shared_ptr<LocalizedFrasesDatabase>& phrases,
-            const std::string& key, Vector2 position, int fontSize) {
+LocalizedRichTextController* Phrase(RectTransform* parent, const std::string& name,
+                                    const std::shared_ptr<LocalizedFrasesDatabase>& phrases, const std::string& key,
+                                    Vector2 position, int fontSize) {
   RectTransform* rt = Node(name, parent, position, Vector2(1200, 160), false);
   auto* text = rt->gameObject().AddComponent<engine::Text>();
   text->fontSize = fontSize;
@@ -115,21 +119,81 @@ void Phrase(RectTransform* parent, const std::string& name, const std::shared_pt
   loc->database = phrases;
   loc->key = key;
   rt->gameObject().SetActive(true);
+  return loc;
 }
 
-// The hero's panel at the top left: name over a health bar with its trail.
-void BuildPlayerHud(BattleHudScreen& hud) {
-  RectTransform* rect = hud.gameObject().GetComponent<RectTransform>();
-  RectTransform* panel = Node("PlayerHud", rect, Vector2(-640, 440), Vector2(560, 110));
-  auto* player = panel->gameObject().AddComponent<PlayerHud>();
-  player->playerName = Caption("Name", panel, Vector2(0, 30), Vector2(560, 50), 36, engine::TextAnchor::MiddleLeft);
-  RectTransform* bar = Node("HealthBar", panel, Vector2(0, -25), Vector2(560, 40));
+// A health panel: name over a health bar with its trail.
+PlayerHud* HealthPanel(RectTransform* parent, const std::string& name, Vector2 position, float width) {
+  RectTransform* panel = Node(name, parent, position, Vector2(width, 110));
+  auto* hud = panel->gameObject().AddComponent<PlayerHud>();
+  hud->playerName = Caption("Name", panel, Vector2(0, 30), Vector2(width, 50), 36, engine::TextAnchor::MiddleLeft);
+  RectTransform* bar = Node("HealthBar", panel, Vector2(0, -25), Vector2(width, 40));
   bar->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
   auto* health = bar->gameObject().AddComponent<HealthBar>();
   health->healthBarImpact = Bar("Impact", bar, "bar_focus", Color(1, 1, 1, 1));
   health->healthBar = Bar("Fill", bar, "bar_health", Color(1, 1, 1, 1));
-  player->health = health;
-  hud.player = player;
+  hud->health = health;
+  return hud;
+}
+
+// The hero's panel at the top left with his attack-power blocks under it, the last struck
+// enemy's panel at the top right, the heal button under the progress bar, and the blink
+// over the whole screen (it takes no pointers).
+void BuildBattleHud(BattleHudScreen& hud) {
+  RectTransform* rect = hud.gameObject().GetComponent<RectTransform>();
+  RectTransform* blink = Stretch(RectTransform::Create("Blink", rect));
+  auto* flash = blink->gameObject().AddComponent<BlinkPopup>();
+  auto* flashImage = blink->gameObject().AddComponent<engine::Image>();
+  flashImage->raycastTarget = false;
+  flash->blinkBG = flashImage;
+  hud.blink = flash;
+
+  hud.player = HealthPanel(rect, "PlayerHud", Vector2(-640, 440), 560);
+  RectTransform* power = Node("AttackPower", rect, Vector2(-640, 355), Vector2(560, 24));
+  auto* blocks = power->gameObject().AddComponent<PlayerAttackPowerController>();
+  constexpr int kBlocks = 5;
+  constexpr float kGap = 8, kBlock = (560 - kGap * (kBlocks - 1)) / kBlocks;
+  for (int i = 0; i < kBlocks; ++i) {
+    RectTransform* cell = Node("Block" + std::to_string(i), power, Vector2(-280 + kBlock / 2 + i * (kBlock + kGap), 0),
+                               Vector2(kBlock, 24));
+    cell->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
+    engine::Image* fill = Bar("Fill", cell, "bar_power", Color(1, 1, 1, 1));
+    fill->setFillAmount(0);
+    blocks->powerblocks.emplace_back(fill);
+  }
+  hud.playerPowerHud = blocks;
+
+  PlayerHud* enemy = HealthPanel(rect, "EnemyHud", Vector2(640, 440), 420);
+  enemy->playerName.Get()->setText("Enemy");
+  enemy->gameObject().SetActive(false);
+  hud.enemy = enemy;
+
+  // An enemy's bar: a slim health bar without a name, under the blink and the panels.
+  hud.barTemplate = [](BattleHudScreen& screen) -> EnemyHealthBar* {
+    RectTransform* page = screen.gameObject().GetComponent<RectTransform>();
+    RectTransform* node = RectTransform::Create("EnemyHealthBar", page, false);
+    node->setSizeDelta(Vector2(150, 22));
+    node->transform().SetSiblingIndex(0);
+    auto* panel = node->gameObject().AddComponent<PlayerHud>();
+    node->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
+    auto* health = node->gameObject().AddComponent<HealthBar>();
+    health->healthBarImpact = Bar("Impact", node, "bar_focus", Color(1, 1, 1, 1));
+    health->healthBar = Bar("Fill", node, "bar_health", Color(1, 1, 1, 1));
+    panel->health = health;
+    auto* bar = node->gameObject().AddComponent<EnemyHealthBar>();
+    bar->hud = panel;
+    bar->moveSpeed = 60;  // layout units a frame: keeps up with a walk, lags a knock-back
+    return bar;
+  };
+
+  RectTransform* heal = Node("HealButton", rect, Vector2(0, 370), Vector2(260, 100));
+  heal->gameObject().AddComponent<engine::Image>()->sprite = "button_green";
+  hud.healButton.btn = heal->gameObject().AddComponent<engine::Button>();
+  auto* healGroup = heal->gameObject().AddComponent<engine::CanvasGroup>();
+  healGroup->setAlpha(0);
+  healGroup->interactable = false;
+  hud.healButton.panel = healGroup;
+  Label(heal, "Heal");
 }
 
 // The level's progress at the top middle: the current level's number, the bar, the next's.
@@ -164,13 +228,20 @@ engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
 
   auto* hud = Page<BattleHudScreen>(root, "BattleHudScreen");
   hud->canvasGroup = hud->gameObject().AddComponent<engine::CanvasGroup>();
-  BuildPlayerHud(*hud);
+  BuildBattleHud(*hud);
 
   auto* panel = Page<LevelPanelScreen>(root, "LevelPanelScreen");
   RectTransform* panelRect = panel->gameObject().GetComponent<RectTransform>();
   panel->savePanel = Node("SaveZoneLabel", panelRect, Vector2(0, 400), Vector2(400, 80), false)
                          ->gameObject()
                          .AddComponent<SaveZoneLabel>();
+  // The level's number at the top middle; a boss level adds a red "Boss" plate under it.
+  panel->lvlPanel.levelLabel = Phrase(panelRect, "LevelLabel", phrases, "level", Vector2(0, 470), 56);
+  RectTransform* boss = Node("BossLevel", panelRect, Vector2(0, 400), Vector2(220, 60), false);
+  boss->gameObject().AddComponent<engine::Image>()->sprite = "button_red";
+  Label(boss, "Boss", 36);
+  panel->lvlPanel.bossLevelPanel = &boss->gameObject();
+  panel->lvlPanel.defaultLevelPanel = &Node("DefaultLevel", panelRect, Vector2(0, 400), Vector2(220, 60))->gameObject();
 
   Page<InputScreen>(root, "InputScreen");
   Page<NextWaveScreen>(root, "NextWaveScreen");
@@ -184,6 +255,7 @@ engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
   Phrase(reviveRect, "Title", phrases, "defeat", Vector2(0, 250), 110);
   revive->reviveBtn.btn = MakeButton("ReviveButton", reviveRect, Vector2(0, 0), "Revive");
   revive->againBtn.btn = MakeButton("AgainButton", reviveRect, Vector2(0, -200), "Again");
+  revive->timerLabel = Caption("Timer", reviveRect, Vector2(0, 130), Vector2(300, 100), 80);
 
   Page<LevelCompleteScreen>(root, "LevelCompleteScreen");
   auto* complete = Page<LevelCompleteScreenNew>(root, "LevelCompleteScreenNew");

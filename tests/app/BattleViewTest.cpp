@@ -19,8 +19,11 @@
 #include "engine/ui/SpriteStyles.h"
 #include "engine/ui/UiDrawSource.h"
 #include "engine/scene/Templates.h"
+#include "game/foundation/screens/UI.h"
 #include "game/levels/BattleDrawSource.h"
 #include "game/skills/throw/ThrowTemplates.h"
+#include "game/ui/BattleHudScreen.h"
+#include "game/ui/UiRootBuilder.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/InputManager.h"
@@ -95,7 +98,6 @@ class BattleView : public ::testing::Test {
   game::BattleDrawSource draw{game::FigureLooks{}};  // the built-in looks of each unit type
   std::unique_ptr<engine::SdlRenderer> renderer;
   std::vector<std::uint8_t> pixels;
-  const Color barRed{0.9f, 0.15f, 0.12f};
 };
 
 TEST_F(BattleView, UnitsShowTheirLookWhereTheyStandOverTheirShadows) {
@@ -147,21 +149,61 @@ TEST_F(BattleView, TheScenesLightShadesWhatIsDrawn) {
   EXPECT_LT(heroDim.r, heroBright.r * 0.7f);
 }
 
+// The HUD's bar over the enemy: drawn over the world, shorter after a hit, gone half a
+// second after its death; the hero has none.
 TEST_F(BattleView, EnemyHealthBarShrinksWithHealthAndGoesAtDeath) {
+  game::UiRootBuilder::Build(nullptr);
+  game::BattleHudScreen* hud = game::UI::GetScreen<game::BattleHudScreen>();
+  ASSERT_NE(hud, nullptr);
+  hud->Show();
+  hud->CreateEnemy(enemy);
+  w.Steps(30);
+  engine::SpriteStyles sprites;
+  sprites.LoadFile(engine::ContentPath(game::ContentFiles::Sprites));
+  engine::UiDrawSource ui(&sprites);
+  renderer->AddSource(&ui);
+  const Color red = sprites.Find("bar_health")->color;
   Draw();
-  const int full = Count(BarCentre(enemy), 40, 3, barRed);
+  const int full = Count(BarCentre(enemy), 40, 3, red);
   ASSERT_GT(full, 20);
   enemy->Health()->SubstractHealth(enemy->Health()->MaxHp() / 2);
   w.Steps(1);
   Draw();
-  const int half = Count(BarCentre(enemy), 40, 3, barRed);
+  const int half = Count(BarCentre(enemy), 40, 3, red);
   EXPECT_LT(half, full * 0.65);
   EXPECT_GT(half, full * 0.35);
-  EXPECT_EQ(Count(BarCentre(hero), 40, 3, barRed), 0);  // the hero has no bar over his head
+  EXPECT_EQ(Count(BarCentre(hero), 40, 3, red), 0);  // the hero has no bar over his head
   enemy->Health()->SubstractHealth(enemy->Health()->MaxHp());
   w.Steps(1);
   Draw();
-  EXPECT_EQ(Count(BarCentre(enemy), 40, 3, barRed), 0);
+  EXPECT_EQ(Count(BarCentre(enemy), 40, 3, red), 0) << "empty";
+  w.Steps(30);
+  Draw();
+  EXPECT_FALSE(hud->EnemyBars().front()->gameObject().activeSelf()) << "hidden half a second after";
+  hud->DestroyEnemy(enemy);
+  EXPECT_TRUE(hud->EnemyBars().empty());
+}
+
+// A bar steps toward its enemy by at most its speed a frame, so it lags a quick move and
+// then catches up.
+TEST_F(BattleView, AnEnemyBarFollowsItsEnemyAtItsOwnPace) {
+  game::UiRootBuilder::Build(nullptr);
+  game::BattleHudScreen* hud = game::UI::GetScreen<game::BattleHudScreen>();
+  hud->Show();
+  hud->CreateEnemy(enemy);
+  w.Steps(2);
+  game::EnemyHealthBar* bar = hud->EnemyBars().front();
+  auto* rect = bar->gameObject().GetComponent<engine::RectTransform>();
+  const Vector2 before = rect->anchoredPosition();
+  enemy->transform().setPosition(enemy->transform().position() + Vector3(-3, 0, 0));
+  w.Steps(1);
+  const Vector2 after = rect->anchoredPosition();
+  EXPECT_NEAR(Vector2::Distance(before, after), bar->moveSpeed, 0.5f);
+  w.Steps(60);
+  const Vector2 settled = rect->anchoredPosition();
+  w.Steps(1);
+  EXPECT_LT(Vector2::Distance(settled, rect->anchoredPosition()), 1.0f) << "caught up (the idle head sways a little)";
+  EXPECT_GT(Vector2::Distance(before, settled), bar->moveSpeed * 3);
 }
 
 TEST_F(BattleView, HitEnemyShowsItsDamageRisingAboveItsHead) {
@@ -222,34 +264,52 @@ TEST_F(BattleView, ActionsPoseTheFigureDifferently) {
 
 namespace {
 
-// The attack button as drawn after a use: greyed, with its cooldown shade risen from the
-// bottom, so its lower part is darker than its upper part until the cooldown ends.
-TEST(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
+// The input screen drawn alone by the off-screen renderer, with the content's sprites.
+class SkillButtonView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
+    engine::RectTransform* page = engine::RectTransform::Create("InputScreen", ui.MakeCanvas("UI"));
+    page->StretchToParent();
+    screen = page->gameObject().AddComponent<game::InputScreen>();
+    world.Step();
+    engine::Screen::SetSize(kW, kH);
+    renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
+    ASSERT_NE(renderer, nullptr);
+    sprites.LoadFile(engine::ContentPath(game::ContentFiles::Sprites));
+    renderer->AddSource(&draw);
+  }
+  // The widget's centre in the picture (rows grow downward; the event system's points up).
+  Vector2 Middle(const std::string& name) {
+    engine::Vector2 centre;
+    EXPECT_TRUE(ui.CenterOf(name, centre)) << name;
+    return Vector2(centre.x, static_cast<float>(kH) - centre.y);
+  }
+  Color PixelAt(Vector2 p) {
+    std::vector<std::uint8_t> px = renderer->ReadPixels();
+    const std::uint8_t* c = &px[(static_cast<std::size_t>(p.y) * kW + static_cast<std::size_t>(p.x)) * 4];
+    return Color(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f);
+  }
+  static game::SkillButtonData Data(const std::string& family) {
+    return {std::string(), game::InvokedSkillResponse(family, 0, game::SkillResponseType::Available)};
+  }
+
   testing_support::TestWorld world;
   testing_support::UiDriver ui{world};
-  world.engine().CreateGameObject("Input")->AddComponent<game::InputManager>();
-  engine::RectTransform* page = engine::RectTransform::Create("InputScreen", ui.MakeCanvas("UI"));
-  page->StretchToParent();
-  auto* screen = page->gameObject().AddComponent<game::InputScreen>();
-  world.Step();
-  engine::Screen::SetSize(kW, kH);
-  auto renderer = engine::SdlRenderer::CreateOffscreen(kW, kH);
-  ASSERT_NE(renderer, nullptr);
+  game::InputScreen* screen = nullptr;
+  std::unique_ptr<engine::SdlRenderer> renderer;
   engine::SpriteStyles sprites;
-  sprites.LoadFile(engine::ContentPath(game::ContentFiles::Sprites));
-  engine::UiDrawSource draw(&sprites);
-  renderer->AddSource(&draw);
+  engine::UiDrawSource draw{&sprites};
+};
 
-  engine::Vector2 centre;
-  ASSERT_TRUE(ui.CenterOf("AttackButton", centre));
-  // The event system's points grow upward; the picture's rows grow downward.
+// The attack button as drawn after a use: greyed, with its cooldown shade risen from the
+// bottom, so its lower part is darker than its upper part until the cooldown ends.
+TEST_F(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
+  const Vector2 mid = Middle("AttackButton");
   const float scale = static_cast<float>(kH) / 1080.0f, half = 280 * scale / 2;
-  const Vector2 mid(centre.x, static_cast<float>(kH) - centre.y);
   auto brightness = [&](float dy) {
-    std::vector<std::uint8_t> px = renderer->ReadPixels();
-    const int x = static_cast<int>(mid.x), y = static_cast<int>(mid.y + dy);
-    const std::uint8_t* c = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
-    return c[0] + c[1] + c[2];
+    const Color c = PixelAt(Vector2(mid.x, mid.y + dy));
+    return static_cast<int>(255 * (c.r + c.g + c.b));
   };
   renderer->OnDraw();
   const int lowBefore = brightness(half * 0.7f), highBefore = brightness(-half * 0.7f);
@@ -265,6 +325,27 @@ TEST(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
   world.StepFrames(70);
   renderer->OnDraw();
   EXPECT_NEAR(brightness(half * 0.7f), lowBefore, 30) << "clear again once the cooldown ran out";
+}
+
+// A family with an icon shows its drawing (a light glyph on the button's middle, over the
+// icon's own colour); a family without one keeps the plain round button.
+TEST_F(SkillButtonView, SkillFamiliesShowTheirIcons) {
+  screen->familyIcons = {{"Ultimate", "icon_ultimate"}, {"Attack", "icon_attack"}};
+  screen->InitAbilities(Data("Attack"), {Data("Ultimate"), Data("Plain")});
+  world.Step();
+  renderer->OnDraw();
+  const engine::SpriteStyle* star = sprites.Find("icon_ultimate");
+  ASSERT_NE(star, nullptr);
+  ASSERT_FALSE(star->glyph.empty());
+  auto light = [](const Color& c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+  const Vector2 ultimate = Middle("UltimateButton");
+  EXPECT_TRUE(light(PixelAt(ultimate))) << "the star's middle";
+  const float rim = game::InputScreen::SlotSize * static_cast<float>(kH) / 1080.0f * 0.42f;
+  const Color edge = PixelAt(Vector2(ultimate.x, ultimate.y + rim));
+  EXPECT_NEAR(edge.r, star->color.r, 0.06f);
+  EXPECT_NEAR(edge.g, star->color.g, 0.06f);
+  EXPECT_FALSE(light(PixelAt(Middle("PlainButton")))) << "no icon, no glyph";
+  EXPECT_TRUE(light(PixelAt(Middle("AttackButton")))) << "the fist";
 }
 
 }  // namespace

@@ -48,18 +48,20 @@ engine::Routine Blend(VisualProvider* provider, float duration) {
 
 void VisualSetter::Start() {
   if (!autoSetVisual) return;
-  currentVisual = -1;
+  currentVisual.Value(-1);
   NextVisual();
 }
 
 void VisualSetter::NextVisual() {
   if (palettes.empty()) return;
   const int count = static_cast<int>(palettes.size());
+  int next = 0;
   if (switchMethod == SwitchMethod::Random)
-    currentVisual = gameObject().engine().Random().Range(0, count);
+    next = gameObject().engine().Random().Range(0, count);
   else
-    currentVisual = (currentVisual + 1) % count;
-  UpdateVisual(currentVisual);
+    next = (std::max(currentVisual.Value(), -1) + 1) % count;  // a stored index past the list wraps too
+  currentVisual.Value(next);
+  UpdateVisual(next);
   if (autoSetVisual && !instantSwith) {
     StopCoroutine(_next);
     _next = RoutineExtension::WaitAndStart(*this, switchDuration + 0.1f, [this] { NextVisual(); });

@@ -12,6 +12,7 @@
 //   valid index prepares that palette; instantSwith sets the full blend at once, else a
 //   running blend is stopped and a new one runs progress = min(t / switchDuration, 1) each
 //   frame, ending the frame after it reached 1. An index outside the list changes nothing.
+//   currentVisual is kept in the saved data ("currentVisual", -1 when never set).
 
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Light.h"
+#include "game/foundation/storage/IntStorageData.h"
 #include "game/foundation/visual/Palette.h"
 
 namespace game {
@@ -58,7 +60,7 @@ class VisualSetter : public engine::Component {
   float switchDuration = 20;
   std::unique_ptr<VisualProvider> provider;
   std::vector<Palette> palettes;
-  int currentVisual = -1;
+  IntStorageData currentVisual{"currentVisual", -1, true};  // saved: the last palette shown
 
   void Start() override;
   void NextVisual();

@@ -47,3 +47,37 @@ TEST(UiDrawSourceTest, BadSpriteContentIsReportedWithItsPath) {
   EXPECT_NE(styles.Find("c"), nullptr);
   EXPECT_EQ(styles.LoadText("not json", "x.json"), 0);
 }
+
+// An icon's glyph lands inside its image, scaled from the unit square; a broken glyph is
+// named with its path and the sprite falls back to its plain shape.
+TEST(UiDrawSourceTest, IconGlyphsAreDrawnInsideTheirImage) {
+  TestWorld world;
+  UiDriver ui(world);
+  RectTransform* canvas = ui.MakeCanvas();
+  RectTransform* node = ui.MakeNode("Icon", canvas, {0, 0}, {200, 100});
+  node->gameObject().AddComponent<Image>()->sprite = "arrow";
+  world.Step();
+  SpriteStyles styles;
+  ASSERT_EQ(styles.LoadText(R"({"sprites":{
+      "arrow":{"color":"3A7BD5","shape":"circle","glyph":{"color":"FFFFFF","polygons":[[[0.5,0],[1,1],[0,1]]]}},
+      "bad1":{"glyph":{"polygons":[[[0,0],[1,1]]]}},
+      "bad2":{"glyph":{"polygons":[[[0,0],[2,0],[0,1]]]}}}})",
+                            "sprites.json"),
+            3);
+  EXPECT_TRUE(world.log().Contains(LogType::Error, "sprites.json: $.sprites.bad1.glyph.polygons[0]"));
+  EXPECT_TRUE(world.log().Contains(LogType::Error, "$.sprites.bad2.glyph.polygons[0]: a point lies outside"));
+  EXPECT_TRUE(styles.Find("bad2")->glyph.empty());
+  UiDrawSource source(&styles);
+  DrawList list;
+  source.CollectDraw(list, 1920, 1080);
+  ASSERT_EQ(list.Size(), 2u);
+  const DrawCommand& shape = list.Commands()[0];
+  const DrawCommand& glyph = list.Commands()[1];
+  EXPECT_EQ(glyph.kind, DrawKind::FillPolygon);
+  ASSERT_EQ(glyph.points.size(), 3u);
+  EXPECT_FLOAT_EQ(glyph.points[0].x, shape.rect.x + shape.rect.width / 2);  // the tip, top middle
+  EXPECT_FLOAT_EQ(glyph.points[0].y, shape.rect.y);
+  EXPECT_FLOAT_EQ(glyph.points[1].x, shape.rect.x + shape.rect.width);
+  EXPECT_FLOAT_EQ(glyph.points[1].y, shape.rect.y + shape.rect.height);
+  EXPECT_EQ(glyph.color.r, 1.0f);
+}

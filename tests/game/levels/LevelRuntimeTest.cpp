@@ -1,7 +1,8 @@
 // The level runtime on the units test world: the layout of walls and stages, and a level of
 // two stages played with real melee enemies made by the unit factory — waves entering one
-// after another, a stage wall that opens only when its last wave is dead, the next stage
-// started once by its trigger, the level completed once.
+// after another, a stage wall that opens only when its last wave is dead (its last death come,
+// not only its health gone), the next stage started once by its trigger, the level completed
+// once, after the last death.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "game/levels/BaseLevelManager.h"
 #include "game/levels/StagesFactory.h"
 #include "game/units/HealthSystem.h"
+#include "game/units/UnitStatsManager.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
 using namespace game;
@@ -56,6 +58,8 @@ class LevelRuntimeTest : public ::testing::Test {
     manager->OnNextStageStart().Add([this] { ++nextStage; });
     return manager;
   }
+  // Frames past an enemy's death delay (1 s of 0.02 s frames, and a margin).
+  static constexpr int kDeathFrames = 60;
   static void Kill(AbstractUnit* enemy) {
     enemy->Health()->SetCurrentHp(0);
     enemy->RequestDeath();
@@ -120,7 +124,10 @@ TEST_F(LevelRuntimeTest, AStageWallOpensOnlyWhenItsLastWaveIsDead) {
 
   Kill(e2);
   w.Steps(5);
-  EXPECT_FALSE(first->BlockWall()->gameObject().activeSelf()) << "the wall opens";
+  EXPECT_TRUE(first->BlockWall()->gameObject().activeSelf()) << "the last enemy is still dying";
+  EXPECT_EQ(stageComplete, 0);
+  w.Steps(kDeathFrames);
+  EXPECT_FALSE(first->BlockWall()->gameObject().activeSelf()) << "the wall opens with its death";
   EXPECT_EQ(stageComplete, 1);
   EXPECT_FALSE(second->IsStarted()) << "the next stage waits for its trigger";
   EXPECT_FALSE(e3->gameObject().activeSelf()) << "its enemies heard nothing of the first stage's fight";
@@ -139,9 +146,15 @@ TEST_F(LevelRuntimeTest, AStageWallOpensOnlyWhenItsLastWaveIsDead) {
   w.Steps(1);
   EXPECT_TRUE(e3->gameObject().activeSelf());
 
+  // The level is won with the last enemy's death, not before it.
+  bool deadAtVictory = false;
+  level->OnLevelComplete().Add([&] { deadAtVictory = e3->StatsManager()->IsDead(); });
   Kill(e3);
   w.Steps(5);
+  EXPECT_EQ(levelComplete, 0) << "not while the last enemy is dying";
+  w.Steps(kDeathFrames);
   EXPECT_EQ(levelComplete, 1);
+  EXPECT_TRUE(deadAtVictory);
   EXPECT_EQ(stageComplete, 1) << "the last stage completes the level instead";
   EXPECT_FLOAT_EQ(level->Progress().Value(), 1.0f);
   level->DestroyLevel();

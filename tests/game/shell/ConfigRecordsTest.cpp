@@ -54,8 +54,9 @@ TEST_F(ConfigRecordsTest, ShippedContentLoadsCleanlyAndKeepsTheDocumentedDefault
   EXPECT_GE(config.LevelsGenerator.Levels.levels.size(), 30u);
   EXPECT_FALSE(config.LevelsGenerator.BaseAvailableUnits.Units.empty());
   EXPECT_FALSE(config.playerStats.statsForEachLevel.empty());
-  ASSERT_EQ(config.activeSkillsResources.resourcesList.size(), 1u);
-  EXPECT_NE(config.activeSkillsResources.resourcesList[0].model, nullptr);
+  ASSERT_EQ(config.activeSkillsResources.resourcesList.size(), 5u);  // an icon per family of the hero's skills
+  for (const game::SkillResource& resource : config.activeSkillsResources.resourcesList)
+    EXPECT_NE(resource.model, nullptr) << resource.icon;
   EXPECT_NE(config.activeSkillsSequence.GetSequence("Attack"), nullptr);
   EXPECT_FALSE(config.SoundsDatabase.Sounds.empty());
 }

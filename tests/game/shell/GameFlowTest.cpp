@@ -43,6 +43,7 @@
 #include "game/ui/BackToLobbyScreen.h"
 #include "game/ui/FadeScreen.h"
 #include "game/ui/ReviveScreen.h"
+#include "engine/ui/Text.h"
 #include "game/ui/StartScreen.h"
 #include "game/assembly/PlayerController.h"
 #include "game/units/AbstractUnitAnimator.h"
@@ -302,6 +303,47 @@ TEST_F(GameFlowTest, ALostLevelGivesUpOnceAndRebuildsTheSameLevel) {
   ASSERT_TRUE(StepUntilState("GamePreparedState"));
   EXPECT_EQ(Level(), 1);
   EXPECT_EQ(Entries("GameCompleteState"), 0);
+  EXPECT_EQ(Problems(), Lines{});
+}
+
+// The lobby's level panel names the level to play in the player's language and goes with
+// the lobby.
+TEST_F(GameFlowTest, TheLobbyShowsTheLevelsNumber) {
+  StartGame();
+  ReachLobby();
+  engine::GameObject* label = ui->Find("LevelLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->activeInHierarchy());
+  EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "Level 1");
+  EXPECT_FALSE(ui->Find("BossLevel")->activeInHierarchy()) << "the first level is no boss level";
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntilState("GameLoopState"));
+  EXPECT_FALSE(label->activeInHierarchy());
+}
+
+// With the continue timer on, the revive offer counts its seconds down and, at the end,
+// plays the level again as the again button would.
+TEST_F(GameFlowTest, TheReviveCountdownCountsDownAndThenPlaysAgain) {
+  StartGame();
+  ReachLobby();
+  game::ReviveScreen::Settings& settings = context->Config().reviveScreenSettings;
+  settings.enableContinueTimer = true;
+  settings.continueTimerDuration = 3;
+  settings.invokeAgainOnContinueFinish = true;
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  world.engine().FindObjectOfType<game::PlayerController>()->Death();
+  ASSERT_TRUE(StepUntil([&] { return game::UI::GetScreen<game::ReviveScreen>()->IsShow(); }));
+  auto timer = [&] { return ui->Find("Timer")->GetComponent<engine::Text>()->text(); };
+  ASSERT_EQ(analytics.Count("RespawnScreen"), 1u);
+  EXPECT_EQ(engine::AnalyticsValueText(*analytics.Last("RespawnScreen")->params.Find("Action")), "Show");
+  EXPECT_EQ(timer(), "4");
+  world.StepSeconds(1.5);
+  EXPECT_EQ(timer(), "2");
+  EXPECT_EQ(Entries("RequestNextLevelState"), 0);
+  world.StepSeconds(1.6);
+  EXPECT_EQ(timer(), "");
+  EXPECT_EQ(engine::AnalyticsValueText(*analytics.Last("RespawnScreen")->params.Find("Action")), "Skip");
+  EXPECT_EQ(Entries("RequestNextLevelState"), 1);
   EXPECT_EQ(Problems(), Lines{});
 }
 

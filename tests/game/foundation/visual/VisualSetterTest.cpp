@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Light.h"
+#include "game/foundation/storage/IntStorageData.h"
 #include "game/foundation/visual/VisualSetter.h"
 #include "tests/fixtures/TestWorld.h"
 
@@ -48,13 +49,13 @@ struct Scene {
 TEST(VisualSetter, CyclesPalettesBlendingAmbientAndLight) {
   Scene s(false, 1.0f);
   s.world.Step();  // Start: the first palette, blended from itself
-  EXPECT_EQ(s.setter->currentVisual, 0);
+  EXPECT_EQ(s.setter->currentVisual.Value(), 0);
   EXPECT_NEAR(engine::RenderSettings::Current().ambientLight.r, 0.6f, 1e-4);
   EXPECT_NEAR(s.light->intensity, 1, 1e-4);
   s.world.StepSeconds(1.0);
-  EXPECT_EQ(s.setter->currentVisual, 0);
+  EXPECT_EQ(s.setter->currentVisual.Value(), 0);
   s.world.StepSeconds(0.15);  // the next palette starts switchDuration + 0.1 s later
-  EXPECT_EQ(s.setter->currentVisual, 1);
+  EXPECT_EQ(s.setter->currentVisual.Value(), 1);
   s.world.StepSeconds(0.5);  // half-way to night
   EXPECT_NEAR(engine::RenderSettings::Current().ambientLight.b, 0.5f, 0.05f);
   EXPECT_NEAR(s.light->intensity, 0.6f, 0.05f);
@@ -62,9 +63,13 @@ TEST(VisualSetter, CyclesPalettesBlendingAmbientAndLight) {
   EXPECT_NEAR(s.light->intensity, 0.2f, 1e-4);
   EXPECT_NEAR(s.light->color.b, 1, 1e-4);
   s.world.StepSeconds(0.1);
-  EXPECT_EQ(s.setter->currentVisual, 0) << "wraps to the first palette";
+  EXPECT_EQ(s.setter->currentVisual.Value(), 0) << "wraps to the first palette";
   s.setter->UpdateVisual(7);  // outside the list: nothing changes, nothing breaks
-  EXPECT_EQ(s.setter->currentVisual, 0);
+  EXPECT_EQ(s.setter->currentVisual.Value(), 0);
+  s.world.StepSeconds(1.1);
+  EXPECT_EQ(s.setter->currentVisual.Value(), 1);
+  s.world.Step();
+  EXPECT_EQ(game::IntStorageData("currentVisual", -1, false).Value(), 1) << "kept in the saved data";
 
   EXPECT_EQ(game::PaletteList::LoadFile(game::PaletteList::DefaultPath()).size(), 3u);
   EXPECT_FALSE(s.world.log().Contains(engine::LogType::Error, ""));

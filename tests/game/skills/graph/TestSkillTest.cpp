@@ -38,7 +38,9 @@ struct TestSkillFixture : ::testing::Test {
   }
   std::string Clip() { return f.hero->UnitAnimator()->Anim()->currentStateName(); }
   std::shared_ptr<game::ActiveSkillModel> ReadModel(const std::string& graph, std::string* error) {
-    const std::string dir = ::testing::TempDir() + "/graph_model";
+    // Each test writes its own file: ctest runs the tests of this file side by side.
+    const std::string dir = ::testing::TempDir() + "/graph_model_" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
     const std::string file = dir + "/bad.json";
     std::ofstream(file) << graph;

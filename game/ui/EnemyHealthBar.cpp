@@ -1,0 +1,86 @@
+#include "game/ui/EnemyHealthBar.h"
+
+#include "engine/core/Time.h"
+#include "engine/draw/ScreenProjection.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/units/AbstractUnit.h"
+#include "game/units/HealthSystem.h"
+#include "game/units/UnitFigure.h"
+
+namespace game {
+
+AbstractUnit* EnemyHealthBar::Unit() const { return _unit.Get(); }
+
+engine::Vector3 EnemyHealthBar::Anchor() const {
+  AbstractUnit* unit = _unit.Get();
+  return unit ? UnitFigure::HeadTop(*unit) + offset : offset;
+}
+
+engine::Vector2 EnemyHealthBar::CanvasPoint(const engine::Vector3& world, const engine::Camera* camera) const {
+  const engine::Vector2 offScreen(1500, 2000);
+  auto* rect = gameObject().GetComponent<engine::RectTransform>();
+  engine::Transform* parent = gameObject().transform().parent();
+  auto* parentRect = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!camera || !rect || !parentRect) return offScreen;
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  engine::Vector2 pixel;
+  if (!engine::ScreenProjection(*camera, w, h).Project(world, pixel)) return offScreen;
+  engine::Vector2 local;
+  // The projection's rows grow downward; the UI's screen points grow upward.
+  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+          *parentRect, engine::Vector2(pixel.x, static_cast<float>(h) - pixel.y), nullptr, local))
+    return offScreen;
+  return local;
+}
+
+void EnemyHealthBar::InitUnit(AbstractUnit* unit, const engine::Camera* camera) {
+  _unit = unit;
+  _hadUnit = unit != nullptr;
+  _seenHealth = -1;
+  _hideIn = -1;
+  HealthSystem* health = unit ? unit->Health() : nullptr;
+  if (PlayerHud* panel = hud.Get()) panel->Init("", health ? health->Noramalized() : 1.0f, "");
+  if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) {
+    rect->SetAnchors(engine::Vector2(0.5f, 0.5f), engine::Vector2(0.5f, 0.5f));
+    rect->setAnchoredPosition(CanvasPoint(Anchor(), camera));
+  }
+  gameObject().SetActive(true);
+}
+
+void EnemyHealthBar::ChangeHealth(float fraction) {
+  if (PlayerHud* panel = hud.Get()) panel->Health(fraction);
+  if (fraction == 0 && _hideIn < 0) _hideIn = HideDelay;
+}
+
+void EnemyHealthBar::UpdatePosition(const engine::Camera* camera) {
+  if (!camera) return;
+  if (_hadUnit && !_unit.Get()) {
+    if (gameObject().activeSelf()) gameObject().SetActive(false);
+    return;
+  }
+  auto* rect = gameObject().GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  rect->setAnchoredPosition(engine::Vector2::MoveTowards(rect->anchoredPosition(), CanvasPoint(Anchor(), camera), moveSpeed));
+}
+
+void EnemyHealthBar::LateUpdate() {
+  AbstractUnit* unit = _unit.Get();
+  if (HealthSystem* health = unit ? unit->Health() : nullptr) {
+    const float now = health->CurrentHp();
+    if (now != _seenHealth) {
+      _seenHealth = now;
+      ChangeHealth(health->Noramalized());
+    }
+  }
+  if (_hideIn < 0) return;
+  _hideIn -= engine::Time::deltaTime();
+  if (_hideIn <= 0) {
+    _hideIn = -1;
+    if (PlayerHud* panel = hud.Get()) panel->gameObject().SetActive(false);
+  }
+}
+
+}  // namespace game
