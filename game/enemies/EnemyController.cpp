@@ -239,7 +239,8 @@ void EnemyController::FixedUpdate() {
   // when the skill is gone.
   if (!_waitsForSkill) return;
   std::shared_ptr<IActiveSkill> skill = _deathListener.lock();
-  if (!skill || skill->Status() == SkillStatus::Success || skill->Status() == SkillStatus::Failed) {
+  // A skill that was reset after its end (a picker resets the fatality it ran) has ended too.
+  if (!skill || skill->Status() != SkillStatus::Running) {
     _waitsForSkill = false;
     _deathListener.reset();
     Death();

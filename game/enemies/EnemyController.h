@@ -48,7 +48,11 @@ struct LootBox;
 
 class EnemyController : public AbstractUnit, public IEnemyAttacker {
  public:
-  EnemyController() { unitType = UnitType::Enemy; }
+  EnemyController() {
+    unitType = UnitType::Enemy;
+    // The death that waits for the killing skill is checked every physics step.
+    wantsFixedUpdate = true;
+  }
 
   bool isBoss = false;
   bool enableAI = true;

@@ -4,6 +4,10 @@
 #include "game/combat/DamageObjectJson.h"
 #include "game/skills/air/AirLauncherSkillModel.h"
 #include "game/skills/evade/EvadeSkillModel.h"
+#include "game/skills/fatality/FatalityLauncherModel.h"
+#include "game/skills/fatality/FatalitySkillModel.h"
+#include "game/skills/fatality/KneeFinishSkillModel.h"
+#include "game/skills/fatality/WebFlipStrikeSkillModel.h"
 #include "game/skills/graph/TestSkillModel.h"
 #include "game/skills/grounded/GroundedAttackSkillModel.h"
 #include "game/skills/melee/AttackSkillModel.h"
@@ -160,6 +164,10 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   GroundedAttackSkillModel::Register(registry);
   UltimateSkillModel::Register(registry);
   EvadeSkillModel::Register(registry);
+  FatalityLauncherModel::Register(registry);
+  FatalitySkillModel::Register(registry);
+  KneeFinishSkillModel::Register(registry);
+  WebFlipStrikeSkillModel::Register(registry);
   TestSkillModel::Register(registry);
   ThrowPoisonSkillModel::Register(registry);
   ThrowGrenadeSkillModel::Register(registry);

@@ -34,11 +34,14 @@ class SequenceReader {
     }
     for (auto it = models->begin(); it != models->end(); ++it) {
       auto item = _reader.EnterMember(it.key());
-      ModelPtr model = _registry.Read(it.value(), _reader);
-      if (!model) {
+      // A name stands for a model file: a model the loadout may grant that no list names.
+      ModelPtr model;
+      if (it.value().is_string()) {
+        model = ReadRef(&it.value());
+      } else if (!(model = _registry.Read(it.value(), _reader))) {
         Report();
-        continue;
       }
+      if (!model) continue;
       _named[it.key()] = std::move(model);
     }
   }
@@ -253,6 +256,9 @@ ActiveSkillsUsageSequence::ModelResolver ActiveSkillsUsageSequence::ModelFiles(c
   auto loaded = cache;
   return [folder, loaded](const std::string& name) -> ModelPtr {
     if (auto it = loaded->find(name); it != loaded->end()) return it->second;
+    // Marked while it loads: a model that names itself (a fatality list holding its own
+    // launcher) reads the name as unknown instead of loading without end.
+    (*loaded)[name] = nullptr;
     ModelPtr model;
     if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
       engine::Debug::LogError("Skill model name " + name + " is not a model file name");

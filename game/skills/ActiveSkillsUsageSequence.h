@@ -10,6 +10,8 @@
 //     "skillsExecutionOrderByFamily": [ {"skillFamily": "Attack", "sequence": ["HeroBasicCombo"]} ],
 //     "skillRunsAsSequence": [ {"skill": "HeroBasicCombo", "nextAvailableSkills": ["Launcher"]} ],
 //     "skillInterruptors": [ {"skill": "HeroBasicCombo", "nextAvailableSkills": ["Evade"]} ] }
+// A "models" entry is an inline model or the name of a model file (a model that no list names
+// but the loadout may grant, such as a fatality the launcher picks).
 // A skill reference is the name of a model of "models" (or of the resolver given to Read; the
 // game's rules resolve other names to the model files beside them, "hero_melee_combo" ->
 // content/skills/hero_melee_combo.json), or an inline model ({"type": ...}, see

@@ -13,6 +13,7 @@
 // styles are the animation styles a holder takes while UseWeaponSettings is set; the counter
 // attacks are granted while the weapon is held (by the unit's stage passive).
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct WeaponUnitSettings {
   int IdleDefault = 0;
   int MoveStyle = 0;
   std::vector<CounterAttackModel> CounterAttackModels;
+  // Skills granted while held (loadout entries of the skills; not part of the content form yet).
+  std::vector<std::shared_ptr<const ActiveSkillContainer>> ActiveSkillContainers;
 
   static const engine::FieldTable<WeaponUnitSettings>& JsonFields();
 };

@@ -7,8 +7,9 @@
 //   { "healthBorders": [1, 0.5],                 // x upper, y lower bound, both included
 //     "CustomMovement": {"Enabled": true, "IdleSpecial": 0, "IdleDefault": 1, "MoveStyle": 1},
 //     "EnableStageAnimation": {"parameterName": "Stun", "parameterValue": 0},
-//     "skillsOnStage": [ ...loadout entries (ActiveSkillContainerJson)... ] }
-// Counter actions of a stage join with the counter attacks.
+//     "skillsOnStage": [ ...loadout entries (ActiveSkillContainerJson)... ],
+//     "counterActions": [ ...counter attack models (CounterAttackModel)... ] }
+// The counter actions join the unit's counter attacks while the stage is on.
 //
 // The skill (UnitStagesSkill) follows the unit's health: when it enters another stage's band
 // the old stage's skills are taken from the unit (interrupted when running) and a transition
@@ -18,6 +19,15 @@
 // preset's) and skills, and becomes vulnerable again. The transition runs on a host that
 // outlives hits (the ads holder when there is one, else the unit's hub) and ends, taking the
 // invulnerability back, when the unit dies or is gone. A health in no band keeps the stage.
+//
+// A weapon whose preset has UseWeaponSettings overrides the stages while it is held: when it
+// is equipped the current stage's skills and counter actions leave, an enemy takes the
+// behaviour of the weapon's botSettings preset (when it names one), the previous weapon's
+// grants leave and the weapon's ActiveSkillContainers and CounterAttackModels join. When it
+// is dropped its grants leave; an enemy still holding such a weapon takes that one's
+// settings, otherwise its own behaviour again; then the health is applied. Since the stage
+// index did not change meanwhile, a health still in the same band does not bring that
+// stage's skills back: they return with the next band.
 
 #include <memory>
 #include <vector>
@@ -25,6 +35,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonReader.h"
 #include "engine/math/Vector2.h"
+#include "game/combat/counters/CounterAttackModel.h"
 #include "game/skills/ActiveSkillContainer.h"
 #include "game/skills/passive/PassiveSkillModel.h"
 #include "game/units/AnimatorTriggerInfo.h"
@@ -43,6 +54,7 @@ struct UnitStage {
   IdleSettings CustomMovement;
   AnimatorTriggerInfo EnableStageAnimation;
   std::vector<ActiveSkillContainer> skillsOnStage;
+  std::vector<CounterAttackModelPtr> counterActions;
 };
 
 // The preset's styles, used by a stage without its own.

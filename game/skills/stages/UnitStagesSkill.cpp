@@ -2,6 +2,8 @@
 
 #include "engine/routine/Routine.h"
 #include "game/combat/CombatManager.h"
+#include "game/combat/ICounterAttacksManager.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/foundation/routines/RoutineContainer.h"
 #include "game/skills/ActiveSkillContainerJson.h"
 #include "game/services/ADS.h"
@@ -78,6 +80,16 @@ bool UnitStagesModel::ReadStages(const engine::Json& list, engine::JsonReader& r
       auto scope = reader.EnterMember("EnableStageAnimation");
       if (!AnimatorTriggerInfo::JsonFields().ReadFields(v, stage.EnableStageAnimation, reader)) return false;
     }
+    if (const engine::Json* v = engine::JsonReader::Member(node, "counterActions"); v && !v->is_null()) {
+      auto scope = reader.EnterMember("counterActions");
+      if (!v->is_array()) return reader.Fail("an array of counter attack models", v);
+      for (std::size_t k = 0; k < v->size(); ++k) {
+        auto entry = reader.EnterIndex(k);
+        auto counter = std::make_shared<CounterAttackModel>();
+        if (!CounterAttackModel::JsonFields().ReadFields(&(*v)[k], *counter, reader)) return false;
+        stage.counterActions.push_back(std::move(counter));
+      }
+    }
     if (const engine::Json* v = engine::JsonReader::Member(node, "skillsOnStage"); v && !v->is_null()) {
       auto scope = reader.EnterMember("skillsOnStage");
       if (!v->is_array()) return reader.Fail("an array of loadout entries", v);
@@ -109,7 +121,28 @@ UnitStagesSkill::UnitStagesSkill(AbstractUnit* unit, const UnitStagesModel& mode
 
 UnitStagesSkill::~UnitStagesSkill() {
   *_alive = false;
+  Unsubscribe();
   StopTransition();
+}
+
+void UnitStagesSkill::EnableOnUnit() {
+  AbstractUnit* unit = Unit();
+  if (auto* weapons = unit ? unit->gameObject().GetComponent<WeaponsManager>() : nullptr; weapons && !_weapons) {
+    _weapons = weapons;
+    _equippedToken = weapons->ReplaceWeapon.Add(
+        [this](WeaponController* weapon, WeaponController* previous) { WeaponEquipped(weapon, previous); }, _alive);
+    _droppedToken = weapons->Dropped.Add([this](WeaponController* weapon) { WeaponDropped(weapon); }, _alive);
+  }
+  ApplyHealth();
+}
+
+void UnitStagesSkill::Unsubscribe() {
+  if (WeaponsManager* weapons = _weapons.Get()) {
+    weapons->ReplaceWeapon.Remove(_equippedToken);
+    weapons->Dropped.Remove(_droppedToken);
+  }
+  _weapons.Reset();
+  _equippedToken = _droppedToken = 0;
 }
 
 bool UnitStagesSkill::IsSwitching() const { return _setStageRoutine && _routineHost.Get() && _setStageRoutine->IsPlaying(); }
@@ -118,7 +151,59 @@ void UnitStagesSkill::HandleEvent(UnitEvent unitEvent) {
   if (unitEvent == UnitEvent::HealthChanged) ApplyHealth();
 }
 
-void UnitStagesSkill::DisableOnUnit() { DisableCurrentStage(); }
+void UnitStagesSkill::DisableOnUnit() {
+  Unsubscribe();
+  DisableCurrentStage();
+}
+
+void UnitStagesSkill::WeaponEquipped(WeaponController* weapon, WeaponController* previous) {
+  if (!weapon || !weapon->Preset().UseWeaponSettings) return;
+  DisableCurrentStage();
+  // Only a weapon with settings grants anything: the previous one's grants leave.
+  RemoveWeaponGrants();
+  AddWeaponGrants(*weapon);
+  _isWeaponSettingsSelected = true;
+}
+
+void UnitStagesSkill::WeaponDropped(WeaponController* weapon) {
+  if (!weapon || !weapon->Preset().UseWeaponSettings) return;
+  _isWeaponSettingsSelected = false;
+  RemoveWeaponGrants();
+  WeaponsManager* weapons = _weapons.Get();
+  if (WeaponController* held = weapons ? weapons->CurrentWeapon() : nullptr; held && held->Preset().UseWeaponSettings)
+    WeaponEquipped(held, nullptr);
+  ApplyHealth();
+}
+
+void UnitStagesSkill::AddWeaponGrants(const WeaponController& weapon) {
+  CombatManager* hub = CombatManager::Of(Unit());
+  if (!hub) return;
+  const WeaponUnitSettings& settings = weapon.Preset().settingsForUnit;
+  if (ISkillTaskManager* tasks = hub->SkillTaskManager())
+    for (const auto& container : settings.ActiveSkillContainers)
+      if (container) {
+        _weaponSkills.push_back(*container);
+        tasks->AddSkill(*container);
+      }
+  if (ICounterAttacksManager* counters = hub->CounterAttacks())
+    for (const CounterAttackModel& model : settings.CounterAttackModels) {
+      auto copy = std::make_shared<const CounterAttackModel>(model);
+      _weaponCounters.push_back(copy);
+      counters->Add(copy);
+    }
+}
+
+void UnitStagesSkill::RemoveWeaponGrants() {
+  CombatManager* hub = CombatManager::Of(Unit());
+  ISkillTaskManager* tasks = hub ? hub->SkillTaskManager() : nullptr;
+  ICounterAttacksManager* counters = hub ? hub->CounterAttacks() : nullptr;
+  for (const ActiveSkillContainer& container : _weaponSkills)
+    if (tasks) tasks->RemoveSkill(container);
+  for (const CounterAttackModelPtr& model : _weaponCounters)
+    if (counters) counters->Remove(model);
+  _weaponSkills.clear();
+  _weaponCounters.clear();
+}
 
 void UnitStagesSkill::ApplyHealth() {
   AbstractUnit* unit = Unit();
@@ -136,9 +221,11 @@ void UnitStagesSkill::DisableCurrentStage() {
   AbstractUnit* unit = Unit();
   CombatManager* hub = CombatManager::Of(unit);
   ISkillTaskManager* tasks = hub ? hub->SkillTaskManager() : nullptr;
-  if (!tasks) return;
-  for (const ActiveSkillContainer& container : (*_stagesModel->stages)[static_cast<std::size_t>(_currentStageIndex)].skillsOnStage)
-    tasks->RemoveSkill(container);
+  const UnitStage& stage = (*_stagesModel->stages)[static_cast<std::size_t>(_currentStageIndex)];
+  if (tasks)
+    for (const ActiveSkillContainer& container : stage.skillsOnStage) tasks->RemoveSkill(container);
+  if (ICounterAttacksManager* counters = hub ? hub->CounterAttacks() : nullptr)
+    for (const CounterAttackModelPtr& model : stage.counterActions) counters->Remove(model);
 }
 
 void UnitStagesSkill::EnableStage(int index) {
@@ -202,9 +289,12 @@ engine::Routine UnitStagesSkill::Transition(UnitStagesSkill* skill, std::shared_
     else
       animator->SetStyles(preset.idleStyle, preset.idleSpecial, preset.moveStyle);
   }
-  if (CombatManager* hub = CombatManager::Of(unit))
+  if (CombatManager* hub = CombatManager::Of(unit)) {
     if (ISkillTaskManager* tasks = hub->SkillTaskManager())
       for (const ActiveSkillContainer& container : stage.skillsOnStage) tasks->AddSkill(container);
+    if (ICounterAttacksManager* counters = hub->CounterAttacks())
+      for (const CounterAttackModelPtr& model : stage.counterActions) counters->Add(model);
+  }
   skill->RemoveDecorator();
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "game/skills/passive/AbstractPassiveSkill.h"
@@ -12,6 +13,8 @@
 namespace game {
 
 class RoutineContainer;
+class WeaponController;
+class WeaponsManager;
 
 class UnitStagesSkill : public AbstractPassiveSkill {
  public:
@@ -21,11 +24,13 @@ class UnitStagesSkill : public AbstractPassiveSkill {
   void HandleEvent(UnitEvent unitEvent) override;
 
   int CurrentStageIndex() const { return _currentStageIndex; }
+  // A held weapon's settings override the stages.
+  bool IsWeaponSettingsSelected() const { return _isWeaponSettingsSelected; }
   // A transition is under way.
   bool IsSwitching() const;
 
  protected:
-  void EnableOnUnit() override { ApplyHealth(); }
+  void EnableOnUnit() override;
   void DisableOnUnit() override;
 
  private:
@@ -34,6 +39,11 @@ class UnitStagesSkill : public AbstractPassiveSkill {
   void EnableStage(int index);
   void StopTransition();
   void RemoveDecorator();
+  void WeaponEquipped(WeaponController* weapon, WeaponController* previous);
+  void WeaponDropped(WeaponController* weapon);
+  void AddWeaponGrants(const WeaponController& weapon);
+  void RemoveWeaponGrants();
+  void Unsubscribe();
   static engine::Routine Transition(UnitStagesSkill* skill, std::shared_ptr<bool> alive);
 
   const UnitStagesModel* _stagesModel;
@@ -41,6 +51,12 @@ class UnitStagesSkill : public AbstractPassiveSkill {
   std::unique_ptr<RoutineContainer> _setStageRoutine;
   engine::Ref<engine::Object> _routineHost;
   bool _isWeaponSettingsSelected = false;
+  // What the held weapon granted (own copies, taken back when it goes).
+  std::vector<CounterAttackModelPtr> _weaponCounters;
+  std::vector<ActiveSkillContainer> _weaponSkills;
+  engine::Ref<WeaponsManager> _weapons;
+  engine::EventToken _equippedToken = 0;
+  engine::EventToken _droppedToken = 0;
   std::shared_ptr<UpdateStatsDecorator> _invulnerable;
   bool _decoratorApplied = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -1,14 +1,9 @@
 #include "game/skills/ultimate/UltimateSkill.h"
 
-#include "game/units/AttackPowerSettings.h"
 #include "game/combat/CombatManager.h"
-#include "game/foundation/config/ConfigData.h"
-#include "game/meta/IntResourcesService.h"
-#include "game/meta/UnitResourcesList.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
-#include "game/units/AbstractUnit.h"
+#include "game/skills/AttackPowerCost.h"
 #include "game/units/AnimatorEventsConfig.h"
-#include "game/units/UnitStatsManager.h"
 
 namespace game {
 
@@ -25,17 +20,9 @@ std::shared_ptr<ActiveSkillModel> UltimateSkillModel::Read(const engine::Json& n
 
 void UltimateSkillModel::Register(ActiveSkillModelRegistry& registry) { registry.Register(TypeName, &Read); }
 
-int UltimateSkill::AttackPowerForUltimate() {
-  return ConfigData::GetOrDefault<AttackPowerSettings>().attackPowerForUltimate;
-}
+int UltimateSkill::AttackPowerForUltimate() { return AttackPowerCost::ForUltimate(); }
 
-bool UltimateSkill::IsEnoughAttackPower() const {
-  AbstractUnit* unit = Unit();
-  UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr;
-  if (!stats || !stats->Resources || !stats->Resources->Storage().IsRegistered(UnitResourcesList::attackPower))
-    return false;
-  return stats->Resources->Amount(UnitResourcesList::attackPower) >= AttackPowerForUltimate();
-}
+bool UltimateSkill::IsEnoughAttackPower() const { return AttackPowerCost::Affords(Unit(), AttackPowerForUltimate()); }
 
 bool UltimateSkill::IsAttackPrepared() const {
   const ComboModelPtr& combo = Data().combo;
@@ -51,9 +38,7 @@ void UltimateSkill::OnUse() {
   SetState(UNITSTATE::ATTACK);
   currentAttackIndex = 0;
   StartSkillSequence();
-  AbstractUnit* unit = Unit();
-  if (UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr; stats && stats->Resources)
-    stats->Resources->Storage().TrySpend(UnitResourcesList::attackPower, AttackPowerForUltimate());
+  AttackPowerCost::Spend(Unit(), AttackPowerForUltimate());
 }
 
 engine::Routine UltimateSkill::SkillSequence() { return Sequence(this); }

@@ -37,6 +37,9 @@ struct SkillEndsCleanCase {
   float maxSeconds = 5;
   // Time between the use and the interrupt, in seconds.
   float interruptAfter = 0.1f;
+  // The skill hands the hero to a successor that outlives its end (the launcher's and the
+  // picker's fatality): the check waits for that one.
+  bool handsOver = false;
 };
 
 // The hero's skill of a model file of content/skills.
@@ -90,6 +93,26 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          return Content(f, "hero_ultimate");
        }},
+      {"knee finish", [](SkillWorld& f) {
+         f.w.Enemy({-0.65f, 0, 0});  // touching: the knee reaches no farther
+         return Content(f, "hero_knee_finish");
+       }},
+      {"web flip strike", [](SkillWorld& f) {
+         f.w.Enemy({-0.65f, 0, 0});  // touching: the knee reaches no farther
+         return Content(f, "hero_web_flip_strike");
+       }},
+      {"fatality picker", [](SkillWorld& f) {
+         f.w.Enemy({-0.65f, 0, 0});  // touching: the knee reaches no farther
+         f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
+         Content(f, "hero_web_flip_strike");
+         return Content(f, "hero_fatality");
+       }, nullptr, 5, 0.1f, true},
+      {"fatality launcher", [](SkillWorld& f) {
+         f.w.Enemy({-0.65f, 0, 0});  // touching: the knee reaches no farther
+         f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
+         Content(f, "hero_knee_finish");
+         return Content(f, "hero_fatality_launcher");
+       }, nullptr, 5, 0, true},
   };
   return cases;
 }
@@ -136,6 +159,8 @@ TEST(SkillEndsCleanTest, EverySkillLeavesTheHeroAbleToAct) {
         }
         EXPECT_EQ(skill->Status(), SkillStatus::Success);
       }
+      for (int i = 0; c.handsOver && i < static_cast<int>(c.maxSeconds / frame) && !f.manager->ActiveSkills().empty(); ++i)
+        f.w.Steps(1);
       ExpectAbleToAct(f, "at the end");
       f.w.Steps(3);
       ExpectAbleToAct(f, "a few frames later");

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/counters/CounterAttacksFactory.h"
+#include "game/combat/counters/CounterAttacksManager.h"
+#include "game/combat/weapons/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponsDatabase.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/skills/AbstractPassiveSkillsFactory.h"
 #include "game/skills/SkillTaskManager.h"
 #include "game/skills/passive/ExtraAttackPowerForHealthModel.h"
@@ -160,6 +165,9 @@ struct StagesWorld {
   std::shared_ptr<game::UnitStagesModel> model = std::make_shared<game::UnitStagesModel>();
   std::shared_ptr<game::SkillTaskManager> tasks;
   std::shared_ptr<game::PassiveSkillsManager> passive;
+  std::shared_ptr<game::CounterAttacksManager> counters;
+  game::CounterAttackModelPtr highCounter = std::make_shared<game::CounterAttackModel>();
+  game::CounterAttackModelPtr lowCounter = std::make_shared<game::CounterAttackModel>();
 
   explicit StagesWorld(bool stageAnimation) {
     auto stages = std::make_shared<std::vector<game::UnitStage>>(2);
@@ -167,6 +175,9 @@ struct StagesWorld {
     (*stages)[1].healthBorders = {0.5f, 0};
     (*stages)[0].skillsOnStage.push_back(Entry(high));
     (*stages)[1].skillsOnStage.push_back(Entry(low));
+    (*stages)[0].counterActions.push_back(highCounter);
+    (*stages)[1].counterActions.push_back(lowCounter);
+    counters = std::make_shared<game::CounterAttacksManager>(f.hero, std::make_unique<game::CounterAttacksFactory>());
     if (stageAnimation) (*stages)[1].EnableStageAnimation = game::AnimatorTriggerInfo("Stun", 0);  // 0.5 s
     model->key = "Boss";
     model->stages = stages;
@@ -174,7 +185,7 @@ struct StagesWorld {
                                                       nullptr);
     passive = std::make_shared<game::PassiveSkillsManager>(f.hero);
     passive->Add(model);
-    f.Hub()->Build(ManagerHandle(), passive, nullptr, tasks);
+    f.Hub()->Build(ManagerHandle(), passive, counters, tasks);
     f.Hub()->Init();
   }
   static game::ActiveSkillContainer Entry(skills_test::ScriptedSkillModel& m) {
@@ -186,6 +197,7 @@ struct StagesWorld {
     if (!_manager) _manager = std::make_shared<game::ActiveSkillsManager>(f.hero);
     return _manager;
   }
+  bool HoldsCounter(const game::CounterAttackModelPtr& model) const { return counters->Get(model) != nullptr; }
   bool Holds(const skills_test::ScriptedSkillModel& m) {
     for (game::IActiveSkill* s : _manager->AllSkills())
       if (s->Key() == m.SkillName()) return true;
@@ -227,6 +239,84 @@ TEST(UnitStagesTest, HealthBordersSwitchTheStageSkillsOnceTheUnitIsCalm) {
   EXPECT_TRUE(s.Holds(s.low));
   EXPECT_FALSE(s.Skill()->IsSwitching());
   EXPECT_EQ(s.Invulnerable(), 0);
+}
+
+TEST(UnitStagesTest, AStagesCounterActionsComeAndGoWithItsSkills) {
+  StagesWorld s(false);
+  EXPECT_TRUE(s.HoldsCounter(s.highCounter));
+  EXPECT_FALSE(s.HoldsCounter(s.lowCounter));
+  s.f.hero->State()->State(game::UNITSTATE::ATTACK);
+  SetHealth(s.f, 0.4f);
+  s.f.w.Steps(1);
+  EXPECT_FALSE(s.HoldsCounter(s.highCounter)) << "the old stage's counters leave at once";
+  EXPECT_FALSE(s.HoldsCounter(s.lowCounter)) << "the new ones wait for the calm";
+  s.f.hero->State()->State(game::UNITSTATE::IDLE);
+  s.f.w.Steps(1);
+  EXPECT_TRUE(s.HoldsCounter(s.lowCounter));
+  EXPECT_EQ(s.counters->CounterAttacks().size(), 1u);
+}
+
+TEST(UnitStagesTest, AWeaponWithItsOwnSettingsOverridesTheStagesWhileHeld) {
+  StagesWorld s(false);
+  game::WeaponTemplates::Register(s.f.w.engine());
+  game::WeaponsDatabase database;
+  ASSERT_TRUE(database.LoadFile(game::WeaponsDatabase::DefaultContentPath()));
+  skills_test::ScriptedSkillModel& weaponSkill = s.f.Model("WeaponSkill");
+  game::WeaponPreset plain = *database.Find("pistol");
+  plain.UseWeaponSettings = false;
+  game::WeaponPreset own = plain;
+  own.UseWeaponSettings = true;
+  own.settingsForUnit.CounterAttackModels.emplace_back();
+  own.settingsForUnit.ActiveSkillContainers.push_back(
+      std::make_shared<const game::ActiveSkillContainer>(StagesWorld::Entry(weaponSkill)));
+  auto* weapons = s.f.hero->gameObject().GetComponent<game::WeaponsManager>();
+  ASSERT_NE(weapons, nullptr);
+  s.f.w.Steps(1);
+
+  weapons->EquipWeapon(&plain);
+  EXPECT_FALSE(s.Skill()->IsWeaponSettingsSelected()) << "a weapon without settings changes nothing";
+  EXPECT_TRUE(s.Holds(s.high));
+  weapons->Drop(true, {});
+
+  weapons->EquipWeapon(&own);
+  EXPECT_TRUE(s.Skill()->IsWeaponSettingsSelected());
+  EXPECT_FALSE(s.Holds(s.high)) << "the stage's skills leave";
+  EXPECT_FALSE(s.HoldsCounter(s.highCounter)) << "and its counters";
+  EXPECT_TRUE(s.Holds(weaponSkill)) << "the weapon's skills join";
+  ASSERT_EQ(s.counters->CounterAttacks().size(), 1u) << "and its counter";
+  SetHealth(s.f, 0.4f);
+  s.f.w.Steps(2);
+  EXPECT_EQ(s.Skill()->CurrentStageIndex(), 0) << "health moves no stage while the weapon rules";
+  EXPECT_FALSE(s.Holds(s.low));
+
+  weapons->Drop(true, {});
+  EXPECT_FALSE(s.Skill()->IsWeaponSettingsSelected());
+  EXPECT_FALSE(s.Holds(weaponSkill)) << "the weapon's grants leave with it";
+  s.f.w.Steps(1);
+  EXPECT_EQ(s.Skill()->CurrentStageIndex(), 1) << "the health is applied again";
+  EXPECT_TRUE(s.Holds(s.low));
+  EXPECT_TRUE(s.HoldsCounter(s.lowCounter));
+  EXPECT_EQ(s.counters->CounterAttacks().size(), 1u);
+}
+
+TEST(UnitStagesTest, AStagesCounterActionsReadFromContent) {
+  testing_support::TestWorld world;
+  const auto json = engine::Json::parse(R"([{"healthBorders": [1, 0],
+      "counterActions": [{"cooldown": 2, "triggerSkills": 2, "attackBreakPriorityLimit": 3}]}])");
+  engine::JsonReader reader("boss.json");
+  std::vector<game::UnitStage> stages;
+  ASSERT_TRUE(game::UnitStagesModel::ReadStages(json, reader, stages));
+  ASSERT_EQ(stages.size(), 1u);
+  ASSERT_EQ(stages[0].counterActions.size(), 1u);
+  EXPECT_FLOAT_EQ(stages[0].counterActions[0]->cooldown, 2);
+  EXPECT_EQ(stages[0].counterActions[0]->attackBreakPriorityLimit, 3);
+
+  const auto bad = engine::Json::parse(R"([{"counterActions": {"cooldown": 2}}])");
+  engine::JsonReader badReader("boss.json");
+  std::vector<game::UnitStage> none;
+  EXPECT_FALSE(game::UnitStagesModel::ReadStages(bad, badReader, none));
+  ASSERT_TRUE(badReader.Error());
+  EXPECT_EQ(badReader.Error()->path, "$[0].counterActions");
 }
 
 TEST(UnitStagesTest, StageAnimationStunsForItsLengthAndDeathEndsATransition) {
