@@ -29,7 +29,8 @@
 namespace game {
 
 engine::Transform* PlayerController::Target() {
-  AbstractUnit* closest = UnitUtility::ClosestEnemy(this, EnemyManager::activeEnemies());
+  EnemyManager::activeEnemies(_around);
+  AbstractUnit* closest = UnitUtility::ClosestEnemy(this, _around);
   return closest ? &closest->transform() : nullptr;
 }
 

@@ -23,6 +23,7 @@
 //   Right) and the movement preset's runByDefault. A zero vector stops the hero.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -60,6 +61,7 @@ class PlayerController : public AbstractUnit {
   bool _dead = false;  // without a stats manager
   engine::EventToken _inputToken = 0;
   engine::EventToken _directionToken = 0;
+  std::vector<AbstractUnit*> _around;  // kept for the per-frame target search
 };
 
 }  // namespace game

@@ -180,7 +180,11 @@ std::vector<AbstractUnit*> CombatManager::CheckForHit(const DamageObject& dmg) {
 
 bool CombatManager::HasActiveReactions() const { return _reactionManager && _reactionManager->HasActiveReactions(); }
 
-bool CombatManager::HasActiveSkills() const { return _activeSkills && !_activeSkills->ActiveSkills().empty(); }
+bool CombatManager::HasActiveSkills() const {
+  // Asked for every enemy while turns are shared out: a search, not a list.
+  return _activeSkills &&
+         _activeSkills->FirstSkill([](IActiveSkill* skill) { return skill->Status() == SkillStatus::Running; });
+}
 
 std::vector<AbstractUnit*> CombatManager::LastAttackTargets() const {
   std::vector<AbstractUnit*> out;

@@ -78,14 +78,18 @@ void PlayerCombatManager::InitActiveSkillsManager(IActiveSkillsManager* activeSk
 
 std::vector<AbstractUnit*> PlayerCombatManager::EnemyAround() const { return EnemyManager::activeEnemies(); }
 
+void PlayerCombatManager::ForEachEnemyAround(const std::function<void(AbstractUnit*)>& visit) const {
+  EnemyManager::ForEachActive(visit);
+}
+
 float PlayerCombatManager::MinDistanceToTarget() {
   float best = std::numeric_limits<float>::max();
   AbstractUnit* hero = Unit();
   if (!hero) return best;
-  for (AbstractUnit* enemy : EnemyManager::activeEnemies()) {
-    if (!UnitUtility::IsFacingToTarget(hero, enemy->transform())) continue;
-    best = std::min(best, UnitUtility::DistanceToUnit(hero, enemy));
-  }
+  EnemyManager::ForEachActive([&](AbstractUnit* enemy) {
+    if (UnitUtility::IsFacingToTarget(hero, enemy->transform()))
+      best = std::min(best, UnitUtility::DistanceToUnit(hero, enemy));
+  });
   return best;
 }
 
@@ -94,13 +98,14 @@ bool PlayerCombatManager::IsNearbyEnemyDown() {
   UnitStatsManager* stats = hero ? hero->StatsManager() : nullptr;
   if (!stats) return false;
   const float range = stats->StaticStats.GetStat(StaticStatsUtility::GROUNDED_ATTACK_RANGE);
-  for (AbstractUnit* enemy : EnemyManager::activeEnemies()) {
-    if (!UnitUtility::IsFacingToTarget(hero, enemy->transform())) continue;
-    if (engine::Vector3::Distance(hero->transform().position(), enemy->transform().position()) > range) continue;
+  bool down = false;
+  EnemyManager::ForEachActive([&](AbstractUnit* enemy) {
+    if (down || !UnitUtility::IsFacingToTarget(hero, enemy->transform())) return;
+    if (engine::Vector3::Distance(hero->transform().position(), enemy->transform().position()) > range) return;
     UnitState* state = enemy->State();
-    if (state && state->State() == UNITSTATE::KNOCKDOWNGROUNDED) return true;
-  }
-  return false;
+    down = state && state->State() == UNITSTATE::KNOCKDOWNGROUNDED;
+  });
+  return down;
 }
 
 }  // namespace game

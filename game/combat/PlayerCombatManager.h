@@ -19,6 +19,7 @@ class PlayerCombatManager : public CombatManager {
   void ComboCompleted() override {}
   void ComboInterrupted() override {}
   std::vector<AbstractUnit*> EnemyAround() const override;
+  void ForEachEnemyAround(const std::function<void(AbstractUnit*)>& visit) const override;
   // The smallest distance to an active enemy the hero faces; the largest float without one.
   float MinDistanceToTarget() override;
   // Some active enemy the hero faces lies knocked down within "groundedAttackRange".

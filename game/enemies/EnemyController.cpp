@@ -110,11 +110,11 @@ void EnemyController::UpdateWaitTactics() {
 void EnemyController::Tactic(ENEMYTACTIC value) {
   if (value == enemyTactic) return;
   enemyTactic = value;
-  for (AbstractUnit* e : EnemyManager::activeEnemies()) {
-    if (e == this) continue;
+  EnemyManager::ForEachActive([this](AbstractUnit* e) {
+    if (e == this) return;
     if (auto* other = dynamic_cast<EnemyController*>(e))
       if (EnemyBehaviourProvider* provider = other->BehaviourProvider()) provider->SendEvent("SetTactic");
-  }
+  });
   if (EnemyBehaviourProvider* provider = BehaviourProvider()) provider->UpdateVariables();
 }
 

@@ -64,8 +64,7 @@ class CanStartAttack : public EnemyTask {
     ActiveSkillPtr prepared = tasks ? tasks->GetPreparedSkill() : nullptr;
     if (!prepared) return engine::BtStatus::Failure;
     if (_considerAttackersCount.Get())
-      if (auto attackers = EnemyManager::enemiesAttackingPlayer()) {
-        const int n = static_cast<int>(attackers->size());
+      if (const int n = EnemyManager::AttackingPlayerCount(); n > 0) {
         if (n > EnemyManager::MaxAttackers ||
             (n == EnemyManager::MaxAttackers && enemy->Tactic() == ENEMYTACTIC::WAITFORATTACK))
           return Refuse(*enemy);

@@ -27,19 +27,29 @@ std::vector<AbstractUnit*> EnemyManager::enemyList() {
   return out;
 }
 
+AbstractUnit* EnemyManager::ActiveAt(std::size_t i) {
+  AbstractUnit* e = _enemies[i].Get();
+  return e && e->gameObject().activeInHierarchy() ? e : nullptr;
+}
+
 std::vector<AbstractUnit*> EnemyManager::activeEnemies() {
   std::vector<AbstractUnit*> out;
-  for (AbstractUnit* e : enemyList())
-    if (e->gameObject().activeInHierarchy()) out.push_back(e);
+  activeEnemies(out);
   return out;
+}
+
+void EnemyManager::activeEnemies(std::vector<AbstractUnit*>& out) {
+  out.clear();
+  ForEachActive([&out](AbstractUnit* e) { out.push_back(e); });
 }
 
 namespace {
 IEnemyAttacker* Attacker(AbstractUnit* unit) { return dynamic_cast<IEnemyAttacker*>(unit); }
 
 void ForEachAttacker(void (*act)(IEnemyAttacker&)) {
-  for (AbstractUnit* e : EnemyManager::activeEnemies())
+  EnemyManager::ForEachActive([act](AbstractUnit* e) {
     if (IEnemyAttacker* a = Attacker(e)) act(*a);
+  });
 }
 }  // namespace
 
@@ -65,19 +75,34 @@ void EnemyManager::SetEnemyTactics() {
   ForEachAttacker([](IEnemyAttacker& a) { a.SetEnemyTactic(ENEMYTACTIC::WAITFORATTACK); });
 }
 
+namespace {
+bool Engages(AbstractUnit* e) {
+  IEnemyAttacker* a = Attacker(e);
+  return a && a->Tactic() == ENEMYTACTIC::ENGAGE;
+}
+}  // namespace
+
 std::optional<std::vector<AbstractUnit*>> EnemyManager::enemiesAttackingPlayer() {
   std::vector<AbstractUnit*> out;
-  for (AbstractUnit* e : activeEnemies())
-    if (IEnemyAttacker* a = Attacker(e); a && a->Tactic() == ENEMYTACTIC::ENGAGE) out.push_back(e);
+  ForEachActive([&out](AbstractUnit* e) {
+    if (Engages(e)) out.push_back(e);
+  });
   if (out.empty()) return std::nullopt;
   return out;
+}
+
+int EnemyManager::AttackingPlayerCount() {
+  int n = 0;
+  ForEachActive([&n](AbstractUnit* e) { n += Engages(e) ? 1 : 0; });
+  return n;
 }
 
 bool EnemyManager::CanAttackNow(AbstractUnit* enemy, int priority) {
   IEnemyAttacker* self = Attacker(enemy);
   const float now = engine::Time::time();
-  for (AbstractUnit* e : activeEnemies()) {
-    IEnemyAttacker* other = Attacker(e);
+  for (std::size_t i = 0; i < _enemies.size(); ++i) {
+    AbstractUnit* e = ActiveAt(i);
+    IEnemyAttacker* other = e ? Attacker(e) : nullptr;
     if (e == enemy || !other) continue;
     if (other->NextAttackTime() > now) continue;
     if (other->HasRunningSkill()) continue;
@@ -93,8 +118,9 @@ void EnemyManager::setAgressive(AbstractUnit* enemy) {
   IEnemyAttacker* self = Attacker(enemy);
   if (!self) return;
   self->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
-  for (AbstractUnit* e : activeEnemies()) {
-    IEnemyAttacker* other = Attacker(e);
+  for (std::size_t i = 0; i < _enemies.size(); ++i) {
+    AbstractUnit* e = ActiveAt(i);
+    IEnemyAttacker* other = e ? Attacker(e) : nullptr;
     if (e == enemy || !other || other->Tactic() != ENEMYTACTIC::ENGAGE) continue;
     other->SetEnemyTactic(ENEMYTACTIC::WAITFORENGAGE);
     return;

@@ -14,6 +14,7 @@
 // - PlayerHasDied / PlayerHasReviev: every active enemy's AI off / on.
 // MaxAttackers keeps the last value a stage gave it (3 until then).
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,16 @@ class EnemyManager {
   static std::vector<AbstractUnit*> enemyList();
   // A new list of the registered enemies whose scene objects are active.
   static std::vector<AbstractUnit*> activeEnemies();
+  // The same into `out` (cleared first), so a caller that keeps its list allocates nothing
+  // once it has grown.
+  static void activeEnemies(std::vector<AbstractUnit*>& out);
+  // Visits the active enemies in registration order without building a list. An enemy
+  // registered during the walk is visited too; one destroyed is skipped.
+  template <class Visit>
+  static void ForEachActive(Visit&& visit) {
+    for (std::size_t i = 0; i < _enemies.size(); ++i)
+      if (AbstractUnit* e = ActiveAt(i)) visit(e);
+  }
   static void Clear() { _enemies.clear(); }
   static void RemoveEnemyFromList(AbstractUnit* enemy) { Unregister(enemy); }
   // The hero died / came back: the enemies' AI stops / resumes.
@@ -50,11 +61,15 @@ class EnemyManager {
 
   static inline int MaxAttackers = 3;
   static std::optional<std::vector<AbstractUnit*>> enemiesAttackingPlayer();
+  // How many active enemies engage (the size of enemiesAttackingPlayer, without the list).
+  static int AttackingPlayerCount();
   static bool CanAttackNow(AbstractUnit* enemy, int priority);
   static void setAgressive(AbstractUnit* enemy);
   static void SetEnemyTactics();
 
  private:
+  // The enemy at registry index `i` when it is alive and its scene object active, else null.
+  static AbstractUnit* ActiveAt(std::size_t i);
   static inline std::vector<engine::Ref<AbstractUnit>> _enemies;
 };
 

@@ -44,7 +44,7 @@ struct Site {
   int depth = 0;
   long long count = 0;
 };
-thread_local std::array<Site, 6> t_sites;
+thread_local std::array<Site, 64> t_sites;
 thread_local std::size_t t_siteCount = 0;
 
 void Count() {
@@ -159,9 +159,10 @@ class SteadyFightFrameTest : public ::testing::TestWithParam<int> {
   PlayerController* hero = nullptr;
 };
 
-// Off until the enemies' per-frame lists (EnemyManager's active and attacking lists) and the
-// hit's copies keep their storage; run it with --gtest_also_run_disabled_tests to see what
-// still allocates and from where.
+// Off until a landed hit allocates nothing: the skill start (its routine, the hit's copy) and
+// the hit's way through the sender chain (copies, formatted log lines, the sounds' lookups)
+// still allocate in the frames where an enemy's attack connects. Run it with
+// --gtest_also_run_disabled_tests to see what still allocates and from where.
 TEST_P(SteadyFightFrameTest, DISABLED_AllocatesNothing) {
   w.Steps(200);  // settle on the floor, take the first turns, grow every kept buffer
   EXPECT_EQ(CountedFrames(120), "") << "allocations in " << GetParam() << "-enemy fight frames";
