@@ -9,7 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "game/foundation/utility/VectorUtility.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
@@ -179,6 +181,21 @@ UNIT_LAYER(OutOfStageLayer, "OutOfStage")
 UNIT_LAYER(DestroyableLayer, "DestroyableObject")
 
 #undef UNIT_LAYER
+
+engine::Vector3 UnitUtility::ShortOfStageWalls(AbstractUnit* unit, const engine::Vector3& from, engine::Vector3 to) {
+  const float dx = to.x - from.x;
+  const int stage = StageLayer();
+  if (std::fabs(dx) < 1e-5f || stage < 0) return to;
+  const float radius = unit ? unit->CapsuleScaledRadius() : 0.0f;
+  const engine::Vector3 origin(from.x, from.y + 0.5f, from.z);
+  const engine::Vector3 direction(dx > 0 ? 1.0f : -1.0f, 0, 0);
+  float nearest = -1;
+  // The next-stage trigger shares the walls' layer and is walked through.
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, direction, std::fabs(dx) + radius, 1 << stage))
+    if (hit.collider && !hit.collider->isTrigger && (nearest < 0 || hit.distance < nearest)) nearest = hit.distance;
+  if (nearest >= 0) to.x = from.x + direction.x * std::max(0.0f, nearest - radius);
+  return to;
+}
 
 void UnitUtility::UseSkillLayer(AbstractUnit* unit) { SetLayer(unit, SkillLayer()); }
 void UnitUtility::UseProjectileLayer(AbstractUnit* unit) { SetLayer(unit, ProjectileLayer()); }

@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "game/units/DIRECTION.h"
 
@@ -64,6 +65,11 @@ struct UnitUtility {
   static DIRECTION DirToTarget(AbstractUnit* unit, AbstractUnit* target);
   static bool IsFacingToTarget(AbstractUnit* unit, const engine::Transform& object);
   static float DistanceToUnit(AbstractUnit* unit, AbstractUnit* target);
+  // `to` with its x held short of the first solid stage wall between `from`'s x and it (cast
+  // at `from`'s body height), the unit's capsule radius off the wall's face. A move that sets
+  // a body's position directly (a throw, a magic jump's flight) would otherwise carry it
+  // through the stage's block walls, out of the fight's reach.
+  static engine::Vector3 ShortOfStageWalls(AbstractUnit* unit, const engine::Vector3& from, engine::Vector3 to);
   static AbstractUnit* ClosestEnemy(AbstractUnit* unit, const std::vector<AbstractUnit*>& activeEnemies);
   static int RandomDirection();
   static bool IsEnemyInCorrectRange(AbstractUnit* unit, AbstractUnit* enemy, engine::Vector2 range, bool forward);

@@ -151,20 +151,10 @@ engine::Routine MagicJumpController::GrowAim(MagicJumpController* self, float du
   if (engine::GameObject* aim = self->aimObject.Get()) aim->transform().setLocalScale(self->currentAimScale);
 }
 
-// `to` with its x held short of a stage wall between the unit's x and it (at body height), so
-// the flight, which moves the body directly, never carries the unit through a wall.
+// `to` held short of a stage wall between the unit's x and it, so the flight, which moves the
+// body directly, never carries the unit through a wall.
 engine::Vector3 MagicJumpController::ShortOfWalls(const engine::Vector3& from, engine::Vector3 to) const {
-  const float dx = to.x - from.x;
-  if (std::fabs(dx) < 1e-5f) return to;
-  AbstractUnit* unit = gameObject().GetComponent<AbstractUnit>();
-  const float radius = unit ? unit->CapsuleScaledRadius() : 0.0f;
-  const engine::Vector3 origin(from.x, from.y + 0.5f, from.z);
-  const engine::Vector3 direction(dx > 0 ? 1.0f : -1.0f, 0, 0);
-  engine::RaycastHit hit;
-  const int stage = UnitUtils::StageLayer();
-  if (stage >= 0 && engine::Physics::Raycast(origin, direction, hit, std::fabs(dx) + radius, 1 << stage))
-    to.x = from.x + direction.x * std::max(0.0f, hit.distance - radius);
-  return to;
+  return UnitUtility::ShortOfStageWalls(gameObject().GetComponent<AbstractUnit>(), from, to);
 }
 
 // The flight has come down: the marker hides and the unit stands on the landing point.

@@ -200,7 +200,10 @@ engine::Routine WebThrowSkill::Throw(WebThrowSkill* self) {
   if (AbstractUnitAnimator* a = self->UnitAnimator()) a->AnimatorEvent(RotateEndAction);
   self->RemovingWebRope(true, true);
   AbstractUnit* hitTarget = self->FindTargetToHit();
-  const engine::Vector3 land = self->CalculateLandPoint(hitTarget);
+  // The thrown body is moved directly: its landing stays this side of the stage's walls.
+  const engine::Vector3 land = enemy ? UnitUtility::ShortOfStageWalls(enemy.Get(), unit->transform().position(),
+                                                                      self->CalculateLandPoint(hitTarget))
+                                     : self->CalculateLandPoint(hitTarget);
   const float throwTime = std::max(0.1f, animator ? animator->SetTrigger(m.throwTrigger) : 0.4f);
   if (AbstractUnit* thrown = enemy.Get())
     if (AbstractUnitAnimator* a = thrown->UnitAnimator()) a->SetTrigger(m.enemyFallTrigger);

@@ -60,6 +60,8 @@ game::IActiveSkill* WebFollowUp(SkillWorld& f, const std::string& name) {
   game::IActiveSkill* skill = Content(f, name);
   if (auto* web = dynamic_cast<game::IWebSkill*>(skill)) web->SetTarget(enemy);
   return skill;
+}
+
 // An enemy in front, thrown into the air by the hero's launcher (which has ended by now).
 void LaunchEnemy(SkillWorld& f) {
   game::UnitReactionSettings& reactions = f.w.provider.reactions;
