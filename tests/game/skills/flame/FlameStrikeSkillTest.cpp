@@ -161,3 +161,22 @@ TEST_F(FlameStrikeFixture, AnInterruptedOrDisarmedStrikeFiresNoMore) {
   EXPECT_EQ(rockets.size(), 1u) << "no gun, no rocket";
   EXPECT_EQ(skill->Status(), SkillStatus::Success);
 }
+
+TEST_F(FlameStrikeFixture, ATargetGoneMidVolleyIsAimedAtWhereItWasLastSeen) {
+  ASSERT_NE(model, nullptr);
+  model->AttackRadius = {0, 0};
+  Arm();
+  Make();
+  ASSERT_TRUE(skill->IsAvailable());
+  skill->Use();
+  w.Steps(20);  // the first rocket is out
+  ASSERT_EQ(rockets.size(), 1u);
+  const engine::Vector3 last = hero->transform().position();
+  w.engine().Destroy(&hero->gameObject());
+  for (int f = 0; f < 60 && skill->Status() == SkillStatus::Running; ++f) w.Steps(1);
+  EXPECT_EQ(rockets.size(), 3u) << "the volley goes on";
+  for (game::LandingIndicator* marker : Markers()) {
+    EXPECT_NEAR(marker->transform().position().x, last.x, 1e-4f);
+    EXPECT_NEAR(marker->transform().position().z, last.z, 1e-4f);
+  }
+}
