@@ -14,6 +14,7 @@
 #include "game/combat/weapons/WeaponsDatabase.h"
 #include "game/combat/weapons/WeaponsManager.h"
 #include "game/enemies/EnemyController.h"
+#include "game/units/AbstractMovement.h"
 #include "game/units/HealthSystem.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
@@ -61,6 +62,17 @@ TEST_F(EnemyStagesFixture, EveryStageEnteredBringsBackTheEnemysOwnBehaviour) {
   for (int i = 0; i < 200 && boss->Settings().behaviour != ownTree; ++i) w.Steps(1);
   EXPECT_EQ(boss->Settings().behaviour, ownTree) << "the second stage re-applies the boss's behaviour";
   EXPECT_TRUE(HasSkill(SkillType::Shoot)) << "and brings its skills";
+  ASSERT_TRUE(HasSkill(SkillType::FlameStrike));
+
+  // With a gun in hand (one that leaves the stages alone) the volley is ready.
+  WeaponPreset gun = *database.Find("pistol");
+  gun.UseWeaponSettings = false;
+  weapons->EquipWeapon(&gun);
+  boss->Movement()->SetDirection(DIRECTION::Left);  // facing the hero
+  bool ready = false;
+  for (IActiveSkill* s : combat_test::CombatTestWorld::Hub(boss)->ActiveSkills()->AllSkills())
+    if (s && s->Type() == SkillType::FlameStrike) ready = s->IsAvailable();
+  EXPECT_TRUE(ready);
 }
 
 TEST_F(EnemyStagesFixture, AWeaponsBotSettingsAndListedSkillsLastWhileItIsHeld) {
