@@ -8,6 +8,10 @@
 //   hero is within reach, then lets go; with no enemy about it walks on into the level
 //   (toward -x), through a cleared stage's wall and on to the next stage. Never takes the
 //   right thumb.
+// - PickupTactic (left thumb, after ApproachTactic, so its steer wins): while the hero is
+//   hurt and no enemy is within reach, steers the stick toward the nearest health pickup
+//   lying within 6 m (along the level and in depth) until the hero takes it; once level with
+//   it along x it steps in depth only, and after 4 s without reaching it he gives it up.
 // - DefendTactic: when an enemy within 2 m starts using a skill (its attack), holds
 //   "DefendButton" until that use ends, for one second at most; an attack that was already
 //   under way, or one it has blocked that long, is not blocked again.
@@ -23,12 +27,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/shell/ScriptedTouch.h"
 
 namespace game {
 
 class AbstractUnit;
+class HealthPickup;
 class PlayerController;
 
 struct FightView {
@@ -69,6 +75,16 @@ class ApproachTactic : public IFightTactic {
  public:
   bool Act(const FightView& view) override;
   void Release(ScriptedTouch& touch) override { touch.Up(ScriptedTouch::Finger::LeftThumb); }
+};
+
+class PickupTactic : public IFightTactic {
+ public:
+  bool Act(const FightView& view) override;
+
+ private:
+  engine::Ref<HealthPickup> _chasing;
+  int _chasedFrames = 0;
+  std::vector<engine::Ref<HealthPickup>> _givenUp;
 };
 
 class DefendTactic : public IFightTactic {
