@@ -16,6 +16,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Light.h"
 #include "game/effects/EffectPoolableElement.h"
+#include "game/loot/BreakableObject.h"
+#include "game/loot/HealthPickup.h"
+#include "game/loot/SpawnItemOnDestroy.h"
+#include "game/loot/TrainingDummy.h"
 #include "game/loot/WorldCash.h"
 #include "game/skills/throw/AbstractThrowableContainer.h"
 #include "game/skills/throw/PoisonField.h"
@@ -200,6 +204,47 @@ void Coin(DrawList& list, const ScreenProjection& view, const engine::Transform&
   list.FillEllipse(Rect(c.x - r * 0.45f, c.y - r * 0.55f, r * 0.4f, r * 0.4f), Color(1, 1, 0.85f, 0.9f));
 }
 
+// A prop as a shaded block the size of its hit box: crates and barrels in wood, the training
+// dummy in straw; a barrel gets hoops, a crate its planks.
+void Prop(DrawList& list, const ScreenProjection& view, const engine::BoxCollider& box, const engine::Lighting& l) {
+  const engine::Transform& t = box.transform();
+  const Vector3 sc = t.lossyScale();
+  const Vector3 c = t.TransformPoint(box.center);
+  const Vector3 half(std::abs(box.size.x * sc.x) / 2, std::abs(box.size.y * sc.y) / 2, std::abs(box.size.z * sc.z) / 2);
+  const Box b{c - half, c + half, 0};
+  const bool dummy = box.GetComponent<TrainingDummy>() != nullptr;
+  const bool barrel = !dummy && box.GetComponent<SpawnItemOnDestroy>() != nullptr;
+  const Color base = dummy ? Color(0.8f, 0.7f, 0.4f) : barrel ? Color(0.45f, 0.25f, 0.12f) : Color(0.62f, 0.45f, 0.25f);
+  const float nz = b.Near(view.TowardCameraZ());
+  const Vector3 n(0, 0, view.TowardCameraZ());
+  const Vector3 front[4] = {{b.min.x, b.min.y, nz}, {b.max.x, b.min.y, nz}, {b.max.x, b.max.y, nz}, {b.min.x, b.max.y, nz}};
+  const Vector3 top[4] = {{b.min.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.max.z},
+                          {b.min.x, b.max.y, b.max.z}};
+  Quad(list, view, top, l.Apply(Shade(base, 1.2f), Vector3(0, 1, 0)));
+  Quad(list, view, front, l.Apply(base, n));
+  const Color seam = l.Apply(Shade(base, 0.6f), n);
+  if (barrel) {
+    for (float f : {0.2f, 0.8f}) {
+      const float y = b.min.y + (b.max.y - b.min.y) * f;
+      Line(list, view, {b.min.x, y, nz}, {b.max.x, y, nz}, seam, 3);
+    }
+  } else if (!dummy) {
+    Line(list, view, {b.min.x, b.min.y, nz}, {b.max.x, b.max.y, nz}, seam, 2);
+    Line(list, view, {b.min.x, b.max.y, nz}, {b.max.x, b.min.y, nz}, seam, 2);
+  }
+}
+
+// Health on the ground: a green ball with a white cross.
+void Pickup(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
+  Vector2 c;
+  const float ppm = view.PixelsPerMetre(t.position());
+  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  const float r = std::max(5.0f, 0.2f * ppm);
+  list.FillEllipse(Rect(c.x - r, c.y - r, 2 * r, 2 * r), Color(0.15f, 0.7f, 0.3f, 0.95f));
+  list.FillRect(Rect(c.x - r * 0.6f, c.y - r * 0.18f, r * 1.2f, r * 0.36f), Color(1, 1, 1, 1));
+  list.FillRect(Rect(c.x - r * 0.18f, c.y - r * 0.6f, r * 0.36f, r * 1.2f), Color(1, 1, 1, 1));
+}
+
 }  // namespace
 
 void BattleDrawSource::TrackHealth(const std::vector<AbstractUnit*>& units) {
@@ -289,6 +334,19 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     float depth;
     if (!coin->isActiveAndEnabled() || !view.Project(coin->transform().position(), p, depth)) continue;
     items.push_back({depth, [&list, &view, coin, light] { Coin(list, view, coin->transform(), light); }});
+  }
+  for (engine::BoxCollider* box : engine->FindObjectsOfType<engine::BoxCollider>()) {
+    if (!box->isTrigger || !(box->GetComponent<BreakableObject>() || box->GetComponent<TrainingDummy>())) continue;
+    Vector2 p;
+    float depth;
+    if (!view.Project(box->transform().position(), p, depth)) continue;
+    items.push_back({depth, [&list, &view, box, light] { Prop(list, view, *box, light); }});
+  }
+  for (HealthPickup* pickup : engine->FindObjectsOfType<HealthPickup>()) {
+    Vector2 p;
+    float depth;
+    if (!view.Project(pickup->transform().position(), p, depth)) continue;
+    items.push_back({depth, [&list, &view, pickup] { Pickup(list, view, pickup->transform()); }});
   }
   for (AbstractThrowableContainer* c : engine->FindObjectsOfType<AbstractThrowableContainer>()) {
     Vector2 p;

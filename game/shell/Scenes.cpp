@@ -31,6 +31,8 @@
 #include "game/foundation/visual/VisualSetter.h"
 #include "game/levels/LevelStageSpawnPosition.h"
 #include "game/loot/LootTemplates.h"
+#include "game/loot/PropTemplates.h"
+#include "engine/anim/AnimatorPresetLibrary.h"
 #include "game/loot/SpawnLootManager.h"
 #include "game/loot/SpawnerConstants.h"
 #include "game/levels/PlayerSpawnPoint.h"
@@ -108,6 +110,11 @@ void BuildEffectPools(engine::Engine& engine, GameContext& context) {
   // The coins dead enemies throw (SpawnLootManager), under the empty key.
   LootTemplates::Register(engine);
   pools->poolableElements.push_back({"", LootTemplates::WorldCashTemplate});
+  // The props the stages place; bad values are logged and take their defaults.
+  PropSettings props;
+  const std::string propsFile = engine::ContentPath(ContentFiles::Props);
+  if (engine::LoadJsonRecord(propsFile, props)) props.Check(propsFile);
+  PropTemplates::Register(engine, props, TestScene::Animators().Get("training_dummy"));
   context.ProjectContainer().InjectGameObject(*object);
   object->SetActive(true);
 }

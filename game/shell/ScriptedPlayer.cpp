@@ -34,6 +34,7 @@ void ScriptedPlayer::Init(GameStateMachine& stateMachine, RunRecorder& recorder,
   _targetLevels = std::max(1, levels);
   _touch.emplace(gameObject().engine());
   _tactics.push_back(std::make_unique<ApproachTactic>());
+  _tactics.push_back(std::make_unique<PickupTactic>());
   _tactics.push_back(std::make_unique<DefendTactic>());
   _tactics.push_back(std::make_unique<SkillButtonsTactic>());
   _tactics.push_back(std::make_unique<AttackTactic>());
