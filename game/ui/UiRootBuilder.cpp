@@ -37,6 +37,7 @@
 #include "game/ui/PlayerHud.h"
 #include "game/ui/ProgressScreen.h"
 #include "game/ui/ReviveScreen.h"
+#include "game/ui/StageIndicator.h"
 
 namespace game {
 
@@ -148,13 +149,14 @@ void BuildBattleHud(BattleHudScreen& hud) {
   flash->blinkBG = flashImage;
   hud.blink = flash;
 
-  hud.player = HealthPanel(rect, "PlayerHud", Vector2(-640, 440), 560);
-  RectTransform* power = Node("AttackPower", rect, Vector2(-640, 355), Vector2(560, 24));
+  constexpr float kPanel = 520, kPanelX = -660;  // from 40 units off the left edge
+  hud.player = HealthPanel(rect, "PlayerHud", Vector2(kPanelX, 440), kPanel);
+  RectTransform* power = Node("AttackPower", rect, Vector2(kPanelX, 355), Vector2(kPanel, 24));
   auto* blocks = power->gameObject().AddComponent<PlayerAttackPowerController>();
   constexpr int kBlocks = 5;
-  constexpr float kGap = 8, kBlock = (560 - kGap * (kBlocks - 1)) / kBlocks;
+  constexpr float kGap = 8, kBlock = (kPanel - kGap * (kBlocks - 1)) / kBlocks;
   for (int i = 0; i < kBlocks; ++i) {
-    RectTransform* cell = Node("Block" + std::to_string(i), power, Vector2(-280 + kBlock / 2 + i * (kBlock + kGap), 0),
+    RectTransform* cell = Node("Block" + std::to_string(i), power, Vector2(-kPanel / 2 + kBlock / 2 + i * (kBlock + kGap), 0),
                                Vector2(kBlock, 24));
     cell->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
     engine::Image* fill = Bar("Fill", cell, "bar_power", Color(1, 1, 1, 1));
@@ -196,15 +198,34 @@ void BuildBattleHud(BattleHudScreen& hud) {
   Label(heal, "Heal");
 }
 
-// The level's progress at the top middle: the current level's number, the bar, the next's.
+// The level's progress at the top middle: the current level's number, the bar with a mark
+// at the end of each stage, the next level's number.
 void BuildProgress(ProgressScreen& screen) {
   RectTransform* rect = screen.gameObject().GetComponent<RectTransform>();
-  RectTransform* bar = Node("ProgressBar", rect, Vector2(0, 470), Vector2(600, 28));
-  bar->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
+  RectTransform* bar = Node("ProgressBar", rect, Vector2(0, 470), Vector2(560, 28));
+  auto* back = bar->gameObject().AddComponent<engine::Image>();
+  back->sprite = "bar_back";
+  screen.progressBack = back;
   screen.progress = Bar("Fill", bar, "bar_focus", Color(1, 1, 1, 1));
   screen.progress.Get()->setFillAmount(0);
-  screen.currentLevel = Caption("CurrentLevel", rect, Vector2(-350, 470), Vector2(90, 60), 40);
-  screen.nextLevel = Caption("NextLevel", rect, Vector2(350, 470), Vector2(90, 60), 40);
+  RectTransform* marks = Stretch(RectTransform::Create("Stages", bar));
+  screen.stagesParent = marks;
+  screen.indicatorProgress = [](RectTransform& parent) {
+    RectTransform* node = Node("StageMark", &parent, Vector2(0, 0), Vector2(26, 40));
+    auto* mark = node->gameObject().AddComponent<StageIndicator>();
+    auto* bg = node->gameObject().AddComponent<engine::Image>();
+    bg->sprite = "stage_mark";
+    bg->raycastTarget = false;
+    mark->bg = bg;
+    RectTransform* done = Node("Complete", node, Vector2(0, 0), Vector2(14, 28));
+    auto* fill = done->gameObject().AddComponent<engine::Image>();
+    fill->sprite = "bar_focus";
+    fill->raycastTarget = false;
+    mark->progress = fill;
+    return mark;
+  };
+  screen.currentLevel = Caption("CurrentLevel", rect, Vector2(-340, 470), Vector2(90, 60), 40);
+  screen.nextLevel = Caption("NextLevel", rect, Vector2(340, 470), Vector2(90, 60), 40);
 }
 
 }  // namespace

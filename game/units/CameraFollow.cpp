@@ -1,5 +1,6 @@
 #include "game/units/CameraFollow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -237,8 +238,16 @@ void CameraFollow::LateUpdate() {
   const float halfView = _areaBounds.Width() / 2;
   // Zero borders (no level set, as in the arena without a generated level) hold nothing, like
   // zero vertical borders: holding to them would park the view beside the fight.
-  if (_gameBordersService && (MinLeft() != 0 || MaxRight() != 0))
+  if (_gameBordersService && (MinLeft() != 0 || MaxRight() != 0)) {
+    const float followed = x;
     x = Hold(x, MaxRight() + halfView, MinLeft() - halfView);
+    // The borders never push the target out of the soft zone (a stage narrower than the
+    // view, or the hero at the level's start, would leave him at the screen's edge): the
+    // view shows a little past the border instead. Where the follow itself has not caught
+    // up yet, it is not pulled away further.
+    const float lo = p.x + m - _softZoneBounds.maxX, hi = p.x + m - _softZoneBounds.minX;
+    x = std::clamp(x, std::fmin(lo, followed), std::fmax(hi, followed));
+  }
   if (offsets.verticalBorders.x != 0 || offsets.verticalBorders.y != 0)
     y = Hold(y, offsets.verticalBorders.x + (p.y - _areaBounds.minY), offsets.verticalBorders.y + (p.y - _areaBounds.maxY));
   transform().setPosition({x, y, z});

@@ -25,9 +25,11 @@
 //      view width x (screenX - 0.5), y on the dead zone) and does nothing more;
 //   6. otherwise x is held within the level's borders (MaxRight + half the view width to
 //      MinLeft - half the view width; a level narrower than the view takes the lower bound
-//      when below it, else the upper one; zero borders, no level set, hold nothing), y within the vertical borders (zero borders hold
-//      nothing), and the rotation
-//      is the normalised quaternion (0, 180, viewAngle, 0).
+//      when below it, else the upper one; zero borders, no level set, hold nothing), yet
+//      never so far that the target leaves the soft zone (the view then shows a little past
+//      the border; a follow still catching up is not pulled away further); y within the
+//      vertical borders (zero borders hold nothing), and the rotation is the normalised
+//      quaternion (0, 180, viewAngle, 0).
 // - The offsets per screen aspect are taken when it starts and each time it is enabled.
 
 #include <functional>

@@ -336,7 +336,8 @@ class SkillButtonView : public ::testing::Test {
 // bottom, so its lower part is darker than its upper part until the cooldown ends.
 TEST_F(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
   const Vector2 mid = Middle("AttackButton");
-  const float scale = static_cast<float>(kH) / 1080.0f, half = 280 * scale / 2;
+  const float scale = static_cast<float>(kH) / 1080.0f,
+              half = (game::InputScreen::SlotPitch + game::InputScreen::SlotSize) * scale / 2;
   auto brightness = [&](float dy) {
     const Color c = PixelAt(Vector2(mid.x, mid.y + dy));
     return static_cast<int>(255 * (c.r + c.g + c.b));
