@@ -30,6 +30,7 @@
 #include "game/ui/LevelFailScreen.h"
 #include "game/ui/LevelPackProgressScreen.h"
 #include "game/ui/LevelPanelScreen.h"
+#include "game/ui/LevelProgressIndicator.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/NextWaveScreen.h"
@@ -228,6 +229,49 @@ void BuildProgress(ProgressScreen& screen) {
   screen.nextLevel = Caption("NextLevel", rect, Vector2(340, 470), Vector2(90, 60), 40);
 }
 
+// The lobby's level strip over the Play button: the current scene's picture, a mark per
+// level, the next scene's picture.
+void BuildLevelStrip(LevelPackProgressScreen& screen) {
+  RectTransform* rect = screen.gameObject().GetComponent<RectTransform>();
+  constexpr float kY = 120, kMark = 64;
+  const auto picture = [rect](const std::string& name, float x) {
+    RectTransform* node = Node(name, rect, Vector2(x, kY), Vector2(150, 150));
+    auto* image = node->gameObject().AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    return image;
+  };
+  screen.currentScene = picture("CurrentScene", -560);
+  screen.nextScene = picture("NextScene", 560);
+  screen.levelsParent = Node("Levels", rect, Vector2(0, kY), Vector2(900, 120));
+  screen.markSpacing = 90;
+  screen.indicatorTemplate = [](RectTransform& parent) {
+    RectTransform* node = Node("LevelMark", &parent, Vector2(0, 0), Vector2(kMark, kMark));
+    auto* mark = node->gameObject().AddComponent<LevelProgressIndicator>();
+    mark->_completeSprite = "level_complete";
+    mark->_currentSprite = "level_current";
+    mark->_nextSprite = "level_next";
+    RectTransform* face = Stretch(RectTransform::Create("Level", node));
+    auto* image = face->gameObject().AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    mark->defaultLevel = image;
+    const auto plate = [node](const std::string& name, const std::string& sprite) {
+      RectTransform* p = Node(name, node, Vector2(0, kMark * 0.62f), Vector2(kMark * 0.7f, kMark * 0.36f), false);
+      auto* image = p->gameObject().AddComponent<engine::Image>();
+      image->sprite = sprite;
+      image->raycastTarget = false;
+      return &p->gameObject();
+    };
+    mark->bossSprite = plate("Boss", "level_boss");
+    mark->bossCompleteSprite = plate("BossComplete", "level_boss_complete");
+    mark->currentLevelCurve = engine::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
+    mark->currentLvlScale1 = {1, 1, 1};
+    mark->currentLvlScale2 = {1.25f, 1.25f, 1};
+    mark->currentLvlCol1 = Color(1, 1, 1, 1);
+    mark->currentLvlCol2 = Color(1, 0.85f, 0.4f, 1);
+    return mark;
+  };
+}
+
 }  // namespace
 
 engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
@@ -242,7 +286,7 @@ engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
   auto* main = Page<MainScreen>(root, "MainScreen");
   main->startGameBtn.btn =
       MakeButton("StartGameButton", main->gameObject().GetComponent<RectTransform>(), Vector2(0, -300), "Play");
-  Page<LevelPackProgressScreen>(root, "LevelPackProgressScreen");
+  BuildLevelStrip(*Page<LevelPackProgressScreen>(root, "LevelPackProgressScreen"));
   Page<CashScreen>(root, "CashScreen");
   Page<DailyBonusScreen>(root, "DailyBonusScreen");
   BuildProgress(*Page<ProgressScreen>(root, "ProgressScreen"));
