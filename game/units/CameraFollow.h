@@ -8,8 +8,9 @@
 //   recomputed, and the next frame places the rig at once.
 // - MiddlePosition = (target x, target y - heightOffset, target z + depth + Zoom).
 // - Zones (world rectangles at the target's distance, recomputed every frame): the whole view
-//   (narrowed by cameraSideOffset on both sides), the dead zone and the soft zone of the
-//   current zone settings.
+//   (ViewBounds, narrowed by cameraSideOffset on both sides), the dead zone and the soft zone
+//   of the current zone settings. AreaBounds, the arena on screen that enemies and skills
+//   keep to, is the view cut at the level's horizontal borders (where the view shows past them).
 // - Every LateUpdate with a target, in order:
 //   1. when enemies appear or all go (EnemyPositions), the zone settings blend from the old
 //      set to the new one over switchFollowStateDuration;
@@ -105,6 +106,7 @@ class CameraFollow : public engine::Component {
   float MinLeft() const;
   float MaxRight() const;
   const CameraRect& AreaBounds() const { return _areaBounds; }
+  const CameraRect& ViewBounds() const { return _viewBounds; }
   const CameraRect& DeadZone() const { return _deathZoneBounds; }
   const CameraRect& SoftZone() const { return _softZoneBounds; }
   bool IsEnemySpawned() const;
@@ -126,7 +128,7 @@ class CameraFollow : public engine::Component {
 
   engine::Ref<engine::GameObject> _target;
   bool _firstFrameActive = true;
-  CameraRect _areaBounds, _deathZoneBounds, _softZoneBounds;
+  CameraRect _viewBounds, _areaBounds, _deathZoneBounds, _softZoneBounds;
   bool _isEnemySpawned = false;
   engine::RoutineHandle _setStateRoutine;
   engine::RoutineHandle _stabilizeRoutine;

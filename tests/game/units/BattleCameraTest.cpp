@@ -100,7 +100,9 @@ TEST_F(BattleCameraTest, AnEnemyPullsTheViewHalfWayAndTheBordersHoldIt) {
   borders.axis = {2, -2};
   w.Steps(1);
   const float halfSoft = follow->SoftZone().Width() / 2;
-  EXPECT_GT(-2 + follow->AreaBounds().Width() / 2, HeroX() + halfSoft + 0.5f) << "the bound lies past the frame";
+  EXPECT_GT(-2 + follow->ViewBounds().Width() / 2, HeroX() + halfSoft + 0.5f) << "the bound lies past the frame";
+  EXPECT_NEAR(follow->AreaBounds().minX, -2, 0.01f) << "the arena on screen ends at the borders";
+  EXPECT_NEAR(follow->AreaBounds().maxX, 2, 0.01f);
   EXPECT_NEAR(CamX(), HeroX() + halfSoft, 0.05f);
 
   // No level set (both borders 0): nothing holds the view, which goes back to the fight.
@@ -136,7 +138,7 @@ TEST_F(BattleCameraTest, TheBordersNeverPushTheHeroOutOfFrame) {
   borders.axis = {0.5f, -60};
   hero->transform().setPosition({-8, 0, 0});
   w.Steps(300);
-  EXPECT_NEAR(CamX(), 0.5f - follow->AreaBounds().Width() / 2, 0.05f);
+  EXPECT_NEAR(CamX(), 0.5f - follow->ViewBounds().Width() / 2, 0.05f);
 }
 
 // The on-screen controls cover the lower band (the Jump and Shoot buttons below 27 % of the
