@@ -1,5 +1,8 @@
 #include "game/levels/BattleDrawSource.h"
 
+#include "game/foundation/visual/FlashLampSwitcher.h"
+#include "game/foundation/visual/VisualSetter.h"
+
 #include "engine/physics/Rope.h"
 #include "game/skills/web/RopeWebSpawner.h"
 
@@ -75,14 +78,23 @@ void Line(DrawList& list, const ScreenProjection& view, const Vector3& a, const 
   if (view.Project(a, pa) && view.Project(b, pb)) list.Line(pa, pb, c, w);
 }
 
-void Background(DrawList& list, int w, int h, const engine::Lighting& l) {
+// The sky's tint from the palettes' sky material ("_Tint"), white without one.
+Color SkyTint(engine::Engine& engine) {
+  if (VisualSetter* setter = engine.FindObjectOfType<VisualSetter>())
+    if (auto* palettes = dynamic_cast<PaletteProvider*>(setter->provider.get()))
+      if (const VisualMaterial* sky = palettes->skybox.material.get()) return sky->GetColor("_Tint", Color::white());
+  return Color::white();
+}
+
+void Background(DrawList& list, int w, int h, const engine::Lighting& l, const Color& tint) {
   const Vector3 facing(0, 0, 1);
-  // A dusk sky in bands, lighter toward the horizon.
+  // A sky in bands, lighter toward the horizon, tinted by the time of day.
   const int bands = 6;
   for (int i = 0; i < bands; ++i) {
     float f = static_cast<float>(i) / (bands - 1);
-    list.FillRect(Rect(0, h * 0.6f * i / bands, static_cast<float>(w), h * 0.6f / bands + 1),
-                  l.Apply(Color(0.16f + 0.2f * f, 0.18f + 0.14f * f, 0.3f + 0.12f * f), facing));
+    const Color band(std::min(1.0f, (0.16f + 0.2f * f) * tint.r), std::min(1.0f, (0.18f + 0.14f * f) * tint.g),
+                     std::min(1.0f, (0.3f + 0.12f * f) * tint.b));
+    list.FillRect(Rect(0, h * 0.6f * i / bands, static_cast<float>(w), h * 0.6f / bands + 1), l.Apply(band, facing));
   }
   list.FillRect(Rect(0, h * 0.6f, static_cast<float>(w), h * 0.4f), l.Apply(Color(0.2f, 0.2f, 0.24f), facing));
 }
@@ -96,6 +108,27 @@ void BackWall(DrawList& list, const ScreenProjection& view, const Box& b, const 
   for (float x = std::ceil(b.min.x / 3) * 3; x <= b.max.x; x += 3)
     Line(list, view, {x, b.min.y, z}, {x, b.max.y, z}, l.Apply(Color(0.2f, 0.18f, 0.23f), n), 2);
   Line(list, view, {b.min.x, b.max.y - 0.4f, z}, {b.max.x, b.max.y - 0.4f, z}, l.Apply(Color(0.35f, 0.33f, 0.38f), n), 3);
+}
+
+// A lamp: a dark post up to its head and, while its lights are on, a warm glow around the
+// head as bright as they are (full at the lamp intensity of the night).
+void Lamp(DrawList& list, const ScreenProjection& view, const FlashLightController& lamp, const engine::Lighting& l) {
+  const Vector3 foot = lamp.transform().position();
+  const Vector3 head = foot + Vector3(0, LampHeight, 0);
+  Line(list, view, foot, head, l.Apply(Color(0.16f, 0.16f, 0.2f), Vector3(0, 0, view.TowardCameraZ())), 4);
+  Vector2 at;
+  if (!view.Project(head, at)) return;
+  const float r = view.PixelsPerMetre(head) * 0.18f;
+  float glow = 0;
+  for (const auto& light : lamp.flashlight)
+    if (const LampLight* ll = light.Get(); ll && ll->enabled())
+      glow = std::max(glow, std::clamp(ll->intensity / FlashLampSwitcher::LampIntensity, 0.0f, 1.0f));
+  if (glow > 0) {
+    const float halo = r * 5;
+    list.FillEllipse(Rect(at.x - halo, at.y - halo, halo * 2, halo * 2), Color(1, 0.85f, 0.5f, 0.22f * glow));
+  }
+  list.FillEllipse(Rect(at.x - r, at.y - r, r * 2, r * 2),
+                   Color::Lerp(Color(0.3f, 0.3f, 0.32f), Color(1, 0.93f, 0.7f), glow));
 }
 
 void Floor(DrawList& list, const ScreenProjection& view, const Box& b, const engine::Lighting& l) {
@@ -283,7 +316,7 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
   TrackHealth(units);
 
   const engine::Lighting light = engine::Lighting::Current();
-  Background(list, screenWidth, screenHeight, light);
+  Background(list, screenWidth, screenHeight, light, SkyTint(*engine));
   const std::vector<Box> boxes = StaticBoxes(*engine);
   const int floorLayer = UnitUtils::EnvironmentLayer(), stageLayer = UnitUtils::StageLayer();
   // A boundary box is the back wall when even its near face lies beyond the floor's middle.
@@ -294,6 +327,8 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
   for (const Box& b : boxes)
     if (b.layer != floorLayer && b.layer != stageLayer && (b.Near(toCamera) - floorMiddle) * toCamera < 0)
       BackWall(list, view, b, light);
+  for (FlashLightController* lamp : engine->FindObjectsOfType<FlashLightController>())
+    if (lamp->isActiveAndEnabled()) Lamp(list, view, *lamp, light);
   for (const Box& b : boxes)
     if (b.layer == floorLayer) Floor(list, view, b, light);
   for (const Box& b : boxes)

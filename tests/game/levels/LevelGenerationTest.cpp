@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -299,6 +301,14 @@ TEST_F(LevelGenerationTest, TheSceneRunCoversTheLevelsOfTheCurrentScene) {
   Make();
   EXPECT_TRUE(SceneProgressRangeProvider(*structure, true).GetLevelsRange(2, index).empty());
   EXPECT_EQ(index, 0);
+  // A campaign of one scene reaches back at most a slot list's length, also from the
+  // highest level number (the lobby asks at once, without a hang).
+  database.levels = {Slot("S1", LevelLoopType::Any), Slot("S1", LevelLoopType::Any), Slot("S1", LevelLoopType::Any)};
+  Make();
+  run = SceneProgressRangeProvider(*structure, true).GetLevelsRange(std::numeric_limits<int>::max(), index);
+  ASSERT_FALSE(run.empty());
+  EXPECT_LE(run.size(), 3u);
+  EXPECT_EQ(index, 2);
 }
 
 TEST(LevelsContentTest, BadLayoutsAreNamedAndLeftOut) {
