@@ -2,10 +2,9 @@
 // Recycled blocks for objects that are made and dropped again and again in a fight frame
 // (routine frames, hit descriptions): a block given back goes on a free list of its size
 // class and the next request of that class takes it, so a steady frame asks the heap for
-// nothing once the lists hold the frame's peak. An empty list takes a run of blocks (16 KiB,
-// at least 4) from the heap at once. Blocks are never returned to the heap; the lists hold
-// about what was live at once. Sizes are rounded up to 64 bytes; blocks over 4 KiB go
-// straight to the heap. Safe from any thread.
+// nothing once the lists hold the frame's peak. Blocks are never returned to the heap; the
+// lists hold at most what was live at once. Sizes are rounded up to 64 bytes; blocks over
+// 4 KiB go straight to the heap. Safe from any thread.
 //
 //   void* p = BlockPool::Allocate(n);  ...  BlockPool::Deallocate(p, n);  // the same n
 //   std::allocate_shared<T>(PoolAllocator<T>{}, ...);                     // shared objects
