@@ -18,9 +18,12 @@
 #include <typeinfo>
 
 #include "engine/audio/AudioModule.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/ContentFiles.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/reactive/ReactiveModule.h"
 #include "game/units/AttackPowerSettings.h"
@@ -121,6 +124,8 @@ std::unique_ptr<Fight> MakeFight() {
   engine::Engine& e = *f->engine;
   engine::PrefsModule::InMemory(e);
   engine::ReactiveModule::Install(e);
+  // The content's physics layers: without them the hero's hit mask names no layer.
+  engine::PhysicsWorld::Of(e).LoadLayers(engine::ContentPath(e, game::ContentFiles::PhysicsLayers));
   game::TestScene::Install(e);
   f->globalStore = std::make_unique<game::IntResourcesService>("_GLOBAL_V1", std::vector<game::ResourceId>{}, false);
   game::ConfigData::Resources = f->globalStore.get();
