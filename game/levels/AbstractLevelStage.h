@@ -5,8 +5,10 @@
 //   stageWidth further toward -x, where its block wall "StageWall" (solid) stands; Range =
 //   (position.x, the wall's inner face). The next-stage trigger "NextStageTrigger" stands
 //   nextStageTriggerDistance x nextStageSize beyond the wall; the hero leaving it toward -x
-//   (once) hides it and raises OnStartNext. Every wave's enemies are made, hidden. Answers
-//   the wall's position (where the next stage starts).
+//   (once) hides it and raises OnStartNext. Every wave's enemies are made, hidden. The
+//   stage's weapons are laid loose on the floor, each x metres in from the start (kept one
+//   metre inside the walls) and across the depth band by zAxis. Answers the wall's position
+//   (where the next stage starts).
 // - PrepareStage(): ready (the level's extent reaches this stage's wall).
 // - StartStage(hero): started and ready; the attacker cap and the trees' globals
 //   ("attackCooldown", "seriesCooldown", "countSeriesForCooldown") take the stage's values;
@@ -22,7 +24,8 @@
 // - Progress = 1 - the mean of the waves' health fractions (1 without waves).
 // - Completion happens once: marked complete first, then OnComplete, "stage complete" is
 //   logged and the block wall opens (hidden), unless the stage was destroyed meanwhile.
-// - Destroy(): stops listening, removes the walls and the waves' enemies and pending spawns.
+// - Destroy(): stops listening, removes the walls, the waves' enemies and pending spawns, and
+//   its placed weapons that still lie loose.
 // An enemy enters at a distance drawn from enemySpawnDistance ahead of the hero
 // (OffScreenRight, toward -x) or behind it (OffScreenLeft), across the depth band by
 // zAxisSpawn, kept one metre inside the stage's walls.
@@ -42,6 +45,7 @@
 namespace game {
 
 class IGameBordersService;
+class WeaponController;
 
 // What every stage of a level shares: where pending spawns run, how enemies are made, the
 // depth band, the enemy entry distances, the wall box and the trigger distance.
@@ -88,6 +92,7 @@ class AbstractLevelStage : public ILevelStage {
   bool AllBeaten() const;
   void Complete();
   engine::Vector3 SpawnPosition(AbstractUnit& unit, const EnemyContainer& container, engine::Vector3 hero) const;
+  void PlaceWeapons(const Stage& stage);
 
   StageContext _context;
   Stage* _stage = nullptr;
@@ -96,6 +101,7 @@ class AbstractLevelStage : public ILevelStage {
   engine::Ref<AbstractUnit> _player;
   engine::Ref<TriggerWall> _blockWall;
   engine::Ref<TriggerWall> _exitWall;
+  std::vector<engine::Ref<WeaponController>> _weapons;  // the stage's weapons as placed
   std::vector<bool> _waveCounted;
   engine::EventToken _healthToken = 0;
   engine::EventToken _deathToken = 0;

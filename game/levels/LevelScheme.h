@@ -3,7 +3,8 @@
 // run time; a generated Level holds copies.
 // - Stage: the kind, its width along x, the behaviour-tree globals while it runs
 //   ("attackCooldown", "seriesCooldown", "countSeriesForCooldown"), how many enemies may
-//   attack at once, and its waves. EnemyCount = the sum of its waves'.
+//   attack at once, its waves and the weapons lying in it. EnemyCount = the sum of its
+//   waves'.
 // - LevelScheme: a key (its file name), whether it is a boss layout, whether it may be chosen
 //   while newly unlocked enemies wait to be met, and the stages. EnemyCount = the sum of its
 //   stages'.
@@ -14,11 +15,20 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/weapons/WeaponPreset.h"
 #include "game/levels/Wave.h"
 
 namespace game {
 
 enum class StageType : int { Battle = 0 };
+
+// A weapon lying in a stage from its start: `x` metres into the stage from its start (toward
+// its wall), `zAxis` across the depth band (0 near edge .. 1 far edge), like an enemy's entry.
+struct StageWeapon {
+  WeaponPreset weapon;
+  float x = 0;
+  float zAxis = 0.5f;
+};
 
 struct Stage {
   StageType type = StageType::Battle;
@@ -28,6 +38,9 @@ struct Stage {
   int maxSeries = 4;
   int maxAttackers = 4;
   std::vector<Wave> Waves;
+  // Content "weapons": [{"weapon": "<name in content/weapons/weapons.json>", "x": 3,
+  // "zAxis": 0.5}]; an entry naming no known weapon is logged and left out.
+  std::vector<StageWeapon> weapons;
 
   int EnemyCount() const {
     int n = 0;

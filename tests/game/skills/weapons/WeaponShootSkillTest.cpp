@@ -1,11 +1,14 @@
 // The enemy's gun attack on a real enemy against the real hero: aims, shoots and hits; the
 // clip carries over between uses and reloads when empty; a hero within reach is punched
-// instead; an interrupted aim puts the pistol back in the hand with the laser off.
+// instead; an interrupted aim puts the pistol back in the hand with the laser off; shots home
+// on the hero's chest; an enemy outside the camera's view walks in before it aims.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/ContentRoot.h"
 #include "engine/core/Time.h"
+#include "engine/json/FieldTable.h"
+#include "engine/scene/Screen.h"
 #include "game/assembly/UnitFactory.h"
 #include "game/assembly/UnitPreset.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -16,6 +19,9 @@
 #include "game/enemies/EnemyController.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/weapons/WeaponShootSkill.h"
+#include "game/combat/weapons/Projectile.h"
+#include "game/units/CameraFollow.h"
+#include "game/units/CameraFollowSettings.h"
 #include "game/units/HealthSystem.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
@@ -123,4 +129,56 @@ TEST_F(WeaponShootFixture, InterruptingTheAimPutsThePistolBackInTheHandWithTheLa
   EXPECT_FLOAT_EQ(gun->transform().localPosition().y, pose.y);
   EXPECT_FALSE(gun->EnableLaser());
   EXPECT_EQ(shots, 0);
+}
+
+TEST_F(WeaponShootFixture, AShotHomesOnTheChestOfAHeroWhoStepsAsideAfterItLeft) {
+  ASSERT_NE(skill, nullptr);
+  // The moment a bullet leaves, the hero stands a step to the side: a straight shot would
+  // pass him by.
+  bool stepped = false;
+  int hits = 0;
+  const engine::EventToken launched = game::Projectile::Launched.Add([&](game::Projectile*) {
+    if (stepped) return;
+    stepped = true;
+    hero->transform().setPosition(hero->transform().position() + engine::Vector3(0, 0, 0.7f));
+  });
+  const engine::EventToken hit = game::Projectile::UnitHit.Add([&](game::AbstractUnit* unit) {
+    if (unit == hero) ++hits;
+  });
+  UseOnce();
+  game::Projectile::Launched.Remove(launched);
+  game::Projectile::UnitHit.Remove(hit);
+  EXPECT_TRUE(stepped);
+  EXPECT_GE(hits, 1) << "the first bullet turned after the hero";
+}
+
+TEST_F(WeaponShootFixture, AnEnemyOutsideTheCameraWalksIntoViewBeforeItAims) {
+  ASSERT_NE(skill, nullptr);
+  engine::Screen::SetSize(1920, 1080);
+  game::CameraSettings content;
+  ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
+  game::CameraFollow* camera = game::CameraFollow::CreateRig(w.engine(), content, {0, 3, 10});
+  engine::GameObject* mark = w.engine().CreateGameObject("Mark");
+  camera->Follow(&mark->transform());
+  struct Case {
+    const char* what;
+    float markX;  // where the camera looks
+    WeaponShootStage first;
+  };
+  const Case cases[] = {{"in view", -5, WeaponShootStage::Aim}, {"far out of view", 12, WeaponShootStage::MoveToCamera}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mark->transform().setPosition({c.markX, 0, 0});
+    enemy->transform().setPosition({-5, 0, 0});
+    hero->transform().setPosition({c.markX + 2, 0, 0});
+    w.Steps(3);
+    skill->Reset();
+    skill->Use();
+    EXPECT_EQ(skill->Stage(), c.first);
+    const float end = engine::Time::time() + 8;
+    while (skill->Stage() == WeaponShootStage::MoveToCamera && engine::Time::time() < end) w.Steps(1);
+    EXPECT_EQ(skill->Stage(), WeaponShootStage::Aim);
+    EXPECT_TRUE(enemy->InViewCamera()) << "enemy at x " << enemy->transform().position().x;
+    skill->Interrupt();
+  }
 }
