@@ -361,7 +361,9 @@ TEST(LevelsContentTest, BadLayoutsAreNamedAndLeftOut) {
 // malformed) is named with its file and path and left out, and the layout stays.
 TEST(LevelsContentTest, StageWeaponsAreReadAndABadOneCostsOnlyItself) {
   testing_support::TestWorld world;
-  auto melee = Preset("m", EnemyType::Melee);
+  auto melee = std::make_shared<UnitPreset>(*Preset("m", EnemyType::Melee));
+  melee->changableStats.statsForEachLevel.resize(1);
+  melee->changableStats.statsForEachLevel[0].baseHealth = 50;
   const auto presets = [&](const std::string& name) -> std::shared_ptr<const UnitPreset> {
     return name == "melee" ? melee : nullptr;
   };

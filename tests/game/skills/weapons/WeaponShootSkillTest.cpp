@@ -131,16 +131,14 @@ TEST_F(WeaponShootFixture, InterruptingTheAimPutsThePistolBackInTheHandWithTheLa
   EXPECT_EQ(shots, 0);
 }
 
-TEST_F(WeaponShootFixture, AShotHomesOnTheChestOfAHeroWhoStepsAsideAfterItLeft) {
+TEST_F(WeaponShootFixture, ShotsHomeOnTheChestOfAHeroWhoStepsAsideAfterEach) {
   ASSERT_NE(skill, nullptr);
-  // The moment a bullet leaves, the hero stands a step to the side: a straight shot would
+  // The moment each bullet leaves, the hero steps to the other side: straight shots would
   // pass him by.
-  bool stepped = false;
-  int hits = 0;
+  int launches = 0, hits = 0;
   const engine::EventToken launched = game::Projectile::Launched.Add([&](game::Projectile*) {
-    if (stepped) return;
-    stepped = true;
-    hero->transform().setPosition(hero->transform().position() + engine::Vector3(0, 0, 0.7f));
+    const float side = ++launches % 2 == 1 ? 0.7f : -0.7f;
+    hero->transform().setPosition({hero->transform().position().x, 0, side});
   });
   const engine::EventToken hit = game::Projectile::UnitHit.Add([&](game::AbstractUnit* unit) {
     if (unit == hero) ++hits;
@@ -148,8 +146,8 @@ TEST_F(WeaponShootFixture, AShotHomesOnTheChestOfAHeroWhoStepsAsideAfterItLeft) 
   UseOnce();
   game::Projectile::Launched.Remove(launched);
   game::Projectile::UnitHit.Remove(hit);
-  EXPECT_TRUE(stepped);
-  EXPECT_GE(hits, 1) << "the first bullet turned after the hero";
+  EXPECT_EQ(launches, 2);
+  EXPECT_EQ(hits, 2) << "every bullet turned after the hero";
 }
 
 TEST_F(WeaponShootFixture, AnEnemyOutsideTheCameraWalksIntoViewBeforeItAims) {
@@ -159,26 +157,29 @@ TEST_F(WeaponShootFixture, AnEnemyOutsideTheCameraWalksIntoViewBeforeItAims) {
   ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
   game::CameraFollow* camera = game::CameraFollow::CreateRig(w.engine(), content, {0, 3, 10});
   engine::GameObject* mark = w.engine().CreateGameObject("Mark");
+  mark->transform().setPosition({-6, 0, 0});
   camera->Follow(&mark->transform());
+  w.Steps(200);  // the camera settles on the mark
+  const float right = camera->AreaBounds().maxX;
   struct Case {
     const char* what;
-    float markX;  // where the camera looks
+    float enemyX;  // where the enemy stands
     WeaponShootStage first;
   };
-  const Case cases[] = {{"in view", -5, WeaponShootStage::Aim}, {"far out of view", 12, WeaponShootStage::MoveToCamera}};
+  const Case cases[] = {{"in view", right - 2, WeaponShootStage::Aim},
+                        {"out of view", right + enemy->cameraAreaFollow + 3, WeaponShootStage::MoveToCamera}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    mark->transform().setPosition({c.markX, 0, 0});
-    enemy->transform().setPosition({-5, 0, 0});
-    hero->transform().setPosition({c.markX + 2, 0, 0});
+    enemy->transform().setPosition({c.enemyX, 0, 0});
+    hero->transform().setPosition({right - 8, 0, 0});
     w.Steps(3);
     skill->Reset();
     skill->Use();
     EXPECT_EQ(skill->Stage(), c.first);
-    const float end = engine::Time::time() + 8;
+    const float end = engine::Time::time() + 5;
     while (skill->Stage() == WeaponShootStage::MoveToCamera && engine::Time::time() < end) w.Steps(1);
     EXPECT_EQ(skill->Stage(), WeaponShootStage::Aim);
-    EXPECT_TRUE(enemy->InViewCamera()) << "enemy at x " << enemy->transform().position().x;
+    EXPECT_TRUE(enemy->InViewCamera()) << "enemy at x " << enemy->transform().position().x << ", view up to " << right;
     skill->Interrupt();
   }
 }
