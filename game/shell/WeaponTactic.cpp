@@ -59,7 +59,13 @@ bool WeaponTactic::Act(const FightView& view) {
   if (_tapping) {
     if (_tap.Step(touch, touch.Find("InteractionButton"))) return true;
     _tapping = false;
-    // A weapon still lying there after the press is not tried again.
+    _settle = kSettleFrames;
+  }
+  // The pick-up plays its animation first; a weapon still lying there after it is not tried
+  // again.
+  if (_settle > 0 && --_settle > 0) return false;
+  if (_settle == 0 && _pressed) {
+    _pressed = false;
     if (WeaponController* goal = _goal.Get(); goal && !goal->IsEquipped()) _leftAlone.emplace_back(goal);
     _goal = nullptr;
   }
@@ -85,6 +91,7 @@ bool WeaponTactic::Act(const FightView& view) {
     if (_steering) Release(touch);
     _tap.downFrames = 3;
     _tapping = _tap.Step(touch, touch.Find("InteractionButton"));
+    _pressed = _tapping;
     return _tapping;
   }
   const engine::Vector3 from = view.hero->transform().position();

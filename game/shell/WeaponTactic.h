@@ -9,8 +9,8 @@
 // - Far from it, the left thumb steers the hero to it (the right thumb is taken: the tactics
 //   after this one wait). Close to it (the weapon lies within the hero's reach, as his
 //   weapons manager sees it), "InteractionButton" is tapped once.
-// - A weapon not reached within kGiveUpFrames, or still lying there after the tap, is left
-//   alone from then on.
+// - A weapon not reached within kGiveUpFrames, or still lying there kSettleFrames after the
+//   tap (the pick-up animation has played by then), is left alone from then on.
 
 #include <vector>
 
@@ -25,6 +25,7 @@ class WeaponTactic : public IFightTactic {
  public:
   static constexpr float kNoticeRange = 4.0f;
   static constexpr int kGiveUpFrames = 240;
+  static constexpr int kSettleFrames = 60;
 
   bool Act(const FightView& view) override;
   void Release(ScriptedTouch& touch) override;
@@ -35,6 +36,8 @@ class WeaponTactic : public IFightTactic {
 
   ButtonTap _tap;
   bool _tapping = false;
+  bool _pressed = false;  // the button was pressed for the goal
+  int _settle = 0;        // frames left before a pressed-for goal is judged
   bool _steering = false;
   engine::Ref<WeaponController> _goal;
   int _frames = 0;
