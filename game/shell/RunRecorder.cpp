@@ -72,12 +72,7 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
         ++_progress;
       },
       alive);
-  WeaponsManager::PickedUp.Add(
-      [this](const WeaponsManager&) {
-        ++_summary.weaponsPicked;
-        ++_progress;
-      },
-      alive);
+  WeaponsManager::PickedUp.Add([this](const WeaponsManager&) { ++_summary.weaponsPicked; }, alive);
   WeaponsManager::LeftLoose.Add([this](const WeaponsManager&) { ++_summary.weaponsDropped; }, alive);
   UnitReactionManager::ReactionStarted.Add(
       [this](AbstractUnit*, ReactionType type) {

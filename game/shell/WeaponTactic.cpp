@@ -23,10 +23,12 @@ bool Contains(const std::vector<engine::Ref<WeaponController>>& list, const Weap
 
 WeaponController* WeaponTactic::Goal(const FightView& view) const {
   const engine::Vector3 at = view.hero->transform().position();
+  auto* weapons = view.hero->gameObject().GetComponent<WeaponsManager>();
+  const WeaponController* ownDropped = weapons ? weapons->LastDroppedWeapon() : nullptr;
   WeaponController* best = nullptr;
   float bestDistance = kNoticeRange;
   for (WeaponController* weapon : view.hero->gameObject().engine().ObjectsOfType<WeaponController>()) {
-    if (!weapon || weapon->IsEquipped() || Contains(_leftAlone, weapon)) continue;
+    if (!weapon || weapon == ownDropped || weapon->IsEquipped() || Contains(_leftAlone, weapon)) continue;
     const engine::Vector3 p = weapon->transform().position();
     const float distance = std::hypot(p.x - at.x, p.z - at.z);
     if (distance < bestDistance) {

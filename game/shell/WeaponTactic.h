@@ -5,7 +5,8 @@
 // comes among the skill buttons (SkillButtonsTactic).
 //
 // - Only while the hero holds no weapon, no enemy is within reach and the hero runs no skill:
-//   the nearest loose weapon within kNoticeRange (along the floor) is the goal.
+//   the nearest loose weapon within kNoticeRange (along the floor) is the goal, except the
+//   one the hero dropped last (a player does not grab again what he just let go).
 // - Far from it, the left thumb steers the hero to it (the right thumb is taken: the tactics
 //   after this one wait). Close to it (the weapon lies within the hero's reach, as his
 //   weapons manager sees it), "InteractionButton" is tapped once.

@@ -114,8 +114,9 @@ void WeaponShootSkill::OnUse() {
   weapon = engine::Ref<GunWeapon>(gun);
   target = engine::Ref<engine::GameObject>(targetTransform ? &targetTransform->gameObject() : nullptr);
   unitTarget = engine::Ref<AbstractUnit>(targetTransform ? targetTransform->gameObject().GetComponent<AbstractUnit>() : nullptr);
+  // Only an enemy walks into the camera's view first; any other unit aims at once.
   auto* enemy = dynamic_cast<IEnemySkillUser*>(unit);
-  stage = enemy && enemy->InViewCamera() ? WeaponShootStage::Aim : WeaponShootStage::MoveToCamera;
+  stage = enemy && !enemy->InViewCamera() ? WeaponShootStage::MoveToCamera : WeaponShootStage::Aim;
   if (gun) {
     weaponLocalPosition = gun->transform().localPosition();
     weaponLocalRotation = gun->transform().localRotation();
@@ -300,7 +301,11 @@ engine::Routine WeaponShootSkill::CounterAttackStage(WeaponShootSkill* skill) {
   }
   AbstractUnit* unit = skill->Unit();
   const bool enemy = unit && unit->unitType == UnitType::Enemy;
-  if (!enemy || skill->TargetAlive())
+  // One counter attack a use: a target still within reach ends the use instead of another
+  // round of aim and punch (the unit is in ATTACK, where hits cannot reach it, so an endless
+  // round against a hero who stays close would stall the fight).
+  const bool stillClose = skill->unitTarget && skill->DistanceToTarget() <= skill->Data().DistanceForCounterAttack;
+  if ((!enemy || skill->TargetAlive()) && !stillClose)
     skill->stage = WeaponShootStage::Aim;
   else
     skill->SkillComplete();

@@ -5,7 +5,7 @@
 // - Available: the base test, a current weapon whose exact class is GunWeapon, and a target.
 // - Use: the target (transform and unit), the weapon's pose in the hand is saved, events are
 //   subscribed; the routine sets ATTACK and runs the current stage while the skill runs. An
-//   enemy inside the battle camera's view starts at Aim; any other unit at MoveToCamera.
+//   enemy outside the battle camera's view starts at MoveToCamera; any other unit at Aim.
 // - MoveToCamera: the enemy walks (runs with RunToTarget) at its usual speed along x until it
 //   stands inside the camera's area widened by its cameraAreaFollow (MoveToCameraState; no
 //   camera: at once); then ATTACK and Aim.
@@ -32,7 +32,9 @@
 // - Reload: the clip refills; the reload animation (or a frame); complete.
 // - CounterAttack: turn to the target, the counter attack's animation, CounterAttackExitDelay;
 //   its "check4Hit" faces the target and hits in front with the counter attack (last). Then
-//   Aim while the target lives (a unit without a target unit completes).
+//   Aim while the target lives and has stepped out of reach; a target still within
+//   DistanceForCounterAttack (or dead, or none) completes the use: one counter attack a use,
+//   since the unit cannot be hit while it attacks.
 // - Ends: faces the target, no homing, laser off, events dropped; the weapon goes back to the
 //   hand at its saved pose, IK off, look-at weight 0. Completion leaves the unit IDLE.
 

@@ -1,6 +1,6 @@
 // The enemy's gun attack on a real enemy against the real hero: aims, shoots and hits; the
 // clip carries over between uses and reloads when empty; a hero within reach is punched
-// instead; an interrupted aim puts the pistol back in the hand with the laser off; shots home
+// instead, once a use; an interrupted aim puts the pistol back in the hand with the laser off; shots home
 // on the hero's chest; an enemy outside the camera's view walks in before it aims.
 
 #include <gtest/gtest.h>
@@ -105,13 +105,15 @@ TEST_F(WeaponShootFixture, AHeroWithinReachIsPunchedInsteadOfShot) {
   w.Steps(5);
   skill->Use();
   bool countered = false;
-  for (int i = 0; i < 40 && skill->Status() == SkillStatus::Running; ++i) {
+  for (int i = 0; i < 150 && skill->Status() == SkillStatus::Running; ++i) {
     w.Steps(1);
     countered = countered || skill->Stage() == WeaponShootStage::CounterAttack;
   }
   EXPECT_TRUE(countered);
   EXPECT_EQ(shots, 0);
-  skill->Interrupt();
+  // A hero who stays within reach ends the use after one punch (the enemy, attacking, could
+  // not be hit back while it went on).
+  EXPECT_EQ(skill->Status(), SkillStatus::Success);
 }
 
 TEST_F(WeaponShootFixture, InterruptingTheAimPutsThePistolBackInTheHandWithTheLaserOff) {
