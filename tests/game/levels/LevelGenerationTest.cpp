@@ -401,6 +401,8 @@ TEST(LevelsContentTest, BadPropsAreNamedAndLeftOutAloneTheirLayoutStays) {
   EXPECT_EQ(props[0].zAxis, 0.0f) << "clamped";
   EXPECT_EQ(props[1].prop, "HealthPickup");
   EXPECT_EQ(props[1].at, 0.5f) << "the middle by default";
+}
+
 // A stage's weapons: a known one is kept with its place; one that names no weapon (or is
 // malformed) is named with its file and path and left out, and the layout stays.
 TEST(LevelsContentTest, StageWeaponsAreReadAndABadOneCostsOnlyItself) {

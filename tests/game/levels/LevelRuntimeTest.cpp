@@ -194,6 +194,9 @@ TEST_F(LevelRuntimeTest, AStagesPropsStandWhereItPlacesThemUntilItGoes) {
   w.Steps(1);
   EXPECT_TRUE(w.engine().FindObjectsOfType<BreakableObject>().empty()) << "the level's props go with it";
   EXPECT_TRUE(w.engine().FindObjectsOfType<TrainingDummy>().empty());
+}
+
+// A stage's weapon lies loose in it from the start and goes with the level.
 TEST_F(LevelRuntimeTest, AStagesWeaponLiesLooseInItFromTheStartAndGoesWithTheLevel) {
   WeaponTemplates::Register(w.engine());
   WeaponsDatabase weapons;
