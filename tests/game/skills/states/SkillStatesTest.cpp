@@ -189,17 +189,23 @@ TEST(SkillStatesTest, ReactionStateWaitsWhileTheReactionRuns) {
   EXPECT_TRUE(play.Ended());
 }
 
-TEST(SkillStatesTest, MoveToCameraWalksIntoTheRangeAndStaysWalkingInside) {
-  SkillWorld f;
-  // The battle camera framing a mark well to the hero's side, so he starts outside its view.
+// The battle camera framing a mark well to the hero's side, so he starts outside its view.
+game::CameraFollow* CameraAwayFromTheHero(SkillWorld& f) {
   engine::Screen::SetSize(1920, 1080);
   game::CameraSettings content;
-  ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
+  if (!engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content)) return nullptr;
   game::CameraFollow* camera = game::CameraFollow::CreateRig(f.w.engine(), content, {0, 3, 10});
   engine::GameObject* mark = f.w.engine().CreateGameObject("Mark");
   mark->transform().setPosition({17, 0, 0});
   camera->Follow(&mark->transform());
   f.w.Steps(2);
+  return camera;
+}
+
+TEST(SkillStatesTest, MoveToCameraWalksIntoTheRangeAndStaysWalkingInside) {
+  SkillWorld f;
+  game::CameraFollow* camera = CameraAwayFromTheHero(f);
+  ASSERT_NE(camera, nullptr);
   const float low = camera->AreaBounds().minX - 1;
   ASSERT_GT(low, f.hero->transform().position().x + 1) << "the hero starts outside the view";
 
@@ -224,14 +230,8 @@ TEST(SkillStatesTest, MoveToCameraWalksIntoTheRangeAndStaysWalkingInside) {
 
 TEST(SkillStatesTest, MoveToCameraGivesUpWhenAWallHoldsTheUnitOutside) {
   SkillWorld f;
-  engine::Screen::SetSize(1920, 1080);
-  game::CameraSettings content;
-  ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
-  game::CameraFollow* camera = game::CameraFollow::CreateRig(f.w.engine(), content, {0, 3, 10});
-  engine::GameObject* mark = f.w.engine().CreateGameObject("Mark");
-  mark->transform().setPosition({17, 0, 0});
-  camera->Follow(&mark->transform());
-  f.w.Steps(2);
+  game::CameraFollow* camera = CameraAwayFromTheHero(f);
+  ASSERT_NE(camera, nullptr);
   // A solid wall 1 m ahead of the hero, between him and the view.
   engine::GameObject* wall = f.w.engine().CreateGameObject("Wall");
   wall->setLayer(game::UnitUtils::EnvironmentLayer());
