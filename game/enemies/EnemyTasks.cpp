@@ -345,7 +345,10 @@ class HasValidInteractionCondition : public EnemyTask {
   void OnStart() override { ability.reset(); }
   engine::BtStatus OnUpdate() override {
     ability.reset();
-    ISkillTaskManager* tasks = Tasks(Enemy());
+    EnemyController* enemy = Enemy();
+    // As with attacks: an enemy whose AI the flow switched off starts no pick-up either.
+    if (!enemy || !enemy->EnableAI()) return engine::BtStatus::Failure;
+    ISkillTaskManager* tasks = Tasks(enemy);
     ActiveSkillPtr skill = tasks ? tasks->GetPreparedSkill(_familyName.Get()) : nullptr;
     if (!skill || !skill->IsAvailable()) return engine::BtStatus::Failure;
     ability = skill;

@@ -19,8 +19,8 @@
 //   "notOperator"); an empty list fails.
 // - CompareSharedTactic: "variable" == "compareTo" (reversed by "not").
 // - SetTacticAction: the Tactic setter with "tactic". Success.
-// - HasValidInteractionCondition: the prepared skill of "familyName" ("Interaction") when it
-//   is available (no range test) → Success; else Failure.
+// - HasValidInteractionCondition: Failure while the enemy's AI is off; the prepared skill of
+//   "familyName" ("Interaction") when it is available (no range test) → Success; else Failure.
 // - UseSkillAction: on start uses the skill "validSkillCondition" found, else the one
 //   "validInteractionCondition" found; its status is the task's status; Failure when there
 //   was none.

@@ -2,9 +2,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
+#include "game/foundation/pools/PoolsManager.h"
+#include "game/foundation/pools/ProgressivePoolObject.h"
 #include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/units/HealthSystem.h"
 
@@ -34,8 +34,13 @@ void HealthPickup::GiveTo(engine::GameObject& player) {
     health->AddHealth(static_cast<float>(RestoreHP), RestoreHealthMethod::PickUp);
   else
     engine::Debug::LogError("HealthPickup: " + player.name() + " has no HealthSystem");
-  if (!pickupEffect.empty())
-    engine::TemplateRegistry::Of(gameObject().engine()).Instantiate(pickupEffect, at, engine::Quaternion::identity());
+  if (!pickupEffect.empty()) {
+    PoolsManager* pools = PoolsManager::Instance();
+    if (auto* effect = pools ? pools->RetrieveElement<ProgressivePoolObject>(pickupEffect) : nullptr)
+      effect->transform().setPosition(at);
+    else
+      engine::Debug::LogError("HealthPickup: no pooled effect \"" + pickupEffect + "\" to show");
+  }
   if (!pickupSFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(pickupSFX, at);
   PickedUp.Raise(*this, player);
 }

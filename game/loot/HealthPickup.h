@@ -4,8 +4,9 @@
 // - Start: Players = every object tagged "Player" in the scene.
 // - Every frame after the frame's updates (LateUpdate): each of them that still exists and is
 //   closer than pickUpRange (straight distance) gets RestoreHP health through its
-//   HealthSystem (an object without one is named in a logged error), pickupEffect is made at
-//   the pickup (when set), pickupSFX plays there (when not empty) and the pickup is destroyed.
+//   HealthSystem (an object without one is named in a logged error), the pooled effect
+//   pickupEffect names (the effect pools' tag, when set; a tag without a pool is logged) shows
+//   at the pickup, pickupSFX plays there (when not empty) and the pickup is destroyed.
 //   Several heroes in reach in the same frame each get it. PickedUp (static; the pickup and
 //   who took it) counts it for the run's summary.
 
@@ -33,7 +34,7 @@ class HealthPickup : public engine::Component {
 
   int RestoreHP = 1;
   std::string pickupSFX;
-  std::string pickupEffect;  // object template
+  std::string pickupEffect;  // a pooled effect's tag
   float pickUpRange = 1;
   std::vector<engine::Ref<engine::GameObject>> Players;
 

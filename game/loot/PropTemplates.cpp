@@ -16,6 +16,7 @@
 #include "game/loot/HealthPickup.h"
 #include "game/loot/LootTemplates.h"
 #include "game/loot/SpawnItemOnDestroy.h"
+#include "game/loot/TimedDestroy.h"
 #include "game/loot/TrainingDummy.h"
 
 namespace game {
@@ -38,7 +39,9 @@ const engine::FieldTable<PropSettings>& PropSettings::JsonFields() {
                                 .Field("dummySize", &PropSettings::dummySize)
                                 .Field("healthRestoreHP", &PropSettings::healthRestoreHP)
                                 .Field("healthPickUpRange", &PropSettings::healthPickUpRange)
-                                .Field("healthPickupSFX", &PropSettings::healthPickupSFX);
+                                .Field("healthPickupSFX", &PropSettings::healthPickupSFX)
+                                .Field("healthPickupEffect", &PropSettings::healthPickupEffect)
+                                .Field("debrisLifetime", &PropSettings::debrisLifetime);
   return table;
 }
 
@@ -83,6 +86,10 @@ void PropSettings::Check(const std::string& file) {
     engine::Debug::LogError(file + ": $.healthPickUpRange: expected a reach above 0");
     healthPickUpRange = defaults.healthPickUpRange;
   }
+  if (!(debrisLifetime > 0)) {
+    engine::Debug::LogError(file + ": $.debrisLifetime: expected seconds above 0");
+    debrisLifetime = defaults.debrisLifetime;
+  }
 }
 
 const std::vector<std::string>& PropTemplates::Placeable() {
@@ -95,11 +102,12 @@ void PropTemplates::Register(engine::Engine& engine, const PropSettings& setting
   engine::TemplateRegistry& registry = engine::TemplateRegistry::Of(engine);
   if (registry.Has(Crate)) return;
   const PropSettings s = settings;
-  registry.Register(CrateDebris, [](engine::GameObject& root) {
+  registry.Register(CrateDebris, [s](engine::GameObject& root) {
     auto* burst = root.AddComponent<ParticleSystem>();
     burst->loop = false;
     burst->duration = 0.6f;
     burst->emissionRate = 20;
+    root.AddComponent<TimedDestroy>()->lifetime = s.debrisLifetime;
   });
   registry.Register(HealthPickup, [s](engine::GameObject& root) {
     root.setLayer(engine::LayerMask::NameToLayer(LootTemplates::LootLayer));
@@ -111,6 +119,7 @@ void PropTemplates::Register(engine::Engine& engine, const PropSettings& setting
     pickup->RestoreHP = s.healthRestoreHP;
     pickup->pickUpRange = s.healthPickUpRange;
     pickup->pickupSFX = s.healthPickupSFX;
+    pickup->pickupEffect = s.healthPickupEffect;
   });
   registry.Register(Crate, [s](engine::GameObject& root) {
     AddHitBox(root, s.crate.size);

@@ -9,10 +9,12 @@
 //   "TrainingDummy"  a post that takes every hit and shakes ("Hit" of its animator preset),
 //                    with hit sparks; on a body without gravity, so a push moves it once.
 //   "HealthPickup"   health on a small solid ball on the "Loot" layer, with gravity: it is
-//                    thrown up, lands and waits for the hero.
-//   "CrateDebris"    the splinters a crate leaves: a one-shot particle burst.
-// Registering twice does nothing. Bad values (a size, a reach or a health of 0 or less, a
-// chance outside 0..100) are logged by Check and replaced by the defaults.
+//                    thrown up, lands and waits for the hero; taken, it shows the pooled
+//                    healthPickupEffect where it lay.
+//   "CrateDebris"    the splinters a crate or barrel leaves: a one-shot particle burst, gone
+//                    debrisLifetime seconds later.
+// Registering twice does nothing. Bad values (a size, a reach, a health or a debris lifetime
+// of 0 or less, a chance outside 0..100) are logged by Check and replaced by the defaults.
 
 #include <memory>
 #include <string>
@@ -45,6 +47,8 @@ struct PropSettings {
   int healthRestoreHP = 1;
   float healthPickUpRange = 1;
   std::string healthPickupSFX;
+  std::string healthPickupEffect;  // a pooled effect's tag (the effect pools), shown where it is taken
+  float debrisLifetime = 1.5f;     // seconds a broken prop's debris stays
   static const engine::FieldTable<PropSettings>& JsonFields();
 
   // Logs every bad value (naming `file` and the field) and puts the default in its place.

@@ -33,6 +33,19 @@
 
 namespace game {
 
+namespace {
+
+std::string PresetName(const AbstractUnit& unit) {
+  return unit.presetName.empty() ? unit.gameObject().name() : unit.presetName;
+}
+
+bool IsEnemy(const WeaponsManager& weapons) {
+  const AbstractUnit* holder = weapons.gameObject().GetComponentInParent<AbstractUnit>();
+  return holder && holder->unitType == UnitType::Enemy;
+}
+
+}  // namespace
+
 void RunRecorder::Awake() { gameObject().engine().DontDestroyOnLoad(&gameObject()); }
 
 void RunRecorder::Init(GameStateMachine& stateMachine) {
@@ -82,13 +95,25 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
       },
       alive);
   WeaponController::ShotFired.Add(
-      [this](const WeaponController&) {
+      [this](const WeaponController&, const Projectile& projectile) {
         ++_summary.weaponShots;
+        if (const DamageObject* hit = projectile.Damage().get())
+          if (AbstractUnit* shooter = hit->Inflictor()) ++_summary.weaponShotsByPreset[PresetName(*shooter)];
         ++_progress;
       },
       alive);
-  WeaponsManager::PickedUp.Add([this](const WeaponsManager&) { ++_summary.weaponsPicked; }, alive);
-  WeaponsManager::LeftLoose.Add([this](const WeaponsManager&) { ++_summary.weaponsDropped; }, alive);
+  WeaponsManager::PickedUp.Add(
+      [this](const WeaponsManager& weapons) {
+        ++_summary.weaponsPicked;
+        if (IsEnemy(weapons)) ++_summary.weaponsPickedByEnemies;
+      },
+      alive);
+  WeaponsManager::LeftLoose.Add(
+      [this](const WeaponsManager& weapons) {
+        ++_summary.weaponsDropped;
+        if (IsEnemy(weapons)) ++_summary.weaponsDroppedByEnemies;
+      },
+      alive);
   UnitReactionManager::ReactionStarted.Add(
       [this](AbstractUnit*, ReactionType type) {
         ++_summary.reactions[ReactionTypeName(type)];
@@ -124,7 +149,7 @@ void RunRecorder::StateEntered(const std::string& state) {
 void RunRecorder::UnitSpawned(AbstractUnit* unit) {
   if (!unit || unit->unitType != UnitType::Enemy) return;
   ++_summary.enemies.first;
-  ++_summary.enemiesByPreset[unit->presetName.empty() ? unit->gameObject().name() : unit->presetName];
+  ++_summary.enemiesByPreset[PresetName(*unit)];
   ++_progress;
 }
 

@@ -60,7 +60,12 @@ engine::Json RunSummary::ToJson() const {
   j["waves"] = PairJson("started", "completed", waves);
   j["projectiles"] = PairJson("fired", "hit", projectiles);
   j["loot"] = PairJson("dropped", "picked", loot);
-  j["weapons"] = engine::Json{{"picked", weaponsPicked}, {"dropped", weaponsDropped}, {"shots", weaponShots}};
+  j["weapons"] = engine::Json{{"picked", weaponsPicked},
+                              {"dropped", weaponsDropped},
+                              {"shots", weaponShots},
+                              {"pickedByEnemies", weaponsPickedByEnemies},
+                              {"droppedByEnemies", weaponsDroppedByEnemies},
+                              {"shotsByPreset", Named(weaponShotsByPreset)}};
   j["props"] = engine::Json{{"hits", props.hits},
                             {"broken", props.broken},
                             {"itemsDropped", props.itemsDropped},

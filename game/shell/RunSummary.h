@@ -2,7 +2,7 @@
 // The numbers of one run of the game, written as one JSON object when the run ends
 // (`--summary FILE`). Every key is always present, 0 or empty when nothing happened; the
 // named counts (skills by class name, reactions by ReactionType name, enemies by preset,
-// screens by type name) are sorted by name, so two equal runs write equal text.
+// screens by type name, weapon shots by the shooter's preset) are sorted by name, so two equal runs write equal text.
 //
 //   {"seed", "levels", "won", "lost", "frames", "gameSeconds", "wallSeconds", "stopReason",
 //    "hero": {"hits", "kills", "deaths", "revives", "hitsTaken", "damageTaken", "damageDealt",
@@ -10,7 +10,9 @@
 //    "skills": {}, "reactions": {}, "counterAttacks": {"started", "blocked"},
 //    "enemies": {"spawned", "killed", "byPreset": {}}, "stages": {"started", "completed"},
 //    "waves": {"started", "completed"}, "projectiles": {"fired", "hit"},
-//    "loot": {"dropped", "picked"}, "weapons": {"picked", "dropped", "shots"},
+//    "loot": {"dropped", "picked"},
+//    "weapons": {"picked", "dropped", "shots", "pickedByEnemies", "droppedByEnemies",
+//                "shotsByPreset": {}},
 //    "props": {"hits", "broken", "itemsDropped", "healthPicked"},
 //    "screens": {}, "log": {"errors", "warnings"}}
 //
@@ -47,6 +49,10 @@ struct RunSummary {
   Pair projectiles;     // fired, hit
   Pair loot;            // dropped, picked
   long long weaponsPicked = 0, weaponsDropped = 0, weaponShots = 0;
+  // An enemy never lets go of its weapon by itself: its drops are weapons knocked out of its
+  // hand, its pick-ups the walks back to them.
+  long long weaponsPickedByEnemies = 0, weaponsDroppedByEnemies = 0;
+  Counts weaponShotsByPreset;
   struct Props {
     long long hits = 0, broken = 0, itemsDropped = 0, healthPicked = 0;
   } props;

@@ -100,7 +100,7 @@ Projectile* WeaponController::Shoot(const std::string& type, const DamageObjectP
   if (!projectile) return nullptr;
   projectile->StartMovement(from, rotation);
   ShootEffects();
-  ShotFired.Raise(*this);
+  ShotFired.Raise(*this, *projectile);
   return projectile;
 }
 

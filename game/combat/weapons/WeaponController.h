@@ -11,8 +11,10 @@
 //   `movement` (none: straight ahead at the default speed); then the
 //   muzzle flash (the effect pools' MuzzleFlashName at MuzzleFlashPosition; skipped when
 //   missing) and the preset's ShootSound at the muzzle.
-//   Every shot that leaves (a projectile was made) raises the static ShotFired, so one
-//   listener (the run's summary) hears the shots of every weapon.
+//   Every shot that leaves (a projectile was made) raises the static ShotFired with the
+//   weapon and its projectile, so one listener (the run's summary) hears the shots of every
+//   weapon, and whose they are (the projectile's hit names its inflictor: a gun aimed with
+//   IK is not under its holder's hand while it fires).
 // - A solid contact raises CollisionInvoked and logs "{weapon} collided with {other}" in red.
 // GunWeapon aims (laser on, turned to the target) and shoots with a spread; MeleeWeapon does
 // neither.
@@ -51,7 +53,7 @@ class WeaponController : public engine::Component {
   engine::Ref<WeaponLaser> Laser;
   engine::Ref<engine::GameObject> MuzzleFlashPosition;
   engine::Event<engine::GameObject*> CollisionInvoked;
-  static inline engine::Event<const WeaponController&> ShotFired;
+  static inline engine::Event<const WeaponController&, const Projectile&> ShotFired;
   // Where the muzzle flash comes from (the holder's effect pools; none: no flash).
   EffectsPoolsManger* effectsPools = nullptr;
 

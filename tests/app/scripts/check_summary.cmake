@@ -13,7 +13,8 @@ set(keys
   "hero damageDealt" "hero healed" skills reactions "counterAttacks started" "counterAttacks blocked"
   "enemies spawned" "enemies killed" "enemies byPreset" "stages started" "stages completed"
   "waves started" "waves completed" "projectiles fired" "projectiles hit" "loot dropped" "loot picked"
-  "weapons picked" "weapons dropped" "weapons shots" screens "log errors" "log warnings")
+  "weapons picked" "weapons dropped" "weapons shots" "weapons pickedByEnemies" "weapons droppedByEnemies"
+  "weapons shotsByPreset" screens "log errors" "log warnings")
 foreach(key IN LISTS keys)
   string(REPLACE " " ";" path "${key}")
   string(JSON value ERROR_VARIABLE missing GET "${first}" ${path})

@@ -1,11 +1,17 @@
 // The ranged enemy and the boss from their shipped presets: the gunner, pistol in hand, shoots
-// the hero from a distance; the boss takes up its gun skill below half its health.
+// the hero from a distance and loses the pistol to the hero's hook; the boss holds on to its
+// revolver and fires it below half its health.
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 
 #include "game/combat/CombatManager.h"
+#include "game/combat/CombatRolls.h"
+#include "game/combat/DamageCatalogue.h"
+#include "game/combat/UnitReactionManager.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/combat/weapons/WeaponsDatabase.h"
 #include "game/combat/weapons/WeaponsManager.h"
 #include "game/combat/weapons/Projectile.h"
@@ -54,17 +60,64 @@ TEST_F(EnemyFightTest, TheRangedEnemyShootsTheHeroFromADistance) {
   EXPECT_GE(nearest, 2.5f) << "it shot from where it stood, not up close";
 }
 
-TEST_F(EnemyFightTest, TheBossTakesUpItsGunBelowHalfItsHealth) {
+TEST_F(EnemyFightTest, TheBossFiresItsRevolverBelowHalfItsHealth) {
   EnemyController* boss = Enemy(-4, 0, "boss_enemy");
   w.Steps(1);
   ASSERT_TRUE(boss->isBoss);
+  auto* weapons = boss->gameObject().GetComponent<WeaponsManager>();
+  ASSERT_TRUE(weapons->IsEquipped()) << "the revolver is in its hand from the start";
+  EXPECT_EQ(weapons->CurrentWeapon()->Preset().name, "revolver");
   const auto shoots = [&] {
     for (IActiveSkill* s : CombatTestWorld::Hub(boss)->ActiveSkills()->AllSkills())
       if (s && s->Type() == SkillType::Shoot) return true;
     return false;
   };
   EXPECT_FALSE(shoots()) << "above half its health it only punches";
-  boss->EnableAI(false);
   boss->Health()->SetCurrentHp(boss->Health()->MaxHp() * 0.4f);
-  EXPECT_GT(RunUntil(shoots, 5), 0) << "the second stage brings the gun";
+  EXPECT_GT(RunUntil(shoots, 5), 0) << "the second stage brings the gun attack";
+
+  // The revolver leaves the stage alone, so the stage's gun attack fires it at the hero.
+  int bossShots = 0;
+  const engine::EventToken shot =
+      WeaponController::ShotFired.Add([&](const WeaponController& weapon, const Projectile& projectile) {
+        if (&weapon == weapons->CurrentWeapon() && projectile.Damage()->Inflictor() == boss) ++bossShots;
+      });
+  ShotLog log;
+  RunUntil([&] { return log.hits[hero] > 0; }, 20);
+  WeaponController::ShotFired.Remove(shot);
+  EXPECT_GE(bossShots, 1);
+  EXPECT_GE(log.hits[hero], 1) << "a shot reached the hero";
+}
+
+// The hero's hook carries a queued drop of the victim's weapon before its flinch: the
+// Gunner's pistol flies loose, the Warlord keeps his revolver; both flinch.
+TEST_F(EnemyFightTest, TheHerosHookKnocksAGunLooseFromAHandThatMayLoseIt) {
+  const DamageObject* hook = DamageCatalogue::Default().Get("hero_hook");
+  ASSERT_NE(hook, nullptr);
+  struct Row {
+    const char* preset;
+    bool knockedLoose;
+  };
+  for (const Row row : {Row{"ranged_enemy", true}, Row{"boss_enemy", false}}) {
+    SCOPED_TRACE(row.preset);
+    EnemyController* enemy = Enemy(-1, 0, row.preset);
+    enemy->EnableAI(false);
+    w.Steps(2);
+    auto* weapons = enemy->gameObject().GetComponent<WeaponsManager>();
+    ASSERT_TRUE(weapons->IsEquipped());
+    bool flinched = false;
+    const engine::EventToken token = UnitReactionManager::ReactionStarted.Add([&](AbstractUnit* unit, ReactionType type) {
+      if (unit == enemy && type == ReactionType::Hit) flinched = true;
+    });
+    CombatRolls::Script(std::deque<int>(8, 99));  // no evade, no block
+    enemy->TakeHit(CombatTestWorld::From(hero, *hook));
+    w.Steps(30);
+    UnitReactionManager::ReactionStarted.Remove(token);
+    CombatRolls::ClearScript();
+    EXPECT_EQ(weapons->IsEquipped(), !row.knockedLoose);
+    EXPECT_EQ(weapons->LastDroppedWeapon() != nullptr, row.knockedLoose);
+    EXPECT_TRUE(flinched) << "the flinch follows the drop";
+    Kill(enemy);
+    w.Steps(100);
+  }
 }

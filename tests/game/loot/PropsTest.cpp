@@ -1,7 +1,8 @@
 // The stages' props on the combat test world with the shipped prop templates: a crate's drop
 // chance against scripted rolls, its debris turned away from the attacker, a hero's real hit
 // reaching props through the hit box, a barrel that is gone before its item is launched, the
-// training dummy's shake and single push, and health pickups taken in reach.
+// training dummy's shake and single push, health pickups taken in reach with their pooled
+// effect, debris that goes after its lifetime, and the props' content checks.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "game/assembly/TestScene.h"
+#include "engine/core/ContentRoot.h"
+#include "engine/json/FieldTable.h"
+#include "game/core/ContentFiles.h"
 #include "game/foundation/pools/ParticleSystem.h"
+#include "game/foundation/pools/PoolsManager.h"
+#include "game/foundation/pools/ProgressivePoolObject.h"
 #include "game/loot/BreakableObject.h"
 #include "game/loot/HealthPickup.h"
 #include "game/loot/PropTemplates.h"
+#include "game/loot/SpawnerConstants.h"
 #include "game/loot/SpawnItemOnDestroy.h"
 #include "game/loot/TrainingDummy.h"
 #include "game/units/HealthSystem.h"
+#include "tests/fixtures/TestWorld.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
 using namespace game;
@@ -199,4 +207,83 @@ TEST_F(PropsTest, HealthIsTakenByHeroesInReachOnly) {
   EXPECT_EQ(w.log().Count(engine::LogType::Error) - errors, 1);
   EXPECT_TRUE(w.log().Contains("Scarecrow")) << "the object is named";
   EXPECT_TRUE(All<HealthPickup>().empty());
+}
+
+TEST_F(PropsTest, DebrisGoesAfterItsLifetime) {
+  auto* crate = Make(PropTemplates::Crate, {2, 0, 0})->GetComponent<BreakableObject>();
+  crate->spawnItem.clear();
+  crate->TakeHit(nullptr);
+  const int frames = static_cast<int>(settings.debrisLifetime / 0.02f);
+  w.Steps(frames - 5);
+  EXPECT_EQ(Debris().size(), 1u) << "the splinters lie a while";
+  w.Steps(10);
+  EXPECT_TRUE(Debris().empty()) << "then they are gone";
+}
+
+TEST_F(PropsTest, TakenHealthShowsItsPooledEffectWhereItLay) {
+  engine::TemplateRegistry::Of(w.engine()).Register("pooled.glow", [](engine::GameObject& root) {
+    root.AddComponent<ProgressivePoolObject>()->hideTime = 1;
+  });
+  engine::GameObject* poolsObject = w.engine().CreateGameObject("PoolsManager", false);
+  poolsObject->AddComponent<PoolsManager>()->poolableElements = {{"pickupSparkle", "pooled.glow"}};
+  poolsObject->SetActive(true);
+  PlayerController* hero = w.Hero({0, 0, 0});
+  hero->gameObject().setTag("Player");
+  w.Steps(1);
+  struct Row {
+    const char* effect;
+    size_t shown;
+    int errors;
+  } rows[] = {{"pickupSparkle", 1, 0}, {"noSuchEffect", 0, 1}, {"", 0, 0}};
+  const auto sparkles = [] { return PoolsManager::Instance()->GetActiveElements<ProgressivePoolObject>("pickupSparkle"); };
+  for (const Row& row : rows) {
+    const int errors = w.log().Count(engine::LogType::Error);
+    const size_t before = sparkles().size();
+    engine::GameObject* item = Make(PropTemplates::HealthPickup, {0.5f, 0.2f, 0});
+    item->GetComponent<engine::Rigidbody>()->useGravity = false;
+    item->GetComponent<HealthPickup>()->pickupEffect = row.effect;
+    w.Steps(2);
+    const auto shown = sparkles();
+    ASSERT_EQ(shown.size() - before, row.shown) << row.effect;
+    if (row.shown) {
+      EXPECT_NEAR(shown.back()->transform().position().x, 0.5f, 1e-3f) << "where the pickup lay";
+    }
+    EXPECT_EQ(w.log().Count(engine::LogType::Error) - errors, row.errors) << row.effect;
+  }
+  EXPECT_EQ(picked, 3);
+}
+
+TEST(PropSettingsTest, BadValuesAreLoggedWithTheirFieldAndTakeTheDefaults) {
+  testing_support::TestWorld world;
+  engine::RecorderSink& log = world.log();
+  PropSettings s;
+  s.crate.spawnChance = 120;
+  s.barrel.size = {0.7f, 0, 0.7f};
+  s.dummySize = {0, 1, 1};
+  s.healthRestoreHP = 0;
+  s.healthPickUpRange = -1;
+  s.debrisLifetime = 0;
+  s.Check("props.json");
+  const PropSettings defaults;
+  EXPECT_EQ(s.crate.spawnChance, defaults.crate.spawnChance);
+  EXPECT_EQ(s.barrel.size, defaults.barrel.size);
+  EXPECT_EQ(s.dummySize, defaults.dummySize);
+  EXPECT_EQ(s.healthRestoreHP, defaults.healthRestoreHP);
+  EXPECT_EQ(s.healthPickUpRange, defaults.healthPickUpRange);
+  EXPECT_EQ(s.debrisLifetime, defaults.debrisLifetime);
+  for (const char* field : {"$.crate.spawnChance", "$.barrel.size", "$.dummySize", "$.healthRestoreHP",
+                            "$.healthPickUpRange", "$.debrisLifetime"})
+    EXPECT_EQ(log.Count(engine::LogType::Error, std::string("props.json: ") + field), 1) << field;
+}
+
+TEST(PropSettingsTest, TheShippedPropsPassTheirChecksAndShowTheCollectSparkle) {
+  testing_support::TestWorld world;
+  engine::RecorderSink& log = world.log();
+  PropSettings s;
+  const std::string file = engine::ContentPath(ContentFiles::Props);
+  ASSERT_TRUE(engine::LoadJsonRecord(file, s));
+  s.Check(file);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(s.healthPickupEffect, SpawnerConstants::DollarCollectEffect) << "the sparkle a collected coin shows";
+  EXPECT_GT(s.debrisLifetime, 0);
 }

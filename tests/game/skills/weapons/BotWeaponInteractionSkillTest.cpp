@@ -1,6 +1,7 @@
 // The enemy's weapon pick-up on a real ranged enemy made from its preset (it holds the pistol
-// the preset names): a hit knocks the pistol away, the enemy walks back to it and picks it up;
-// a pistol it cannot reach makes the skill give up instead of walking for ever.
+// the preset names): a hit knocks the pistol away, the enemy walks back to it and picks it up,
+// also on its own, as its behaviour tree decides; a pistol it cannot reach makes the skill give
+// up instead of walking for ever.
 
 #include <gtest/gtest.h>
 
@@ -100,4 +101,16 @@ TEST_F(BotPickUpFixture, APistolOutOfReachMakesTheWalkGiveUp) {
   EXPECT_EQ(skill->Status(), SkillStatus::Failed);
   EXPECT_LE(engine::Time::time() - start, 3.5f) << "within its walk timeout";
   EXPECT_FALSE(weapons->IsEquipped());
+}
+
+TEST_F(BotPickUpFixture, LeftToItsOwnTreeTheGunnerGoesBackForItsPistol) {
+  KnockWeaponAway({-4, 2, 0});
+  w.Steps(80);
+  ASSERT_NE(weapons->LastDroppedWeapon(), nullptr);
+  ASSERT_FALSE(weapons->IsEquipped());
+  enemy->EnableAI(true);
+  const float end = engine::Time::time() + 8;
+  while (!weapons->IsEquipped() && engine::Time::time() < end) w.Steps(1);
+  ASSERT_TRUE(weapons->IsEquipped()) << "the tree chose the pick-up";
+  EXPECT_EQ(weapons->CurrentWeapon()->Preset().name, "pistol");
 }

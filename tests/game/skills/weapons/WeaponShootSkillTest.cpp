@@ -56,7 +56,7 @@ struct WeaponShootFixture : ::testing::Test {
     static const auto files = game::ActiveSkillsUsageSequence::ModelFiles(engine::ContentPath("skills"));
     model = files("enemy_pistol_shots");
     if (model) skill = std::dynamic_pointer_cast<game::WeaponShootSkill>(model->CreateSkill(enemy));
-    token = game::WeaponController::ShotFired.Add([this](const game::WeaponController& from) {
+    token = game::WeaponController::ShotFired.Add([this](const game::WeaponController& from, const game::Projectile&) {
       if (&from == gun) ++shots;
     });
     w.Steps(5);

@@ -68,7 +68,7 @@ TEST_F(WeaponSkillsFixture, QuickShotsEquipAimShootHitAndPutThePistolAway) {
   EXPECT_EQ(skill->SelectedTarget(), enemy);
   EXPECT_EQ(skill->Type(), game::SkillType::Shoot);
   int shots = 0;
-  const engine::EventToken token = game::WeaponController::ShotFired.Add([&shots](const game::WeaponController&) { ++shots; });
+  const engine::EventToken token = game::WeaponController::ShotFired.Add([&shots](const game::WeaponController&, const game::Projectile&) { ++shots; });
   skill->Use();
   EXPECT_FALSE(enemy->Movement()->Gravity()) << "the target hangs while the shots hold it";
   const int hits = RunCountingHits(*skill);
