@@ -16,7 +16,13 @@
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
+#include "game/units/UnitAnimatorPreset.h"
 #include "game/units/UnitUtility.h"
+#include "game/skills/web/WebThrowDrawer.h"
+#include "game/core/HumanBodyBones.h"
+#include "engine/core/Debug.h"
+#include "engine/text/Format.h"
+#include "engine/math/AnimationCurve.h"
 
 namespace game {
 
@@ -32,6 +38,15 @@ std::shared_ptr<ActiveSkillModel> WebThrowSkillModel::Read(const engine::Json& n
       !ReadTrigger(node, "rotateToThrowTrigger", m->rotateToThrowTrigger, reader) ||
       !ReadTrigger(node, "throwTrigger", m->throwTrigger, reader) ||
       !ReadTrigger(node, "enemyFallTrigger", m->enemyFallTrigger, reader) ||
+      !ReadTrigger(node, "enemyStunnTrigger", m->enemyStunnTrigger, reader) ||
+      !ReadTrigger(node, "enemyRotateLoopTrigger", m->enemyRotateLoopTrigger, reader) ||
+      !ReadTrigger(node, "enemyRotateToThrowTrigger", m->enemyRotateToThrowTrigger, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "correctDistanceDuration", m->correctDistanceDuration, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "rotateToThrowAngle", m->rotateToThrowAngle, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "extraRotationDuration", m->extraRotationDuration, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "rotateHeightCurve", m->rotateHeightCurve, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "throwHeightCurve", m->throwHeightCurve, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "knockOffLayers", m->knockOffLayers, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "minRotation", m->minRotation, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "pullAngle", m->pullAngle, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "rotateDistance", m->rotateDistance, reader) ||
@@ -68,6 +83,17 @@ bool IsGrounded(AbstractUnit* unit) {
   return movement && movement->IsOnGround();
 }
 
+// A curve without keys eases linearly.
+float Ease(const engine::AnimationCurve* curve, float s) {
+  return curve && curve->length() > 0 ? curve->Evaluate(s) : s;
+}
+
+engine::Vector3 FlatUnit(engine::Vector3 v) {
+  v.y = 0;
+  const float m = v.Magnitude();
+  return m > 1e-6f ? v / m : engine::Vector3();
+}
+
 }  // namespace
 
 bool WebThrowSkill::IsAvailable() {
@@ -75,84 +101,100 @@ bool WebThrowSkill::IsAvailable() {
   return IsInAttackState() && IsGrounded(Unit()) && IsGrounded(enemy) && IsWebDisabled(enemy);
 }
 
-AbstractUnit* WebThrowSkill::FindTargetToHit() const {
-  AbstractUnit* unit = Unit();
-  CombatManager* hub = Combat();
-  if (!unit || !hub) return nullptr;
-  const float x = unit->transform().position().x;
-  const float d = TargetingGeometry::Facing(unit);
-  const engine::Vector2 window{x + d * Data().validTargetDistance.x, x + d * Data().validTargetDistance.y};
-  AbstractUnit* best = nullptr;
-  float nearest = 0;
-  for (AbstractUnit* other : hub->EnemyAround()) {
-    if (!other || other == selectedEnemy.Get() || !TargetingGeometry::IsAlive(other)) continue;
-    if (!TargetingGeometry::Contains(window, other->transform().position().x)) continue;
-    const float distance = UnitUtility::DistanceToUnit(unit, other);
-    if (!best || distance < nearest) {
-      best = other;
-      nearest = distance;
-    }
-  }
-  return best;
-}
-
-engine::Vector3 WebThrowSkill::CalculateLandPoint(AbstractUnit* target) const {
-  AbstractUnit* unit = Unit();
-  if (!unit) return {};
-  const engine::Vector3 hero = unit->transform().position();
-  if (!target) return hero + engine::Vector3(Data().throwDistance * TargetingGeometry::Facing(unit), 0, 0);
-  engine::Vector3 at = target->transform().position();
-  at.y = hero.y;
-  const engine::Vector3 away = at - hero;
-  if (away.Magnitude() < Data().minimalThrowDistance) {
-    const engine::Vector3 dir = away.Magnitude() > 1e-4f ? away.Normalized()
-                                                         : engine::Vector3(TargetingGeometry::Facing(unit), 0, 0);
-    return hero + dir * Data().minimalThrowDistance;
-  }
-  return at;
-}
-
 void WebThrowSkill::OnUse() {
   SetState(UNITSTATE::ATTACK);
   throwStage = WebThrowStage::Pull;
+  _touching.clear();
+  HoldEnemy(true);
   StartSkillSequence();
 }
 
 engine::Routine WebThrowSkill::SkillSequence() { return Throw(this); }
+
+engine::Vector3 WebThrowSkill::Chest() const {
+  engine::Transform* chest = BoneOf(Unit(), static_cast<int>(HumanBodyBones::Chest));
+  return chest ? chest->position() : engine::Vector3();
+}
+
+void WebThrowSkill::MakeHard() {
+  if (RopeWebRenderer* held = web.Get()) {
+    held->SetTypeRuntime(WebType::Line);
+    held->IsLengthUpdated(true);
+    held->SetLength(1);
+  }
+}
 
 void WebThrowSkill::HoldEnemy(bool held) {
   AbstractUnit* enemy = selectedEnemy.Get();
   if (!enemy || held == _holding) return;
   _holding = held;
   if (AbstractMovement* movement = enemy->Movement()) {
-    if (held) movement->StopMove();
+    if (held) {
+      movement->StopMove();
+      movement->StopForce();
+    }
     movement->Gravity(!held);
   }
-  if (held)
+  if (held) {
     if (UnitState* state = enemy->State()) state->State(UNITSTATE::HIT);
-}
-
-void WebThrowSkill::Send(const DamageObjectPtr& base, ReactionType reaction, AbstractUnit* target) {
-  CombatManager* hub = Combat();
-  if (!base || !target || !hub || !hub->DamageSender()) return;
-  DamageObjectPtr hit = ConstructDamage(*base);
-  hit->overridedData.reaction = reaction;
-  hit->overridedData.isLast = true;
-  hub->DamageSender()->SendDamage(*hit, {target});
-}
-
-void WebThrowSkill::KnockOffAttempt(AbstractUnit* thrown) {
-  CombatManager* hub = Combat();
-  if (!hub || !thrown) return;
-  const engine::Vector3 at = thrown->transform().position();
-  for (AbstractUnit* other : hub->EnemyAround()) {
-    if (!other || other == thrown || other == Unit() || !TargetingGeometry::IsAlive(other)) continue;
-    if (UnitState* state = other->State(); state && state->State() == UNITSTATE::HIT) continue;
-    engine::Vector3 d = other->transform().position() - at;
-    d.y = 0;
-    if (d.Magnitude() <= other->CapsuleScaledRadius() + thrown->CapsuleScaledRadius())
-      Send(Data().knockOffDamage, ReactionType::HitKnockdown, other);
+    if (AbstractUnitAnimator* animator = enemy->UnitAnimator()) animator->SetTrigger(Data().enemyStunnTrigger);
+  } else {
+    UnitUtils::RestoreLayer(enemy);
   }
+}
+
+engine::Routine WebThrowSkill::Spin(WebThrowSkill* self, float duration, float degrees, float rise,
+                                    const engine::AnimationCurve* curve, float orbitDuration, bool* alive) {
+  const WebThrowSkillModel& m = self->Data();
+  AbstractUnit* hero = self->Unit();
+  engine::Ref<AbstractUnit> enemy = self->selectedEnemy;
+  const float startAngle = self->_angle;
+  const float startHeight = self->_height;
+  duration = std::max(duration, engine::Time::fixedDeltaTime());
+  for (float t = 0; t < duration;) {
+    AbstractUnit* thrown = enemy.Get();
+    if (!thrown || !hero) {
+      *alive = false;
+      co_return;
+    }
+    if (orbitDuration > 0 && t > 0)
+      self->_local = CorrectDistance(std::min(t / orbitDuration, 1.0f), self->_local, m.rotateDistance);
+    const float s = std::min(t / duration, 1.0f);
+    self->_angle = startAngle + degrees * s;
+    self->_height = startHeight + rise * Ease(curve, s);
+    const engine::Vector3 chest = self->Chest();
+    const engine::Vector3 centre(chest.x, self->_baseY, chest.z);
+    const engine::Vector3 at = centre + Rotate(self->_local, self->_angle) + engine::Vector3(0, self->_height, 0);
+    thrown->transform().setPosition(at);
+    KnockOffAttempt(hero, m, chest, engine::Vector3(at.x, chest.y, at.z));
+    co_await engine::NextFrame{};
+    t += engine::Time::deltaTime();
+  }
+  self->_angle = startAngle + degrees;
+  self->_height = startHeight + rise;
+  *alive = static_cast<bool>(enemy);
+}
+
+void WebThrowSkill::SplashOnContact(AbstractUnit* thrown) {
+  AbstractUnit* hero = Unit();
+  CombatManager* hub = hero ? CombatManager::Of(hero) : nullptr;
+  if (!hub || !thrown || !Data().fallSplashDamage) return;
+  std::vector<engine::Ref<AbstractUnit>> touching;
+  for (AbstractUnit* other : hub->EnemyAround()) {
+    // Opponents of the thrower only (the thrown enemy is of their side, and is skipped).
+    if (!other || other == thrown || other == hero || other->unitType == hero->unitType) continue;
+    if (UnitUtility::DistanceToUnit(thrown, other) > 0) continue;
+    touching.emplace_back(other);
+    const bool already = std::any_of(_touching.begin(), _touching.end(),
+                                     [other](const engine::Ref<AbstractUnit>& r) { return r.Get() == other; });
+    if (already) continue;  // one hit per contact
+    DamageObjectPtr splash = DamageObject::Copy(Data().fallSplashDamage.get());
+    splash->inflictor = hero;
+    splash->skillInvoker = SkillType::WebThrow;
+    splash->priority = Data().breakPriority;
+    if (CombatManager* otherHub = CombatManager::Of(other)) otherHub->TakeHit(splash);
+  }
+  _touching = std::move(touching);
 }
 
 engine::Routine WebThrowSkill::Throw(WebThrowSkill* self) {
@@ -161,53 +203,78 @@ engine::Routine WebThrowSkill::Throw(WebThrowSkill* self) {
   AbstractUnitAnimator* animator = self->UnitAnimator();
   engine::Ref<AbstractUnit> enemy = self->selectedEnemy;
   // Pull: the web goes taut.
-  if (RopeWebRenderer* held = self->web.Get()) {
-    held->SetTypeRuntime(WebType::Line);
-    held->IsLengthUpdated(true);
-  }
+  self->MakeHard();
   self->TurnToEnemy();
   co_await self->StartTrigger(m.pullTrigger);
+  self->throwStage = WebThrowStage::Pull;
+  if (WebThrowDrawer* drawer = self->webDrawer.Get()) drawer->radius = m.rotateDistance;
   if (!enemy) {
     self->SkillComplete();
     co_return;
   }
-  // Rotate: the enemy circles the hero, sweeping the others.
+  // Rotate: the enemy circles the hero, sweeping the others off their feet.
+  self->MakeHard();
   self->throwStage = WebThrowStage::Rotate;
-  self->HoldEnemy(true);
-  const float oneSpin = animator ? animator->SetTrigger(m.rotateTrigger) : 0.4f;
-  const float turn = std::max(0.0f, m.minRotation - m.pullAngle);
-  const float spinTime = std::max(engine::Time::fixedDeltaTime(), oneSpin * turn / 360.0f);
-  const engine::Vector3 centre = unit->transform().position();
-  const engine::Vector3 start = enemy->transform().position();
-  const float startAngle = std::atan2(start.z - centre.z, start.x - centre.x);
-  const float spinSign = TargetingGeometry::Facing(unit) < 0 ? 1.0f : -1.0f;
-  for (float t = 0; t < spinTime; t += engine::Time::deltaTime()) {
-    AbstractUnit* thrown = enemy.Get();
-    if (!thrown) {
-      self->SkillComplete();
-      co_return;
-    }
-    const float s = t / spinTime;
-    const float angle = startAngle + spinSign * engine::Mathf::Deg2Rad * turn * s;
-    thrown->transform().setPosition(centre + engine::Vector3(std::cos(angle) * m.rotateDistance,
-                                                             m.rotateHeight * std::sin(engine::Mathf::PI * s),
-                                                             std::sin(angle) * m.rotateDistance * 0.3f));
-    self->KnockOffAttempt(thrown);
-    co_await engine::NextFrame{};
+  UnitUtils::UseIgnoreRaycastLayer(enemy.Get());
+  if (AbstractUnitAnimator* a = enemy->UnitAnimator()) a->SetTrigger(m.enemyRotateLoopTrigger);
+  const float oneSpin = animator ? animator->SetTrigger(m.rotateTrigger) : 0.0f;
+  const float minimalRotateAngle = std::max(0.0f, m.minRotation - m.pullAngle);
+  const float allSpins = oneSpin * minimalRotateAngle / 360.0f;
+  const engine::Vector3 chest = self->Chest();
+  self->_baseY = enemy->transform().position().y;
+  self->_local = enemy->transform().position() - engine::Vector3(chest.x, self->_baseY, chest.z);
+  self->_local.y = 0;
+  self->_angle = self->_height = 0;
+  bool alive = true;
+  co_await Spin(self, allSpins, minimalRotateAngle, m.rotateHeight, &m.rotateHeightCurve,
+                std::min(m.correctDistanceDuration, allSpins), &alive);
+  if (!alive) {
+    self->SkillComplete();
+    co_return;
   }
-  // Throw: the web is let go and the enemy flies to the land point.
+  const engine::Vector3 centreNow = [&] {
+    const engine::Vector3 c = self->Chest();
+    return engine::Vector3(c.x, self->_baseY, c.z);
+  }();
+  self->_land = UnitUtility::ShortOfStageWalls(enemy.Get(), unit->transform().position(),
+                                               CalculateLandPoint(unit, m, enemy.Get()));
+  const engine::Vector3 at = enemy->transform().position();
+  const float initial = GetCorrectAngle(at, centreNow, self->_land);
+  engine::Debug::Log(engine::Format("Init is {0}", initial));
+  const float rotateAngle = (initial < m.pullAngle ? initial + 360 : initial) - m.pullAngle;
+  if (WebThrowDrawer* drawer = self->webDrawer.Get()) {
+    drawer->targetDirection = FlatUnit(self->_land - centreNow);
+    drawer->throwedObjectDirection = FlatUnit(at - centreNow);
+    drawer->rotateAngle = rotateAngle;
+    drawer->rotateToThrowAngle = m.pullAngle;
+    drawer->throwPosition = centreNow - FlatUnit(self->_land - centreNow) * m.rotateDistance;
+  }
+  const float spin = rotateAngle < m.rotateToThrowAngle ? rotateAngle + 360 : rotateAngle;
+  engine::Debug::Log(engine::Format("New angle is {0}", spin));
+  const float spinTime = (spin - std::abs(m.rotateToThrowAngle - m.pullAngle)) / 360.0f * oneSpin;
+  co_await Spin(self, spinTime, spin, 0, nullptr, 0, &alive);
+  if (!alive) {
+    self->SkillComplete();
+    co_return;
+  }
+  // Throw: the hero turns into the throw, the web is let go and the enemy flies.
   self->throwStage = WebThrowStage::Throw;
-  if (AbstractUnitAnimator* a = self->UnitAnimator()) a->AnimatorEvent(RotateEndAction);
-  self->RemovingWebRope(true, true);
-  AbstractUnit* hitTarget = self->FindTargetToHit();
-  // The thrown body is moved directly: its landing stays this side of the stage's walls.
-  const engine::Vector3 land = enemy ? UnitUtility::ShortOfStageWalls(enemy.Get(), unit->transform().position(),
-                                                                      self->CalculateLandPoint(hitTarget))
-                                     : self->CalculateLandPoint(hitTarget);
-  const float throwTime = std::max(0.1f, animator ? animator->SetTrigger(m.throwTrigger) : 0.4f);
-  if (AbstractUnit* thrown = enemy.Get())
-    if (AbstractUnitAnimator* a = thrown->UnitAnimator()) a->SetTrigger(m.enemyFallTrigger);
-  const engine::Vector3 from = enemy ? enemy->transform().position() : land;
+  if (AbstractMovement* movement = unit->Movement())
+    movement->Direction(unit->transform().position().x > self->_land.x ? DIRECTION::Right : DIRECTION::Left);
+  if (AbstractUnitAnimator* a = enemy->UnitAnimator()) a->SetTrigger(m.enemyRotateToThrowTrigger);
+  const float turn = animator ? animator->SetTrigger(m.rotateToThrowTrigger) : 0.0f;
+  const UnitAnimatorPreset* preset = self->AnimationsPreset();
+  const float throwTime = std::max(0.1f, preset ? preset->GetDuration(m.throwTrigger) : 0.0f);
+  co_await Spin(self, turn, m.pullAngle * turn / std::max(1e-3f, turn + throwTime * m.extraRotationDuration),
+                m.rotateHeight * Ease(&m.throwHeightCurve, turn / (turn + throwTime)), nullptr, 0, &alive);
+  if (!alive) {
+    self->SkillComplete();
+    co_return;
+  }
+  self->RemovingWebRope(true, true);  // "rotateEnded"
+  if (animator) animator->SetTrigger(m.throwTrigger);
+  if (AbstractUnitAnimator* a = enemy->UnitAnimator()) a->SetTrigger(m.enemyFallTrigger);
+  const engine::Vector3 from = enemy->transform().position();
   for (float t = 0; t < throwTime; t += engine::Time::deltaTime()) {
     AbstractUnit* thrown = enemy.Get();
     if (!thrown) {
@@ -215,21 +282,28 @@ engine::Routine WebThrowSkill::Throw(WebThrowSkill* self) {
       co_return;
     }
     const float s = t / throwTime;
-    engine::Vector3 p = engine::Vector3::Lerp(from, land, s);
-    p.y = engine::Mathf::Lerp(from.y, land.y, s) + std::sin(engine::Mathf::PI * s) * 1.0f;
+    engine::Vector3 p = engine::Vector3::Lerp(from, self->_land, s);
+    p.y = engine::Mathf::Lerp(from.y, self->_land.y, s) + std::sin(engine::Mathf::PI * s) * 1.0f;
     thrown->transform().setPosition(p);
+    if (s >= 0.4f) {
+      UnitUtils::RestoreLayer(thrown);
+      self->SplashOnContact(thrown);
+    }
     co_await engine::NextFrame{};
   }
   if (AbstractUnit* thrown = enemy.Get()) {
-    thrown->transform().setPosition(land);
+    thrown->transform().setPosition(self->_land);
     self->HoldEnemy(false);
-    if (hitTarget && TargetingGeometry::IsAlive(hitTarget) &&
-        UnitUtility::DistanceToUnit(thrown, hitTarget) <= thrown->CapsuleScaledRadius())
-      self->Send(m.fallSplashDamage, ReactionType::HitKnockdown, hitTarget);
-    self->Send(m.fallDamage, ReactionType::GroundHit, thrown);
+    DamageObjectPtr fall = DamageObject::Copy(m.fallDamage.get());
+    fall->inflictor = unit;
+    fall->priority = m.breakPriority;
+    fall->overridedData.reaction = ReactionType::GroundHit;
+    fall->skillInvoker = SkillType::WebThrow;
+    if (CombatManager* hub = CombatManager::Of(thrown)) hub->TakeHit(fall);
   }
   co_await engine::NextFrame{};
-  self->SetState(UNITSTATE::IDLE);
+  if (AbstractMovement* movement = unit->Movement()) movement->StopForce();
+  if (AbstractUnit* thrown = enemy.Get()) co_await self->TurnToSelectedObject(&thrown->transform());
   self->SkillComplete();
 }
 
@@ -237,14 +311,28 @@ void WebThrowSkill::OnSkillComplete() {
   HoldEnemy(false);
   RemovingWebRope();
   RemoveWebMeshDuringTime(0.1f);
+  _touching.clear();
   SetState(UNITSTATE::IDLE);
+  if (AbstractUnit* unit = Unit())
+    if (AbstractMovement* movement = unit->Movement()) movement->rootMotionDisabled = false;
 }
 
 void WebThrowSkill::OnInterrupt() {
+  AbstractUnit* enemy = selectedEnemy.Get();
+  const bool held = _holding;
   HoldEnemy(false);
-  if (AbstractUnit* enemy = selectedEnemy.Get(); enemy && throwStage != WebThrowStage::Pull)
-    if (UnitState* state = enemy->State(); state && state->State() == UNITSTATE::HIT) state->State(UNITSTATE::IDLE);
-  AbstractWebSkillBase::OnInterrupt();
+  _touching.clear();
+  if (enemy && held) {
+    if (throwStage == WebThrowStage::Pull) {
+      if (UnitState* state = enemy->State(); state && state->State() == UNITSTATE::HIT) state->State(UNITSTATE::IDLE);
+    } else if (CombatManager* hub = CombatManager::Of(enemy)) {
+      hub->StartReaction(ReactionType::Knockdown, nullptr);
+    }
+  }
+  if (AbstractUnit* unit = Unit())
+    if (AbstractMovement* movement = unit->Movement()) movement->rootMotionDisabled = false;
+  RemovingWebRope();
+  RemoveWebMeshDuringTime(0.1f);
 }
 
 }  // namespace game

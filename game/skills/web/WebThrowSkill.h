@@ -4,40 +4,44 @@
 //
 // - Available: the hero in an attack state (ATTACK too in the launcher's hand-over) and on
 //   the ground, the enemy on the ground and in a WebDisable reaction.
-// - Routine, by stage: Pull: the web turns taut (line settings, its length tied to the ends)
-//   while the pull clip plays. Rotate: the enemy, lifted rotateHeight and held in HIT with
-//   gravity off, circles the hero at rotateDistance through minRotation - pullAngle degrees
-//   over that many spins of the rotate clip; each frame every other enemy he sweeps (within
-//   his body's reach, not in HIT) takes knockOffDamage (HitKnockdown). Throw: the web is let
-//   go at both ends ("rotateEnded"); the enemy flies over the throw clip to the land point
-//   (the nearest enemy in validTargetDistance ahead, else throwDistance ahead, never nearer
-//   than minimalThrowDistance), lands with fallDamage (GroundHit) and hits an enemy he lands
-//   on with fallSplashDamage. Then IDLE.
-// - The thrown enemy destroyed at any stage ends the throw at once (completed, nothing more
-//   is sent). Interrupted: the web goes; a held enemy is let down where he is, gravity on.
+// - Use: ATTACK; the enemy is held (HIT, gravity off, his movement stopped, stunned clip).
+// - Pull: the web turns taut (line settings, its length tied to the ends) while the pull clip
+//   plays.
+// - Rotate: the web taut again; the enemy, out of the way of rays, circles the hero's chest
+//   (a positive turn, see AbstractWebThrowSkill) through minRotation - pullAngle degrees over
+//   that many spins of the rotate clip, rising rotateHeight and moving out to rotateDistance;
+//   then the landing point is chosen and the spin goes on as far as the release needs. Every
+//   frame of the spin knocks off whoever stands on the line from the hero's chest to him.
+// - Throw: the hero faces the landing point; the enemy turns pullAngle more as the hero turns
+//   into the throw; then the web is let go at both ends ("rotateEnded") and he flies to the
+//   landing point (held short of the stage's walls) over the throw clip; from 0.4 of the
+//   flight every opponent he meets takes fallSplashDamage; he lands with fallDamage
+//   (GroundHit).
+// - Then the hero turns back and is IDLE. The thrown enemy destroyed at any stage ends the
+//   throw at once (completed, nothing more is sent).
+// - Interrupted: the web goes; an enemy held in the pull is let stand (IDLE), one in the spin
+//   or the flight is knocked down where he is; his gravity and layer are his own again.
 // - Every hit is the skill's own (skillInvoker WebThrow).
 
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
-#include "game/skills/web/AbstractWebSkill.h"
-#include "game/skills/web/WebThrowSkillModel.h"
+#include "game/skills/web/AbstractWebThrowSkill.h"
 
 namespace game {
 
-class WebThrowSkill : public AbstractWebSkill<WebThrowSkillModel> {
+class WebThrowSkill : public AbstractWebThrowSkill {
  public:
   static inline const char* const RotateEndAction = "rotateEnded";
 
-  using AbstractWebSkill::AbstractWebSkill;
+  using AbstractWebThrowSkill::AbstractWebThrowSkill;
 
   SkillType Type() const override { return SkillType::WebThrow; }
   bool IsAvailable() override;
-  WebThrowStage Stage() const { return throwStage; }
-  // Where a thrown enemy lands: the enemy to hit, or throwDistance ahead; never nearer than
-  // minimalThrowDistance to the hero.
-  engine::Vector3 CalculateLandPoint(AbstractUnit* target) const;
-  // The enemy nearest the hero whose x lies in validTargetDistance ahead (the thrown one
-  // skipped); none when nobody is there.
-  AbstractUnit* FindTargetToHit() const;
+  // Where the current throw lands (set when the spin has found it).
+  engine::Vector3 LandPoint() const { return _land; }
 
  protected:
   void OnUse() override;
@@ -47,12 +51,23 @@ class WebThrowSkill : public AbstractWebSkill<WebThrowSkillModel> {
 
  private:
   static engine::Routine Throw(WebThrowSkill* self);
-  void KnockOffAttempt(AbstractUnit* thrown);
+  // Turns the enemy `degrees` round the hero's chest over `duration`, rising `rise` eased by
+  // `curve`, moving out to the orbit over `orbitDuration` (0: not at all); false once the
+  // enemy is gone.
+  static engine::Routine Spin(WebThrowSkill* self, float duration, float degrees, float rise,
+                              const engine::AnimationCurve* curve, float orbitDuration, bool* alive);
+  void MakeHard();
   void HoldEnemy(bool held);
-  void Send(const DamageObjectPtr& base, ReactionType reaction, AbstractUnit* target);
+  void SplashOnContact(AbstractUnit* thrown);
+  engine::Vector3 Chest() const;
 
-  WebThrowStage throwStage = WebThrowStage::Pull;
   bool _holding = false;
+  engine::Vector3 _local;   // the enemy from the spin's centre, before its turn
+  float _angle = 0;         // degrees turned so far
+  float _height = 0;        // the enemy's rise so far
+  float _baseY = 0;         // his height when the spin began
+  engine::Vector3 _land;
+  std::vector<engine::Ref<AbstractUnit>> _touching;  // opponents the flying enemy touches now
 };
 
 }  // namespace game
