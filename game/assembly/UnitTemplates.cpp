@@ -38,7 +38,10 @@ void UnitTemplates::ShapeBody(engine::GameObject& root, AbstractMovement& moveme
   capsule->radius = settings.capsuleRadius;
   capsule->height = settings.capsuleHeight;
   capsule->center = engine::Vector3(0, settings.capsuleHeight * 0.5f, 0);
-  movement.GroundLayer = engine::LayerMask::GetMask({UnitUtils::EnvironmentLayerName(), UnitUtils::StageLayerName()});
+  // Ground is the level's floor only: the stage layer holds the block walls and the next-stage
+  // trigger, and a trigger under the feet reads as "not on the ground" (a hero who came to rest
+  // inside the trigger could never walk on).
+  movement.GroundLayer = engine::LayerMask::GetMask({UnitUtils::EnvironmentLayerName()});
   movement.FloorLayer = engine::LayerMask::GetMask({UnitUtils::EnvironmentLayerName()});
   movement.CollisionLayer = engine::LayerMask::GetMask({UnitUtils::StageLayerName()});
   movement.groundSphereRadius = settings.groundSphereRadius;

@@ -18,6 +18,8 @@ constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is
 constexpr int kSkillInterval = 30;     // frames between two skill button taps
 constexpr int kHoldFrames = 24;        // a held skill button: longer than the input's hold delay
 constexpr int kDefendFrames = 60;      // the longest block of one attack
+constexpr float kAirReach = 3.0f;      // metres along x within which the hero jumps after a launched enemy
+const char* const kWebFamily = "Web";  // the web button: held on a webbed enemy it throws him
 using Finger = ScriptedTouch::Finger;
 }  // namespace
 
@@ -100,32 +102,51 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   InputScreen* controls = UI::GetScreen<InputScreen>();
   if (!controls) return false;
   const std::vector<SkillButton*> buttons = controls->Skills();
-  // Start the turn after the family tapped last (from the first when it is gone); the
-  // "Ultimate" button goes first whenever it lights up, as a player spends a full bar at once.
+  // The turn starts after the family tapped last (from the first when it is gone). Of the
+  // ready buttons, a player first throws an enemy held in a web (the web button, held), then
+  // spends a full "Ultimate" bar at once, else tries the skill used least so far (the turn
+  // order between equals), so every skill gets its chances in a short fight.
   std::size_t start = 0;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    if (buttons[i]->Family() == _lastFamily) start = i + 1;
-  }
   for (std::size_t i = 0; i < buttons.size(); ++i)
-    if (buttons[i]->Family() == SkillTaskManager::FATALITY_FAMILY_NAME && buttons[i]->IsReady()) start = i;
+    if (buttons[i]->Family() == _lastFamily) start = i + 1;
+  SkillButton* chosen = nullptr;
+  engine::RectTransform* chosenRect = nullptr;
+  int chosenRank = 0, chosenPresses = 0;
   for (std::size_t k = 0; k < buttons.size(); ++k) {
     SkillButton* button = buttons[(start + k) % buttons.size()];
     auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
     if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
-    // As a player holds a button now and then: every other press, from the first (the web's
-    // hold follow-ups want it).
-    _tap.downFrames = _presses[button->Family()]++ % 2 == 0 ? kHoldFrames : 3;
-    if (!_tap.Step(touch, rt)) return false;
-    _lastFamily = button->Family();
-    _tapping = rt;
-    _wait = kSkillInterval;
-    return true;
+    const std::string& family = button->Family();
+    const int rank = view.targetWebbed && family == kWebFamily       ? 0
+                     : family == SkillTaskManager::FATALITY_FAMILY_NAME ? 1
+                                                                        : 2;
+    const int presses = _presses[family];
+    if (!chosen || rank < chosenRank || (rank == chosenRank && presses < chosenPresses)) {
+      chosen = button;
+      chosenRect = rt;
+      chosenRank = rank;
+      chosenPresses = presses;
+    }
   }
-  return false;
+  if (!chosen) return false;
+  // As a player holds a button now and then: every other press, from the first (the web's
+  // hold follow-ups want it), and always to throw.
+  int& ordinary = _ordinaryPresses[chosen->Family()];
+  _tap.downFrames = chosenRank == 0 || ordinary % 2 == 0 ? kHoldFrames : 3;
+  if (!_tap.Step(touch, chosenRect)) return false;
+  ++_presses[chosen->Family()];
+  if (chosenRank != 0) ++ordinary;
+  _lastFamily = chosen->Family();
+  _tapping = chosenRect;
+  _wait = kSkillInterval;
+  return true;
 }
 
+// Blows on the enemy in reach, and a tap after a launched enemy still in the air close by (the
+// hero jumps after him into an air combo).
 bool AttackTactic::Act(const FightView& view) {
-  if (!view.InReach()) {
+  const bool juggling = view.target && view.targetAirborne && std::abs(view.dx) < kAirReach;
+  if (!view.InReach() && !juggling) {
     Release(*view.touch);
     return false;
   }

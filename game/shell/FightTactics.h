@@ -35,6 +35,8 @@ struct FightView {
   PlayerController* hero = nullptr;
   AbstractUnit* target = nullptr;  // the nearest active enemy, or null
   float dx = 0;                    // the target's x minus the hero's
+  bool targetWebbed = false;       // the target is held in a web (a web shot's ball)
+  bool targetAirborne = false;     // the target is off the ground (launched)
   ScriptedTouch* touch = nullptr;
 
   // The hero is close enough to hit the target.
@@ -91,7 +93,8 @@ class SkillButtonsTactic : public IFightTactic {
   ButtonTap _tap;
   engine::Ref<engine::RectTransform> _tapping;
   std::string _lastFamily;  // the family tapped last; the turn goes on after it
-  std::map<std::string, int> _presses;  // presses per family: the 1st, 3rd, ... are held
+  std::map<std::string, int> _presses;          // presses per family: the least pressed goes first
+  std::map<std::string, int> _ordinaryPresses;  // those but the throws: the 1st, 3rd, ... are held
   int _wait = 0;
 };
 

@@ -17,6 +17,9 @@
 #include "game/units/EnemyManager.h"
 #include "game/units/UnitUtility.h"
 #include "game/combat/CombatManager.h"
+#include "game/combat/IUnitReaction.h"
+#include "game/combat/IUnitReactionManager.h"
+#include "game/units/AbstractMovement.h"
 #include "game/core/IActiveSkill.h"
 #include "game/core/IActiveSkillsManager.h"
 #include "game/units/UnitState.h"
@@ -99,6 +102,17 @@ void ScriptedPlayer::TapScreens() {
   }
 }
 
+namespace {
+constexpr float kAirborneHeight = 0.3f;  // metres above the hero's feet that count as in the air
+
+bool IsWebbed(AbstractUnit* unit) {
+  CombatManager* hub = CombatManager::Of(unit);
+  IUnitReactionManager* reactions = hub ? hub->ReactionManager() : nullptr;
+  IUnitReaction* web = reactions ? reactions->GetReaction(ReactionType::WebDisable) : nullptr;
+  return web && web->Status() == SkillStatus::Running;
+}
+}  // namespace
+
 void ScriptedPlayer::Fight() {
   const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>();
   PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
@@ -107,7 +121,13 @@ void ScriptedPlayer::Fight() {
   if (hero && hero->IsActive()) {
     view.hero = hero;
     view.target = UnitUtility::ClosestEnemy(hero, EnemyManager::activeEnemies());
-    if (view.target) view.dx = view.target->transform().position().x - hero->transform().position().x;
+    if (AbstractUnit* target = view.target) {
+      view.dx = target->transform().position().x - hero->transform().position().x;
+      view.targetWebbed = IsWebbed(target);
+      AbstractMovement* movement = target->Movement();
+      view.targetAirborne = movement && !movement->IsOnGround() &&
+                            target->transform().position().y - hero->transform().position().y > kAirborneHeight;
+    }
   }
   if (!view.hero) {
     EndFight();

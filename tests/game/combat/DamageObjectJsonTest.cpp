@@ -14,6 +14,10 @@
 #include "game/combat/DamageCatalogue.h"
 #include "game/combat/DamageObjectJson.h"
 #include "tests/fixtures/TestWorld.h"
+#include "engine/anim/AnimatorPresetLibrary.h"
+#include "engine/core/ContentRoot.h"
+#include "game/core/ContentFiles.h"
+#include "game/units/UnitAnimatorPreset.h"
 
 using namespace game;
 
@@ -166,6 +170,35 @@ TEST(DamageObjectJsonTest, TheCatalogueOfThisBuildHasTheHeroAndEnemyHits) {
     EXPECT_GT(hit->collider.size, 0) << name;
   }
   EXPECT_EQ(catalogue.Get("missing"), nullptr);
+  EXPECT_FALSE(w.log().Contains(engine::LogType::Error, ""));
+}
+
+// An enemy that evades a hit evades for the length its own animator gives the hit's trigger:
+// every hero hit an enemy can evade (an attack blow) has that length in every enemy animator
+// the shipped units use, so no evade plays for no time with an error.
+TEST(DamageObjectJsonTest, EveryEvadableHeroHitHasALengthInTheEnemyAnimators) {
+  testing_support::TestWorld w;
+  DamageCatalogue catalogue;
+  ASSERT_TRUE(catalogue.Load(DamageCatalogue::DefaultContentPath()));
+  const std::optional<engine::Json> hits = engine::ReadJsonFile(DamageCatalogue::DefaultContentPath());
+  ASSERT_TRUE(hits && hits->is_object());
+  engine::AnimatorPresetLibrary animators;
+  animators.LoadFolder(engine::ContentPath(ContentFiles::Animators));
+  int checked = 0;
+  for (const char* animatorName : {"melee_enemy"}) {
+    std::shared_ptr<const engine::AnimatorPreset> animator = animators.Get(animatorName);
+    ASSERT_TRUE(animator) << animatorName;
+    const UnitAnimatorPreset preset(animator);
+    for (const auto& [name, body] : hits->items()) {
+      const DamageObject* hit = catalogue.Get(name);
+      if (!hit || name.rfind("hero_", 0) != 0 || hit->skillInvoker != SkillType::Attack ||
+          hit->attackTrigger.parameterName.empty())
+        continue;
+      EXPECT_GT(preset.GetDuration(hit->attackTrigger), 0) << animatorName << " has no length for " << name;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 4);
   EXPECT_FALSE(w.log().Contains(engine::LogType::Error, ""));
 }
 

@@ -15,7 +15,9 @@
 #include "game/assembly/UnitPreset.h"
 #include "game/levels/BaseLevelManager.h"
 #include "game/levels/StagesFactory.h"
+#include "game/units/AbstractMovement.h"
 #include "game/units/HealthSystem.h"
+#include "game/units/UnitState.h"
 #include "game/units/UnitStatsManager.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
@@ -160,4 +162,26 @@ TEST_F(LevelRuntimeTest, AStageWallOpensOnlyWhenItsLastWaveIsDead) {
   level->DestroyLevel();
   w.Steps(1);
   EXPECT_EQ(w.engine().FindObjectOfType<TriggerWall>(true), nullptr) << "every wall is gone";
+}
+
+// A hero who comes to rest inside a stage's next-stage trigger (a charge can stop him there)
+// still stands on the ground, and walks on through the trigger into the next stage.
+TEST_F(LevelRuntimeTest, AHeroAtRestInsideTheNextStageTriggerWalksOn) {
+  auto level = Manager({MakeStage(8, {}, melee), MakeStage(8, {1}, melee)}, {9, 0, 0});
+  auto* first = dynamic_cast<AbstractLevelStage*>(level->StageAt(0));
+  auto* second = dynamic_cast<AbstractLevelStage*>(level->StageAt(1));
+  level->StartLevel();
+  w.Steps(2);
+  ASSERT_FALSE(first->BlockWall()->gameObject().activeSelf()) << "the empty stage is open";
+  TriggerWall* trigger = first->ExitWall();
+  hero->transform().setPosition({trigger->transform().position().x, 0, 0});
+  w.Steps(10);
+  EXPECT_EQ(hero->State()->State(), UNITSTATE::IDLE);
+  EXPECT_TRUE(hero->Movement()->IsOnGround()) << "the trigger is no hole in the floor";
+  for (int i = 0; i < 100 && !second->IsStarted(); ++i) {
+    hero->Movement()->Move({-1, 0}, true, -1);
+    w.Steps(1);
+  }
+  EXPECT_TRUE(second->IsStarted()) << "hero stopped at x " << hero->transform().position().x;
+  level->DestroyLevel();
 }

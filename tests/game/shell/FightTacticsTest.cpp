@@ -106,6 +106,7 @@ struct SkillButtonsWorld {
   game::FightView view;
   game::InputScreen* screen = nullptr;
   std::vector<std::string> presses;
+  std::vector<std::string> holds;  // actions that reported a hold
   engine::EventToken token = 0;
   std::unique_ptr<game::ScriptedTouch> touch;
   game::SkillButtonsTactic tactic;
@@ -129,6 +130,7 @@ struct SkillButtonsWorld {
     screen->InitAbilities({"", Available("Attack")}, skills);
     token = game::InputManager::onInputEvent.Add([this](const std::string& action, game::BUTTONSTATE state) {
       if (state == game::BUTTONSTATE::PRESS) presses.push_back(action);
+      if (state == game::BUTTONSTATE::HOLD) holds.push_back(action);
     });
     touch = std::make_unique<game::ScriptedTouch>(w.engine());
     view.touch = touch.get();
@@ -168,9 +170,9 @@ TEST(SkillButtonsTacticTest, TapsEveryReadySkillButtonInTurnAndNoneThatIsNotRead
   f.Play(200);
   const auto cooling = std::find(presses.begin() + static_cast<std::ptrdiff_t>(before), presses.end(), "Cooling");
   ASSERT_NE(cooling, presses.end()) << "back once its cooldown ran out";
-  ASSERT_NE(cooling + 1, presses.end());
-  EXPECT_EQ(*(cooling - 1), "First") << "in its turn, between First and Last";
-  EXPECT_EQ(*(cooling + 1), "Last");
+  // Pressed least so far, it goes before the others as soon as it is ready (0.2 s after
+  // `before`: at most the tap under way comes first).
+  EXPECT_LE(cooling - (presses.begin() + static_cast<std::ptrdiff_t>(before)), 1);
   for (const char* never : {"Locked", "Hidden", "Attack"})
     EXPECT_EQ(std::count(presses.begin(), presses.end(), never), 0) << never;
 }
@@ -190,6 +192,24 @@ TEST(SkillButtonsTacticTest, TheUltimateGoesFirstOnceItLightsUp) {
   f.Play(40);
   ASSERT_GT(f.presses.size(), before);
   EXPECT_EQ(f.presses[before], "Ultimate") << "after " << last;
+}
+
+// An enemy held in a web is thrown: the web button goes first and is held, each time, whatever
+// the turn and however often it was pressed before; without the web it takes its turn again.
+TEST(SkillButtonsTacticTest, AWebbedEnemyIsThrownWithTheWebButtonHeldFirst) {
+  SkillButtonsWorld f({"First", "Web", "Last"});
+  f.view.targetWebbed = true;
+  f.Play(120);
+  ASSERT_GE(f.presses.size(), 2u);
+  EXPECT_EQ(f.presses[0], "Web");
+  EXPECT_EQ(f.presses[1], "Web") << "a webbed enemy in front wins over the least pressed";
+  // Every press was held (the last one may still be on its way to the hold).
+  EXPECT_GE(std::count(f.holds.begin(), f.holds.end(), "Web"), static_cast<long>(f.presses.size()) - 1);
+  f.view.targetWebbed = false;
+  const std::size_t before = f.presses.size();
+  f.Play(120);
+  ASSERT_GT(f.presses.size(), before + 1);
+  EXPECT_NE(f.presses[before], "Web") << "the least pressed goes first again";
 }
 
 }  // namespace
