@@ -16,7 +16,9 @@
 //   tapped that looks ready (shown, not cooling down, no condition overlay) and that a
 //   finger can reach, at least 0.5 s after the last tap, and only while the hero is not in
 //   the middle of a skill and no enemy lies knocked down in front of him (that one gets the
-//   attack button's blow on the ground).
+//   attack button's blow on the ground). The one tap made during a skill: "Web" while the air
+//   launcher runs and its enemy is in the air (the air yank), on every other launch. Least used first counts the
+//   presses but the web's throws.
 // - AttackTactic: within reach, taps "AttackButton" again and again (3 frames down, 3 up), so
 //   the hero plays its full combos.
 // Every press goes through ScriptedTouch, as a finger's would.
@@ -93,8 +95,10 @@ class SkillButtonsTactic : public IFightTactic {
   ButtonTap _tap;
   engine::Ref<engine::RectTransform> _tapping;
   std::string _lastFamily;  // the family tapped last; the turn goes on after it
-  std::map<std::string, int> _presses;          // presses per family: the least pressed goes first
-  std::map<std::string, int> _ordinaryPresses;  // those but the throws: the 1st, 3rd, ... are held
+  bool _launchSeen = false;      // the air launcher ran last frame
+  bool _yankThisLaunch = false;  // this launch's enemy is yanked down (every other launch)
+  std::map<std::string, int> _ordinaryPresses;  // presses per family but the throws: the least
+                                                // pressed goes first; the 1st, 3rd, ... are held
   int _wait = 0;
 };
 
