@@ -3,8 +3,10 @@
 //
 // - A variable has a name, a declared type name and a storage kind. The built-in types are
 //   "float", "int", "bool", "string" and "Vector2"; a program adds its own: object types
-//   (stored as a weak handle, empty once the object is destroyed) and enumerations (stored
-//   as int) through BtTypes::Register.
+//   (stored as a weak handle, empty once the object is destroyed), enumerations (stored as
+//   int) and content references (stored as the text that names the content, such as a
+//   skill model's name) through BtTypes::Register. A field bound to a variable of a program
+//   type accepts only that type, not another of the same storage.
 // - Set(name, value): a name the board does not declare is ignored; a declared name given
 //   a value of another kind is logged as an error and ignored. An int given to a float
 //   variable is not converted (exact kinds, as the trees declare them).

@@ -23,6 +23,11 @@ class BtBuilder {
   void Field(const std::string& name, BtField<bool>& field) { Typed(name, "bool", BtKind::Bool, field); }
   void Field(const std::string& name, BtField<std::string>& field) { Typed(name, "string", BtKind::String, field); }
   void Field(const std::string& name, BtField<Vector2>& field) { Typed(name, "Vector2", BtKind::Vector2, field); }
+  // A field of a program's own text-held type (a key naming content, such as a skill model):
+  // a text literal, or a binding to a variable declared with that type.
+  void Field(const std::string& name, const std::string& type, BtField<std::string>& field) {
+    Typed(name, type.c_str(), BtKind::String, field);
+  }
   // An enumeration field (held as int); a literal is the value's number or its name in `names`.
   void EnumField(const std::string& name, const std::string& type, BtField<int>& field,
                  const std::vector<std::string>& names = {});

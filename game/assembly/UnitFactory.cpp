@@ -1,5 +1,9 @@
 #include "game/assembly/UnitFactory.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/di/DiContainer.h"
@@ -30,6 +34,37 @@
 #include "game/loot/LootDropper.h"
 
 namespace game {
+
+namespace {
+
+// An enemy's behaviour for its stages and weapons: its own preset's for "", else the named
+// preset's (each file read once for this enemy; one that cannot be read is logged and the
+// enemy keeps fighting as it did). None for a unit that is not an enemy.
+BehaviourSetter EnemyBehaviourSetter(AbstractUnit* unit, const EnemyBehaviourSettings& own) {
+  auto* enemy = dynamic_cast<EnemyController*>(unit);
+  if (!enemy) return nullptr;
+  auto presets = std::make_shared<std::map<std::string, std::optional<EnemyBehaviourSettings>>>();
+  return [target = engine::Ref<EnemyController>(enemy), own, presets](const std::string& presetName) {
+    EnemyController* e = target.Get();
+    if (!e) return;
+    if (presetName.empty()) {
+      e->SetSettings(&own);
+      return;
+    }
+    auto it = presets->find(presetName);
+    if (it == presets->end()) {
+      UnitPreset preset;
+      std::optional<EnemyBehaviourSettings> read;
+      if (preset.LoadContent(UnitPreset::ContentPath(presetName))) read = preset.behaviour;
+      else engine::Debug::LogError(engine::Format("{0}: bot settings {1} cannot be read, behaviour kept",
+                                                  e->gameObject().name(), presetName));
+      it = presets->emplace(presetName, std::move(read)).first;
+    }
+    if (it->second) e->SetSettings(&*it->second);
+  };
+}
+
+}  // namespace
 
 void UnitFactory::Awake() {
   engine::Engine& e = gameObject().engine();
@@ -122,7 +157,8 @@ void UnitFactory::InitUnitSkillsManagers(AbstractUnit* unit, const UnitPreset& p
     // Enemies, and a hero made without the skill service (no owned skills beyond its preset).
     active = EnemyActiveSkillFactory(unit, preset.skills).Build();
     passive = EnemyPassiveSkillsStorage(unit, preset.skills, preset.key,
-                                        UnitStyles{preset.idleStyle, preset.idleSpecial, preset.moveStyle})
+                                        UnitStyles{preset.idleStyle, preset.idleSpecial, preset.moveStyle},
+                                        EnemyBehaviourSetter(unit, preset.behaviour))
                   .Build();
     if (hero)
       tasks = std::make_shared<SkillTaskManager>(unit, active, preset.skills.activeSkills,

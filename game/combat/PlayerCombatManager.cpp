@@ -102,6 +102,8 @@ bool PlayerCombatManager::IsNearbyEnemyDown() {
   EnemyManager::ForEachActive([&](AbstractUnit* enemy) {
     if (down || !UnitUtility::IsFacingToTarget(hero, enemy->transform())) return;
     if (engine::Vector3::Distance(hero->transform().position(), enemy->transform().position()) > range) return;
+    // Only lying where a ground hit reaches it: a unit that just landed (GROUNDHIT) or still
+    // flies (KNOCKDOWN) takes no hit, so a stomp on it would be wasted.
     UnitState* state = enemy->State();
     down = state && state->State() == UNITSTATE::KNOCKDOWNGROUNDED;
   });

@@ -33,6 +33,9 @@ const std::vector<std::string>& StateNames() {
   return names;
 }
 
+// A skill model as trees name it: its SkillName ("EnemyPunch_skill_AttackSkillModel").
+const char* const SkillModelType = "ActiveSkillModel";
+
 // A task that acts on its enemy.
 class EnemyTask : public engine::BtTask {
  public:
@@ -59,10 +62,10 @@ class CanStartAttack : public EnemyTask {
     EnemyController* enemy = Enemy();
     // An enemy whose AI the flow switched off keeps its tree but starts no attack.
     if (!enemy || !enemy->EnableAI()) return engine::BtStatus::Failure;
-    if (engine::Time::time() <= _globalCooldown.Get()) return engine::BtStatus::Failure;
+    if (engine::Time::time() <= _globalCooldown.Get()) return Refuse(*enemy);
     ISkillTaskManager* tasks = Tasks(enemy);
     ActiveSkillPtr prepared = tasks ? tasks->GetPreparedSkill() : nullptr;
-    if (!prepared) return engine::BtStatus::Failure;
+    if (!prepared) return Refuse(*enemy);
     if (_considerAttackersCount.Get())
       if (const int n = EnemyManager::AttackingPlayerCount(); n > 0) {
         if (n > EnemyManager::MaxAttackers ||
@@ -287,6 +290,8 @@ class HasValidSkillCondition : public EnemyTask {
   void Bind(engine::BtBuilder& b) override {
     EnemyTask::Bind(b);
     b.Field("findAnyAvailable", _findAnyAvailable);
+    b.Field("skill", SkillModelType, _skill);
+    b.Field("family", _family);
     b.Field("isRangeAttak", _isRangeAttak);
     b.Field("storedRangeForuseSkill", _storedRange);
   }
@@ -299,7 +304,8 @@ class HasValidSkillCondition : public EnemyTask {
     if (ICounterAttacksManager* counters = hub->CounterAttacks(); counters && counters->HasActive())
       return engine::BtStatus::Failure;
     ISkillTaskManager* tasks = hub->SkillTaskManager();
-    ActiveSkillPtr skill = tasks ? tasks->GetPreparedSkill() : nullptr;
+    if (!tasks) return engine::BtStatus::Failure;
+    ActiveSkillPtr skill = _findAnyAvailable.Get() ? tasks->GetPreparedSkill() : Configured(*hub, *tasks);
     if (!skill || !skill->IsAvailable()) return engine::BtStatus::Failure;
     const engine::Vector2 range = skill->UsageRange();
     if (range.x == 0 && range.y == 0) return engine::BtStatus::Failure;
@@ -311,7 +317,21 @@ class HasValidSkillCondition : public EnemyTask {
   ActiveSkillPtr ability;
 
  private:
+  // The configured loadout entry's skill: any prepared one of "family" when it names one,
+  // else the enemy's skill of the model "skill" names, when it is available.
+  ActiveSkillPtr Configured(CombatManager& hub, ISkillTaskManager& tasks) const {
+    if (!_family.Value().empty()) return tasks.GetPreparedSkill(_family.Value());
+    IActiveSkillsManager* skills = hub.ActiveSkills();
+    const std::string& name = _skill.Value();
+    IActiveSkill* held = skills && !name.empty()
+                             ? skills->FirstSkill([&name](IActiveSkill* s) { return s->Key() == name; })
+                             : nullptr;
+    ActiveSkillPtr skill = held ? skills->Get(held->Id()) : nullptr;
+    return skill && skill->IsAvailable() ? skill : nullptr;
+  }
   engine::BtField<bool> _findAnyAvailable{true};
+  engine::BtField<std::string> _skill;
+  engine::BtField<std::string> _family;
   engine::BtField<bool> _isRangeAttak{false};
   engine::BtField<engine::Vector2> _storedRange;
 };
@@ -393,6 +413,7 @@ void EnemyTasks::Register(engine::BtLibrary& library) {
   types.Register("ENEMYTACTIC", engine::BtKind::Enum);
   types.Register("UNITSTATE", engine::BtKind::Enum);
   types.Register("ENEMYWAITTACTIC", engine::BtKind::Enum);
+  types.Register(SkillModelType, engine::BtKind::String);
   library.RegisterTask<CanStartAttack>("CanStartAttack");
   library.RegisterTask<AddGlobalCooldown>("AddGlobalCooldown");
   library.RegisterTask<HasValidSkillCondition>("HasValidSkillCondition");

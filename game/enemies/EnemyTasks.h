@@ -1,16 +1,19 @@
 #pragma once
 // The enemies' behaviour-tree tasks, one contract line each ("unit" binds to the tree's
 // "Unit"; a task without its enemy or, where it needs one, its target, fails):
-// - CanStartAttack: fails while the enemy's AI is off, while now <= "globalCooldown", without a prepared skill, or when
-//   "considerAttackersCount" and the engaged enemies exceed MaxAttackers (or reach it while
-//   this enemy is WAITFORATTACK); then EnemyManager::CanAttackNow → tactic ENGAGE and
-//   Success, else tactic WAITFORATTACK, "SetTactic" to its own tree and Failure.
+// - CanStartAttack: Failure while the enemy's AI is off. Refused while now <= "globalCooldown",
+//   without a prepared skill, or when "considerAttackersCount" and the engaged enemies exceed
+//   MaxAttackers (or reach it while this enemy is WAITFORATTACK); then
+//   EnemyManager::CanAttackNow → tactic ENGAGE and Success, else refused. Refused: tactic
+//   WAITFORATTACK, "SetTactic" to its own tree and Failure.
 // - AddGlobalCooldown: "completeSeries" below "countAttackSeriesForCooldown" → cooldown now +
 //   "defaultCooldown"; else "completeSeries" = 0 and now + "completeSeriesCooldown";
 //   "globalCooldown" only ever moves later. Success.
-// - HasValidSkillCondition: Failure while a counter attack runs; the prepared skill (any when
-//   "findAnyAvailable") that is available with a usage range other than (0, 0) → writes
-//   "isRangeAttak" and "storedRangeForuseSkill", Success; else Failure.
+// - HasValidSkillCondition: Failure while a counter attack runs; the prepared skill — any when
+//   "findAnyAvailable" (the default), else the configured loadout entry's: any of "family"
+//   when that is set, else the skill of the model "skill" (an ActiveSkillModel: the model's
+//   SkillName, a literal or a variable) — that is available with a usage range other than
+//   (0, 0) → writes "isRangeAttak" and "storedRangeForuseSkill", Success; else Failure.
 // - HasActiveSkills: Success when NO skill of the enemy runs.
 // - CompareState: Success when "variable" equals some entry of "compareTo" (none with
 //   "notOperator"); an empty list fails.
@@ -47,7 +50,7 @@ struct EnemyTasks {
   static void ApplyStageAttackSettings(engine::Engine& engine, float attackCooldown, float seriesCooldown, int maxSeries,
                                        int maxAttackers);
   // Adds the enemies' tasks and variable types (EnemyController, AbstractUnit, ENEMYTACTIC,
-  // UNITSTATE, ENEMYWAITTACTIC) to the library, once.
+  // UNITSTATE, ENEMYWAITTACTIC, ActiveSkillModel) to the library, once.
   static void Register(engine::BtLibrary& library);
 };
 

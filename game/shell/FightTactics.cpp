@@ -19,6 +19,7 @@ constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is
 constexpr int kSkillInterval = 30;     // frames between two skill button taps
 constexpr int kHoldFrames = 24;        // a held skill button: longer than the input's hold delay
 constexpr int kDefendFrames = 60;      // the longest block of one attack
+const char* const kEvadeFamily = "Evade";  // the dodge skill's button
 constexpr float kAirReach = 3.0f;      // metres along x within which the hero jumps after a launched enemy
 const char* const kWebFamily = "Web";  // the web button: held on a webbed enemy it throws him
 const char* const kLaunchFamily = "Launch";  // the air launcher's button
@@ -68,13 +69,36 @@ bool ApproachTactic::Act(const FightView& view) {
   return false;
 }
 
+engine::RectTransform* DefendTactic::EvadeButton(ScriptedTouch& touch) {
+  InputScreen* controls = UI::GetScreen<InputScreen>();
+  if (!controls) return nullptr;
+  for (SkillButton* button : controls->Skills()) {
+    if (button->Family() != kEvadeFamily || !button->IsReady()) continue;
+    auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
+    return rt && touch.Reachable(rt) ? rt : nullptr;
+  }
+  return nullptr;
+}
+
 bool DefendTactic::Act(const FightView& view) {
   ScriptedTouch& touch = *view.touch;
+  if (engine::RectTransform* dodging = _dodging.Get()) {
+    if (_dodge.Step(touch, dodging)) return true;
+    _dodging = nullptr;
+  }
   CombatManager* enemy = view.target ? CombatManager::Of(view.target) : nullptr;
   const bool attacking = enemy && enemy->HasActiveSkills();
   const bool started = attacking && _attacker.Get() != view.target;
   _attacker = attacking ? view.target : nullptr;
   if (started && std::abs(view.dx) < kDefendRange && !_holding && !touch.IsDown(Finger::RightThumb)) {
+    const bool dodge = _dodgeTurn;
+    _dodgeTurn = !_dodgeTurn;
+    if (engine::RectTransform* evade = dodge ? EvadeButton(touch) : nullptr) {
+      if (_dodge.Step(touch, evade)) {
+        _dodging = evade;
+        return true;
+      }
+    }
     _holding = touch.Down(Finger::RightThumb, touch.Find("DefendButton"));
     _heldFrames = 0;
   }
@@ -87,6 +111,8 @@ bool DefendTactic::Act(const FightView& view) {
 void DefendTactic::Release(ScriptedTouch& touch) {
   if (_holding) touch.Up(Finger::RightThumb);
   _holding = false;
+  _dodge.Cancel(touch);
+  _dodging = nullptr;
 }
 
 namespace {

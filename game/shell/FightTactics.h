@@ -8,9 +8,11 @@
 //   hero is within reach, then lets go; with no enemy about it walks on into the level
 //   (toward -x), through a cleared stage's wall and on to the next stage. Never takes the
 //   right thumb.
-// - DefendTactic: when an enemy within 2 m starts using a skill (its attack), holds
-//   "DefendButton" until that use ends, for one second at most; an attack that was already
-//   under way, or one it has blocked that long, is not blocked again.
+// - DefendTactic: when an enemy within 2 m starts using a skill (its attack), the hero either
+//   dodges it or blocks it, turn about: on a dodging turn it taps the "Evade" family's button
+//   when that one is ready (the dodge leads away from the enemy he faces, or along the stick);
+//   otherwise it holds "DefendButton" until that use ends, for one second at most. An attack
+//   that was already under way, or one it has blocked that long, is not answered again.
 // - SkillButtonsTactic: within reach, taps the skill buttons of the hero's loadout (the input
 //   screen's skill buttons, in slot order) in turn: each time the next one after the last
 //   tapped that looks ready (shown, not cooling down, no condition overlay) and that a
@@ -81,9 +83,15 @@ class DefendTactic : public IFightTactic {
   void Release(ScriptedTouch& touch) override;
 
  private:
+  // The ready "Evade" skill button a finger can reach, or null.
+  static engine::RectTransform* EvadeButton(ScriptedTouch& touch);
+
   engine::Ref<AbstractUnit> _attacker;  // the enemy whose skill was running last frame
   bool _holding = false;
   int _heldFrames = 0;
+  bool _dodgeTurn = false;  // the next attack is dodged when the Evade button is ready
+  ButtonTap _dodge;
+  engine::Ref<engine::RectTransform> _dodging;  // the Evade button while its tap is under way
 };
 
 class SkillButtonsTactic : public IFightTactic {

@@ -18,6 +18,7 @@
 #include "game/skills/melee/AttackSkillModel.h"
 #include "game/skills/rage/RageRunSkillModel.h"
 #include "game/skills/splash/SplashSkillModel.h"
+#include "game/skills/flame/FlameStrikeSkillModel.h"
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/throw/AbstractThrowSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
@@ -219,6 +220,7 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   MagicJumpSkillModel::Register(registry);
   RageRunSkillModel::Register(registry);
   SplashSkillModel::Register(registry);
+  FlameStrikeSkillModel::Register(registry);
   TestSkillModel::Register(registry);
   ThrowPoisonSkillModel::Register(registry);
   ThrowGrenadeSkillModel::Register(registry);

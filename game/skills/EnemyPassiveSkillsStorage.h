@@ -1,7 +1,8 @@
 #pragma once
 // The enemies' passive-skills factory: the preset's passives, then a run-time
 // UnitStagesModel over the preset's own stages list (added also when it is empty; a unit
-// without stages then simply never switches), keyed by the preset's key.
+// without stages then simply never switches), keyed by the preset's key, with the enemy's
+// behaviour setter.
 
 #include "game/skills/AbstractPassiveSkillsFactory.h"
 #include "game/skills/stages/UnitStagesModel.h"
@@ -10,10 +11,12 @@ namespace game {
 
 class EnemyPassiveSkillsStorage : public AbstractPassiveSkillsFactory {
  public:
-  EnemyPassiveSkillsStorage(AbstractUnit* unit, SkillsList preset, std::string presetKey, UnitStyles presetStyles)
+  EnemyPassiveSkillsStorage(AbstractUnit* unit, SkillsList preset, std::string presetKey, UnitStyles presetStyles,
+                            BehaviourSetter setBehaviour = nullptr)
       : AbstractPassiveSkillsFactory(unit, std::move(preset)),
         _presetKey(std::move(presetKey)),
-        _presetStyles(presetStyles) {}
+        _presetStyles(presetStyles),
+        _setBehaviour(std::move(setBehaviour)) {}
 
  protected:
   std::vector<std::shared_ptr<const PassiveSkillModel>> RunTimeModels() const override {
@@ -21,12 +24,14 @@ class EnemyPassiveSkillsStorage : public AbstractPassiveSkillsFactory {
     stages->key = _presetKey;
     if (_preset.stages) stages->stages = _preset.stages;
     stages->presetStyles = _presetStyles;
+    stages->setBehaviour = _setBehaviour;
     return {stages};
   }
 
  private:
   std::string _presetKey;
   UnitStyles _presetStyles;
+  BehaviourSetter _setBehaviour;
 };
 
 }  // namespace game

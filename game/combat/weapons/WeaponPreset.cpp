@@ -7,6 +7,7 @@ const engine::FieldTable<WeaponUnitSettings>& WeaponUnitSettings::JsonFields() {
                                 .Field("IdleSpecial", &WeaponUnitSettings::IdleSpecial)
                                 .Field("IdleDefault", &WeaponUnitSettings::IdleDefault)
                                 .Field("MoveStyle", &WeaponUnitSettings::MoveStyle)
+                                .Field("botSettings", &WeaponUnitSettings::botSettings)
                                 .Field("CounterAttackModels", &WeaponUnitSettings::CounterAttackModels);
   return table;
 }

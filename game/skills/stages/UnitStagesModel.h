@@ -16,7 +16,8 @@
 // starts (the latest wins): the unit becomes invulnerable, waits until it is calm (IDLE, WALK
 // or RUN, no running skill, no active reaction, on the ground), plays the stage animation
 // (state STUNN for its length, then IDLE) when it has one, takes the stage's styles (or the
-// preset's) and skills, and becomes vulnerable again. The transition runs on a host that
+// preset's) and skills, and becomes vulnerable again. An enemy takes its own preset's
+// behaviour again on every stage it enters (before the stage's styles). The transition runs on a host that
 // outlives hits (the ads holder when there is one, else the unit's hub) and ends, taking the
 // invulnerability back, when the unit dies or is gone. A health in no band keeps the stage.
 //
@@ -29,7 +30,9 @@
 // index did not change meanwhile, a health still in the same band does not bring that
 // stage's skills back: they return with the next band.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -57,6 +60,11 @@ struct UnitStage {
   std::vector<CounterAttackModelPtr> counterActions;
 };
 
+// How a stage or a held weapon changes an enemy's way of fighting: the behaviour of the unit
+// preset named (a weapon's botSettings), or of the unit's own preset for "". Given by whoever
+// builds the enemy; none for a unit without a behaviour.
+using BehaviourSetter = std::function<void(const std::string& presetName)>;
+
 // The preset's styles, used by a stage without its own.
 struct UnitStyles {
   int idleStyle = 0;
@@ -69,6 +77,7 @@ struct UnitStagesModel : PassiveSkillModel {
   // The preset's own list (shared, not a copy).
   std::shared_ptr<const std::vector<UnitStage>> stages = std::make_shared<std::vector<UnitStage>>();
   UnitStyles presetStyles;
+  BehaviourSetter setBehaviour;
 
   const char* ModelTypeName() const override { return TypeName; }
   std::shared_ptr<IPassiveSkill> CreateSkill(AbstractUnit* unit) const override;

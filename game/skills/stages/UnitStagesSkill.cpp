@@ -1,5 +1,6 @@
 #include "game/skills/stages/UnitStagesSkill.h"
 
+#include "engine/core/Debug.h"
 #include "engine/routine/Routine.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/ICounterAttacksManager.h"
@@ -159,6 +160,8 @@ void UnitStagesSkill::DisableOnUnit() {
 void UnitStagesSkill::WeaponEquipped(WeaponController* weapon, WeaponController* previous) {
   if (!weapon || !weapon->Preset().UseWeaponSettings) return;
   DisableCurrentStage();
+  const std::string& botSettings = weapon->Preset().settingsForUnit.botSettings;
+  if (!botSettings.empty() && _stagesModel->setBehaviour) _stagesModel->setBehaviour(botSettings);
   // Only a weapon with settings grants anything: the previous one's grants leave.
   RemoveWeaponGrants();
   AddWeaponGrants(*weapon);
@@ -172,6 +175,8 @@ void UnitStagesSkill::WeaponDropped(WeaponController* weapon) {
   WeaponsManager* weapons = _weapons.Get();
   if (WeaponController* held = weapons ? weapons->CurrentWeapon() : nullptr; held && held->Preset().UseWeaponSettings)
     WeaponEquipped(held, nullptr);
+  else if (_stagesModel->setBehaviour)
+    _stagesModel->setBehaviour("");
   ApplyHealth();
 }
 
@@ -179,18 +184,41 @@ void UnitStagesSkill::AddWeaponGrants(const WeaponController& weapon) {
   CombatManager* hub = CombatManager::Of(Unit());
   if (!hub) return;
   const WeaponUnitSettings& settings = weapon.Preset().settingsForUnit;
-  if (ISkillTaskManager* tasks = hub->SkillTaskManager())
+  if (ISkillTaskManager* tasks = hub->SkillTaskManager()) {
     for (const auto& container : settings.ActiveSkillContainers)
-      if (container) {
-        _weaponSkills.push_back(*container);
-        tasks->AddSkill(*container);
-      }
+      if (container) _weaponSkills.push_back(*container);
+    ReadWeaponSkills(settings, _weaponSkills);
+    for (const ActiveSkillContainer& container : _weaponSkills) tasks->AddSkill(container);
+  }
   if (ICounterAttacksManager* counters = hub->CounterAttacks())
     for (const CounterAttackModel& model : settings.CounterAttackModels) {
       auto copy = std::make_shared<const CounterAttackModel>(model);
       _weaponCounters.push_back(copy);
       counters->Add(copy);
     }
+}
+
+void UnitStagesSkill::ReadWeaponSkills(const WeaponUnitSettings& settings, std::vector<ActiveSkillContainer>& out) {
+  const engine::Json& list = settings.ActiveSkillContainersJson;
+  if (list.is_null()) return;
+  engine::JsonReader reader(settings.ActiveSkillContainersSource);
+  auto scope = reader.EnterMember("ActiveSkillContainers");
+  if (!list.is_array()) {
+    reader.Fail("an array of loadout entries", &list);
+    engine::Debug::LogError(reader.Error()->Text());
+    return;
+  }
+  // A bad entry is left out (logged); the others are granted.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto entry = reader.EnterIndex(i);
+    ActiveSkillContainer container;
+    if (ActiveSkillContainerJson::Read(list[i], reader, container)) {
+      out.push_back(std::move(container));
+    } else {
+      engine::Debug::LogError(reader.Error()->Text());
+      reader.ClearError();
+    }
+  }
 }
 
 void UnitStagesSkill::RemoveWeaponGrants() {
@@ -281,6 +309,7 @@ engine::Routine UnitStagesSkill::Transition(UnitStagesSkill* skill, std::shared_
     if (UnitState* state = unit->State()) state->State(UNITSTATE::IDLE);
   }
   AbstractUnit* unit = skill->Unit();
+  if (skill->_stagesModel->setBehaviour) skill->_stagesModel->setBehaviour("");
   if (AbstractUnitAnimator* animator = unit->UnitAnimator()) {
     const IdleSettings& custom = stage.CustomMovement;
     const UnitStyles& preset = skill->_stagesModel->presetStyles;

@@ -15,6 +15,7 @@ namespace game {
 class RoutineContainer;
 class WeaponController;
 class WeaponsManager;
+struct WeaponUnitSettings;
 
 class UnitStagesSkill : public AbstractPassiveSkill {
  public:
@@ -42,6 +43,8 @@ class UnitStagesSkill : public AbstractPassiveSkill {
   void WeaponEquipped(WeaponController* weapon, WeaponController* previous);
   void WeaponDropped(WeaponController* weapon);
   void AddWeaponGrants(const WeaponController& weapon);
+  // The loadout entries content lists for a weapon, each good one appended to `out`.
+  static void ReadWeaponSkills(const WeaponUnitSettings& settings, std::vector<ActiveSkillContainer>& out);
   void RemoveWeaponGrants();
   void Unsubscribe();
   static engine::Routine Transition(UnitStagesSkill* skill, std::shared_ptr<bool> alive);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/assembly/DummyEnemy.h"
 #include "game/combat/PlayerCombatManager.h"
+#include "game/units/HealthSystem.h"
+#include "game/units/StaticStatsUtility.h"
+#include "game/units/UnitStatsManager.h"
 #include "game/units/InputManager.h"
 #include "game/units/InputStates.h"
 #include "game/units/UnitState.h"
@@ -36,3 +40,48 @@ TEST(PlayerCombatManagerTest, TheHeroBlocksWhileDefendIsPressedOrHeld) {
 }
 
 }  // namespace
+
+// A downed enemy for the grounded attack is one lying where a ground hit reaches it
+// (KNOCKDOWNGROUNDED), faced and within "groundedAttackRange". One that has just landed from
+// a knockdown (GROUNDHIT) or is still flying (KNOCKDOWN) takes no hit at all, so it is not
+// offered: a stomp on it would hit nothing.
+TEST(PlayerCombatManagerTest, ANearbyDownedEnemyIsOneAGroundHitReaches) {
+  struct Case {
+    const char* what;
+    UNITSTATE state;
+    float ahead;  // times the range, along the hero's facing (negative: behind)
+    bool down;
+  };
+  const Case cases[] = {
+      {"lying, within reach", UNITSTATE::KNOCKDOWNGROUNDED, 0.8f, true},
+      {"lying, at the range", UNITSTATE::KNOCKDOWNGROUNDED, 1.0f, true},
+      {"lying, beyond reach", UNITSTATE::KNOCKDOWNGROUNDED, 1.3f, false},
+      {"lying, behind", UNITSTATE::KNOCKDOWNGROUNDED, -0.8f, false},
+      {"just landed", UNITSTATE::GROUNDHIT, 0.8f, false},
+      {"still flying", UNITSTATE::KNOCKDOWN, 0.8f, false},
+      {"standing", UNITSTATE::IDLE, 0.8f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    combat_test::CombatTestWorld w;
+    w.Stage();
+    PlayerController* hero = w.Hero();  // facing Right: toward -x
+    combat_test::CombatTestWorld::Arm(hero);
+    const float range = hero->StatsManager()->StaticStats.GetStat(StaticStatsUtility::GROUNDED_ATTACK_RANGE);
+    ASSERT_GT(range, 0);
+    DummyEnemy* enemy = w.Enemy({-range * c.ahead, 0, 0});
+    combat_test::CombatTestWorld::Arm(enemy);
+    w.Steps(2);
+    enemy->State()->State(c.state);
+    EXPECT_EQ(w.Hub(hero)->IsNearbyEnemyDown(), c.down);
+
+    // The same enemy and a ground hit: it lands exactly where the answer is yes.
+    DamageObject stomp = combat_test::CombatTestWorld::StandardHit();
+    stomp.data.isGroundAttack = true;
+    const float hp = enemy->Health()->CurrentHp();
+    enemy->TakeHit(combat_test::CombatTestWorld::From(hero, stomp));
+    if (c.state != UNITSTATE::IDLE && c.ahead > 0 && c.ahead <= 1) {
+      EXPECT_EQ(enemy->Health()->CurrentHp() < hp, c.down) << "a ground hit reaches it exactly when it is offered";
+    }
+  }
+}

@@ -176,6 +176,36 @@ TEST_F(ProjectileTest, ADelayedTargetNeitherExplodesNorShowsItsMarkerBeforeItsTi
   EXPECT_FALSE(marker) << "the marker goes with its projectile";
 }
 
+// An enemy's shell flies at the spot where the hero stood; he has stepped aside in depth, out
+// of its line, so it flies past him on to the spot and goes off there: he is still within
+// its splash and takes one hit for his body and his trigger together; the enemy beside the
+// spot takes none (no side hurts its own), the shooter neither.
+TEST_F(ProjectileTest, ADodgedShellGoesOffAtItsSpotAndHitsEachUnitInReachOnce) {
+  DummyEnemy* beside = w.Enemy({0.6f, 0, 0.7f});
+  CombatTestWorld::Arm(beside);
+  const engine::Vector3 spot{0, 0.5f, 0};  // the hero's chest when the enemy fired
+  hero->transform().setPosition({0, 0, -0.9f});
+  w.Steps(1);
+  const float heroHp = Hp(hero), besideHp = Hp(beside), shooterHp = Hp(shooter);
+  int heroHits = 0;
+  const engine::EventToken token = Projectile::UnitHit.Add([&](AbstractUnit* u) { heroHits += u == hero ? 1 : 0; });
+  auto target = std::make_shared<DelayedPositionProjectileTarget>(spot, true, engine::Time::time());
+  engine::Ref<Projectile> p(Shot({-2, 0.5f, 0}, {1, 0, 0}, 10, nullptr, target, shooter));
+  auto* explode = p->gameObject().AddComponent<ExplodeNearTargetComponent>();
+  explode->target = target;
+  explode->projectile = p.Get();
+  explode->distanceToExplode = 0.3f;
+  explode->splashRadiusExplode = 1.2f;
+  w.Steps(30);  // 0.6 s: 2 m at 10 m/s with time to spare
+  Projectile::UnitHit.Remove(token);
+  EXPECT_FALSE(p) << "it went off";
+  EXPECT_EQ(heroHits, 1);
+  EXPECT_EQ(Hp(hero), heroHp - 5) << "once, whatever his colliders";
+  EXPECT_EQ(Hp(beside), besideHp);
+  EXPECT_EQ(Hp(shooter), shooterHp);
+  EXPECT_EQ(EffectsShown(), 1u) << "an explosion, not a contact hit";
+}
+
 TEST_F(ProjectileTest, APooledShotGoesBackToItsPoolAndComesOutAgain) {
   engine::GameObject* holder = w.engine().CreateGameObject("PoolsManager", false);
   auto* pools = holder->AddComponent<PoolsManager>();

@@ -170,3 +170,21 @@ TEST_F(EnemyFightTest, TheMeleeTreeLoadsAndTheInvokeActionReachesOnlyItsTable) {
       EXPECT_GT(enemy->NextAttackTime(), before);
   }
 }
+
+// The flow switches every enemy's AI off when the hero dies (nobody starts an attack on the
+// body) and on again once his revive's flicker is over, when they come for him again.
+TEST_F(EnemyFightTest, TheHerosDeathStopsEveryEnemyAndHisReviveSetsThemOnAgain) {
+  std::vector<EnemyController*> enemies{Enemy(-2), Enemy(2)};
+  w.Steps(1);
+  hero->Health()->SetCurrentHp(0);
+  hero->Death();
+  w.Steps(60);  // a punch under way at the death ends
+  const auto anyAttacking = [&] { return enemies[0]->HasRunningSkill() || enemies[1]->HasRunningSkill(); };
+  for (EnemyController* e : enemies) EXPECT_FALSE(e->EnableAI());
+  EXPECT_LT(RunUntil(anyAttacking, 3), 0) << "no attack on the body";
+  hero->Revive();
+  const float hp = hero->Health()->CurrentHp();
+  w.Steps(110);  // the two seconds of the revive's flicker
+  for (EnemyController* e : enemies) EXPECT_TRUE(e->EnableAI());
+  EXPECT_GT(RunUntil([&] { return hero->Health()->CurrentHp() < hp; }), 0) << "they fight on";
+}

@@ -21,6 +21,7 @@
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
 #include "tests/game/combat/CombatTestWorld.h"
+#include "tests/game/combat/ScriptedSkills.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ TEST_F(FightTacticsTest, ACoveredOrHiddenWidgetIsNotPressed) {
 
 // The fight's skill buttons on a shown input screen, the families named by the test, and the
 // tactic that reads them; `presses` records every action pressed.
-struct SkillButtonsWorld {
+template <class Tactic>
+struct TacticWorld {
   combat_test::CombatTestWorld w;
   testing_support::UiDriver ui{w.units.world};
   game::FightView view;
@@ -109,9 +111,9 @@ struct SkillButtonsWorld {
   std::vector<std::string> holds;  // actions that reported a hold
   engine::EventToken token = 0;
   std::unique_ptr<game::ScriptedTouch> touch;
-  game::SkillButtonsTactic tactic;
+  Tactic tactic;
 
-  explicit SkillButtonsWorld(const std::vector<std::string>& families) {
+  explicit TacticWorld(const std::vector<std::string>& families) {
     w.Stage();
     view.hero = w.Hero();
     view.target = w.Enemy({-0.8f, 0, 0});
@@ -136,7 +138,7 @@ struct SkillButtonsWorld {
     view.touch = touch.get();
     w.Steps(1);
   }
-  ~SkillButtonsWorld() {
+  ~TacticWorld() {
     tactic.Release(*touch);
     game::InputManager::onInputEvent.Remove(token);
   }
@@ -150,6 +152,8 @@ struct SkillButtonsWorld {
     }
   }
 };
+
+using SkillButtonsWorld = TacticWorld<game::SkillButtonsTactic>;
 
 // The skill buttons as the fight shows them, read by the tactic only through their looks:
 // it taps the ready ones in turn and leaves a button alone while it cools down, while its
@@ -210,6 +214,36 @@ TEST(SkillButtonsTacticTest, AWebbedEnemyIsThrownWithTheWebButtonHeldFirst) {
   f.Play(120);
   ASSERT_GT(f.presses.size(), before + 1);
   EXPECT_NE(f.presses[before], "Web") << "the least pressed goes first again";
+}
+
+// An enemy close by starts an attack again and again: the hero dodges every other one while
+// the Evade button is ready and blocks the others (and all of them while it cools down).
+TEST(DefendTacticTest, DodgesEveryOtherCloseAttackWhenTheEvadeButtonIsReadyAndBlocksTheRest) {
+  using game::InvokedSkillResponse;
+  using game::SkillResponseType;
+  TacticWorld<game::DefendTactic> f({"Evade"});
+  auto skills = std::make_shared<combat_test::ScriptedSkills>();
+  combat_test::CombatTestWorld::Hub(f.view.target)->Build(skills, nullptr, nullptr, nullptr);
+  const auto count = [&](const char* action) { return std::count(f.presses.begin(), f.presses.end(), action); };
+  const auto attack = [&] {
+    skills->skill.Use();
+    f.Play(20);
+    skills->skill.End(game::SkillStatus::Success);
+    f.Play(10);
+  };
+  for (int i = 0; i < 4; ++i) attack();
+  EXPECT_EQ(count("Evade"), 2);
+  EXPECT_EQ(count(game::InputManager::DEFEND.c_str()), 2);
+  f.screen->HandleSkillResponse(InvokedSkillResponse("Evade", 8, SkillResponseType::SuccessUsage));
+  f.presses.clear();
+  for (int i = 0; i < 2; ++i) attack();
+  EXPECT_EQ(count("Evade"), 0) << "a button cooling down is not tapped";
+  EXPECT_EQ(count(game::InputManager::DEFEND.c_str()), 2);
+  EXPECT_FALSE(f.touch->IsDown(Finger::RightThumb)) << "the block ends with the attack";
+  f.presses.clear();
+  f.view.dx = -2.5f;
+  attack();
+  EXPECT_TRUE(f.presses.empty()) << "an attack farther off is not answered";
 }
 
 }  // namespace

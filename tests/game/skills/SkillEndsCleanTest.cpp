@@ -163,6 +163,14 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.hero->gameObject().GetComponent<game::WeaponsManager>()->EquipWeapon(weapons.Find("pistol"));
          return Content(f, "hero_weapon_interaction");
        }},
+      {"flame strike", [](SkillWorld& f) {
+         game::WeaponTemplates::Register(f.w.engine());
+         game::WeaponsDatabase weapons;
+         weapons.LoadFile(game::WeaponsDatabase::DefaultContentPath());
+         f.hero->gameObject().GetComponent<game::WeaponsManager>()->EquipWeapon(weapons.Find("pistol"));
+         f.w.Enemy({-4, 0, 0});
+         return Content(f, "enemy_flame_strike");
+       }},
       {"ultimate", [](SkillWorld& f) {
          f.hero->StatsManager()->Resources->Storage().Set(game::UnitResourcesList::attackPower, 100);
          return Content(f, "hero_ultimate");
