@@ -1,11 +1,13 @@
 // The fight frame with N melee enemies under their behaviour trees around a hero that never
 // runs out of health: the enemies are made by the unit factory from the melee preset, spread
 // along a floor on both sides of the hero, and take their turns to walk up and punch.
-// Reports the cost per frame and the heap allocations per steady frame ("allocs_per_frame").
+// Reports the cost per frame, the heap allocations per steady frame ("allocs_per_frame") and
+// the frame's share of a 60 fps frame of 16.7 ms ("pct_of_60fps_frame").
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -121,12 +123,16 @@ void BM_EnemiesFightFrame(benchmark::State& state) {
   std::unique_ptr<Fight> fight = MakeFight(n);
   long long frames = 0;
   const long long before = g_allocations.load();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     fight->Frame();
     ++frames;
   }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const long long allocations = g_allocations.load() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  // The frame's part of a 60 fps frame (16.7 ms), in percent.
+  state.counters["pct_of_60fps_frame"] = frames ? 100.0 * seconds / static_cast<double>(frames) / (1.0 / 60.0) : 0.0;
   state.counters["enemies"] = n;
 }
 

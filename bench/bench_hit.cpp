@@ -1,22 +1,29 @@
-// One melee hit through the whole pipeline: the hero's hit check in front of it, the sender
-// chain (base damage, focus, crit, life steal, attack power), the enemy's handler chain and
-// the start of its hit reaction. No log sink is attached, so the chains build no log text.
-// Reports microseconds per hit and heap allocations per hit: the three hand-over copies of the
-// description (hit check, send, victim), the list of units hit, the reaction's record and
-// routine, and the running-reaction snapshots are the expected ones. The sound manager is
-// left out, so the hit plays no sound (its key is emptied); the global store is there, so the
-// hit statistics count.
+// One melee hit of the hero landing in a running fight, as the game pays for it: the hit
+// check in front of the hero, the sender chain (base damage, focus, crit, life steal, attack
+// power), the enemy's handler chain and the start of its hit reaction, with the shipped sounds
+// playing. Between two hits the fight runs on (untimed): the enemy's reaction plays out, its
+// routines and animators tick, and both units are put back on their marks.
+// Argument 1: the log has a sink that writes every line (to /dev/null), as the shipped game's
+// log always has one, so the chains format their trace; 0: nobody listens, nothing is
+// formatted. Reports microseconds per hit and heap allocations per hit ("allocs_per_hit").
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <typeinfo>
 
+#include "engine/audio/AudioModule.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/ContentFiles.h"
 #include "engine/prefs/PrefsModule.h"
 #include "engine/reactive/ReactiveModule.h"
 #include "game/units/AttackPowerSettings.h"
@@ -32,6 +39,8 @@
 #include "game/foundation/config/ConfigData.h"
 #include "game/foundation/config/IConfigProviderService.h"
 #include "game/foundation/config/Settings.h"
+#include "game/foundation/sound/SoundsDatabase.h"
+#include "game/foundation/sound/SoundsManager.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/assembly/DummyEnemy.h"
 #include "game/units/HealthSystem.h"
@@ -81,6 +90,7 @@ class Provider : public game::IConfigProviderService {
 
 struct Fight {
   Provider provider;
+  game::SoundsDatabase sounds;
   std::unique_ptr<game::IntResourcesService> globalStore;
   engine::ManualClock* clock = nullptr;
   std::unique_ptr<engine::Engine> engine;
@@ -114,9 +124,13 @@ std::unique_ptr<Fight> MakeFight() {
   engine::Engine& e = *f->engine;
   engine::PrefsModule::InMemory(e);
   engine::ReactiveModule::Install(e);
+  // The content's physics layers: without them the hero's hit mask names no layer.
+  engine::PhysicsWorld::Of(e).LoadLayers(engine::ContentPath(e, game::ContentFiles::PhysicsLayers));
   game::TestScene::Install(e);
   f->globalStore = std::make_unique<game::IntResourcesService>("_GLOBAL_V1", std::vector<game::ResourceId>{}, false);
   game::ConfigData::Resources = f->globalStore.get();
+  f->sounds = game::SoundsDatabase::LoadFile(game::SoundsDatabase::DefaultPath(), engine::AudioModule::Of(e).Clips());
+  e.CreateGameObject("SoundsManager")->AddComponent<game::SoundsManager>(&f->sounds);
   game::TestScene::MakeBlock(e, "Floor", game::UnitUtils::EnvironmentLayerName(), {0, -0.5f, 0}, {40, 1, 4});
   f->hero = game::TestScene::MakeUnit<game::PlayerController, game::PlayerMovement>(
       e, "Hero", game::UnitTemplateSettings::Load("hero"), {0, 0, 0}, game::DIRECTION::Right);
@@ -132,27 +146,43 @@ std::unique_ptr<Fight> MakeFight() {
   return f;
 }
 
-void BM_OneHit(benchmark::State& state) {
+// Both units back on their marks, facing each other, at rest.
+void PutOnMarks(Fight& fight) {
+  auto place = [](game::AbstractUnit* unit, engine::Vector3 at) {
+    unit->transform().setPosition(at);
+    if (auto* body = unit->gameObject().GetComponent<engine::Rigidbody>()) {
+      body->setPosition(at);
+      body->velocity = engine::Vector3{};
+    }
+  };
+  place(fight.hero, {0, 0, 0});
+  place(fight.enemy, {-1.0f, 0, 0});
+}
+
+void BM_HitInAFight(benchmark::State& state) {
   std::unique_ptr<Fight> fight = MakeFight();
-  const game::DamageObject* configured = game::DamageCatalogue::Default().Get("hero_jab");
-  if (!configured) {
+  if (state.range(0) == 1) fight->engine->GetLog().AddSink(std::make_shared<engine::FileSink>("/dev/null"));
+  const game::DamageObject* jab = game::DamageCatalogue::Default().Get("hero_jab");
+  if (!jab) {
     state.SkipWithError("no hero_jab in the hits catalogue");
     return;
   }
-  game::DamageObject silentJab(*configured);
-  silentJab.effects.sound = std::make_shared<game::SoundSelector>();
-  const game::DamageObject* jab = &silentJab;
   auto* hub = fight->hero->gameObject().GetComponent<game::CombatManager>();
   game::HealthSystem* health = fight->enemy->Health();
   long long hits = 0;
   long long allocations = 0;
   for (auto _ : state) {
+    for (int i = 0; i < 40; ++i) fight->Frame();  // the last hit's reaction plays out
+    PutOnMarks(*fight);
+    fight->Frame();
     const long long before = g_allocations.load(std::memory_order_relaxed);
-    if (hits == 1000) sidebrawl_bench_hit_marker(1);
-    auto hitUnits = hub->CheckForHit(*jab);
-    if (hits == 1000) sidebrawl_bench_hit_marker(2);
-    benchmark::DoNotOptimize(hitUnits);
+    if (hits == 100) sidebrawl_bench_hit_marker(1);
+    const auto start = std::chrono::steady_clock::now();
+    const auto& hitUnits = hub->CheckForHit(*jab);
+    const auto end = std::chrono::steady_clock::now();
+    if (hits == 100) sidebrawl_bench_hit_marker(2);
     allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     ++hits;
     if (hitUnits.empty()) {
       std::fprintf(stderr, "after %lld hits: hero x %f, enemy x %f layer %d hp %f state %d\n", hits,
@@ -163,10 +193,11 @@ void BM_OneHit(benchmark::State& state) {
     }
   }
   state.counters["allocs_per_hit"] = hits ? static_cast<double>(allocations) / static_cast<double>(hits) : 0;
+  state.counters["log_sink"] = static_cast<double>(state.range(0));
   state.SetItemsProcessed(hits);
 }
 
-BENCHMARK(BM_OneHit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitInAFight)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

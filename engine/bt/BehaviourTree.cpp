@@ -1,16 +1,28 @@
 #include "engine/bt/BehaviourTree.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
 BtStatus BehaviourTree::Tick() {
   ++_ticks;
   _received.swap(_pending);
-  _pending.clear();
+  _receivedCount = std::exchange(_pendingCount, 0);
   const BtStatus status = _root ? _root->Execute() : BtStatus::Failure;
-  _received.clear();
+  _receivedCount = 0;
   return status;
+}
+
+void BehaviourTree::SendEvent(const std::string& name) {
+  // A tree only asks whether an event came: a second one of a name already queued adds nothing.
+  const auto end = _pending.begin() + static_cast<std::ptrdiff_t>(_pendingCount);
+  if (std::find(_pending.begin(), end, name) != end) return;
+  if (_pendingCount < _pending.size())
+    _pending[_pendingCount].assign(name);
+  else
+    _pending.push_back(name);
+  ++_pendingCount;
 }
 
 void BehaviourTree::Restart() {
@@ -19,7 +31,8 @@ void BehaviourTree::Restart() {
 }
 
 bool BehaviourTree::HasReceived(const std::string& name) const {
-  return std::find(_received.begin(), _received.end(), name) != _received.end();
+  const auto end = _received.begin() + static_cast<std::ptrdiff_t>(_receivedCount);
+  return std::find(_received.begin(), end, name) != end;
 }
 
 BtTask* BehaviourTree::FindTask(const std::string& id) const {

@@ -7,7 +7,7 @@
 // - Restart(): halts every running node, restores every node's fields (OnReset) and starts
 //   the root afresh at the next tick; the variables keep their values.
 // - SendEvent(name): queued, never handled inside the call, so a task may send an event to
-//   another tree (or its own) while a tick runs.
+//   another tree (or its own) while a tick runs. A name already queued is queued once.
 // - SetVariableValue(name, value): Blackboard::Set's rules (undeclared names are ignored).
 // Trees are made by BtLibrary from content; a tree has no engine hooks of its own
 // (BehaviourTreeRunner ticks it in the Update pass).
@@ -24,7 +24,7 @@ class BehaviourTree {
  public:
   BtStatus Tick();
   void Restart();
-  void SendEvent(const std::string& name) { _pending.push_back(name); }
+  void SendEvent(const std::string& name);
   bool HasReceived(const std::string& name) const;
   bool SetVariableValue(const std::string& name, const BtValue& value) { return _variables.Set(name, value); }
 
@@ -43,8 +43,12 @@ class BehaviourTree {
   Blackboard _variables;
   std::unique_ptr<BtTask> _root;
   std::vector<BtTask*> _tasks;
+  // The queued and the received events are the first counts of these lists; the strings
+  // past them are kept for their storage, so a steady tree's events allocate nothing.
   std::vector<std::string> _pending;
   std::vector<std::string> _received;
+  std::size_t _pendingCount = 0;
+  std::size_t _receivedCount = 0;
   int _ticks = 0;
 };
 

@@ -48,13 +48,12 @@ void Guarded(Component* c, const char* hook, F&& f) {
 
 // The components that hear about a contact of `self`: those of its object and, when
 // different, of its body's object.
-std::vector<Ref<Component>> Receivers(Collider& self) {
-  std::vector<Ref<Component>> out;
+void Receivers(Collider& self, std::vector<Ref<Component>>& out) {
+  out.clear();
   for (const auto& c : self.gameObject().components()) out.emplace_back(c.get());
   if (Rigidbody* rb = self.attachedRigidbody())
     if (&rb->gameObject() != &self.gameObject())
       for (const auto& c : rb->gameObject().components()) out.emplace_back(c.get());
-  return out;
 }
 
 template <class T>
@@ -557,7 +556,9 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(std::vector<Pair>& pairs, std::uint64
 
 void PhysicsWorld::SendTrigger(Collider& self, Collider& other, bool enter) {
   Ref<Collider> otherRef(&other);
-  for (const Ref<Component>& r : Receivers(self)) {
+  ReceiverList receivers(*this);
+  Receivers(self, receivers.list);
+  for (const Ref<Component>& r : receivers.list) {
     Component* c = r.Get();
     if (!c || c->IsPendingDestroy()) continue;
     if (!otherRef) return;
@@ -574,7 +575,9 @@ void PhysicsWorld::SendCollision(Collider& self, Collider& other, const Vector3&
   collision.point = point;
   collision.normal = normal;
   collision.relativeVelocity = relativeVelocity;
-  for (const Ref<Component>& r : Receivers(self)) {
+  ReceiverList receivers(*this);
+  Receivers(self, receivers.list);
+  for (const Ref<Component>& r : receivers.list) {
     Component* c = r.Get();
     if (!c || c->IsPendingDestroy()) continue;
     if (!otherRef) return;

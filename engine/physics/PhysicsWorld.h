@@ -54,6 +54,7 @@
 //   pass per query).
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class Engine;
 class Rigidbody;
 class Rope;
@@ -256,6 +258,23 @@ class PhysicsWorld : public EngineModule {
   float _queryMaxWidth = 0.0f;
   std::vector<float> _queryWidths;     // kept for the median width
   std::vector<ContactEvent> _events;   // kept for the step's delivery
+  // The components that hear a callback, snapshot before the first one runs: one kept list
+  // per nesting depth (a callback may cause another), so delivery allocates nothing.
+  std::deque<std::vector<Ref<Component>>> _receiverLists;  // deque: an outer list stays put
+  std::size_t _receiverDepth = 0;
+  struct ReceiverList {
+    explicit ReceiverList(PhysicsWorld& w) : world(w), list(Take(w)) {}
+    ~ReceiverList() {
+      list.clear();
+      --world._receiverDepth;
+    }
+    static std::vector<Ref<Component>>& Take(PhysicsWorld& w) {
+      if (w._receiverDepth == w._receiverLists.size()) w._receiverLists.emplace_back();
+      return w._receiverLists[w._receiverDepth++];
+    }
+    PhysicsWorld& world;
+    std::vector<Ref<Component>>& list;
+  };
   bool _delivering = false;
   bool _queryDirty = true;
 };

@@ -22,7 +22,8 @@
 //   is never destroyed.
 // - An exception escaping a step is logged as an error and ends that routine.
 // - Coroutine lambdas take parameters by value and never capture by reference.
-// Resuming a suspended routine does not allocate.
+// Resuming a suspended routine does not allocate; a routine's frame comes from BlockPool,
+// so starting one allocates nothing once a frame of its size has been given back.
 
 #include <coroutine>
 #include <cstdint>
@@ -31,6 +32,7 @@
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -58,6 +60,9 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
+
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::Deallocate(frame, bytes); }
   };
 
   Routine() = default;

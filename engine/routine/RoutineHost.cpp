@@ -18,7 +18,7 @@ RoutineScheduler* Scheduler() {
 RoutineHost::RoutineHost() : _hostId(g_nextHostId++) {}
 
 RoutineHost::~RoutineHost() {
-  if (auto* s = Scheduler()) s->StopAll(_hostId);
+  if (auto* s = Scheduler()) s->ForgetHost(_hostId);
 }
 
 RoutineHandle RoutineHost::StartCoroutine(Routine routine) {

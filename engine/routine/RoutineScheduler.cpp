@@ -118,8 +118,9 @@ void RoutineScheduler::Kill(RoutineTask& t) {
   }
   t.live = false;
   --_liveCount;
+  // The host's entry stays at zero (its next start allocates no node); ForgetHost drops it.
   auto it = _hostCounts.find(t.hostId);
-  if (it != _hostCounts.end() && --it->second <= 0) _hostCounts.erase(it);
+  if (it != _hostCounts.end() && it->second > 0) --it->second;
   Routine::Handle root = t.root;
   t.root = nullptr;
   t.leaf = nullptr;
@@ -184,6 +185,13 @@ void RoutineScheduler::StopAll(std::uint64_t hostId) {
   }
   --_passDepth;
   if (_passDepth == 0) Compact();
+}
+
+void RoutineScheduler::ForgetHost(std::uint64_t hostId) {
+  StopAll(hostId);
+  // A routine running now is only marked and still counts: its entry stays until it ends.
+  auto it = _hostCounts.find(hostId);
+  if (it != _hostCounts.end() && it->second == 0) _hostCounts.erase(it);
 }
 
 void RoutineScheduler::StopEverything() {

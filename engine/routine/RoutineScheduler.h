@@ -50,6 +50,8 @@ class RoutineScheduler {
   // Stops every routine of the host, including the one running now (deferred, see
   // Routine.h). Silent: no callbacks.
   void StopAll(std::uint64_t hostId);
+  // StopAll, then drops what the scheduler keeps for the host (a host that goes away).
+  void ForgetHost(std::uint64_t hostId);
   // Stops everything (engine shutdown).
   void StopEverything();
 

@@ -143,8 +143,16 @@ void CombatManager::StartReaction(ReactionType reaction, const DamageObjectPtr& 
   _reactionManager->TryStart(reaction, receivedDamage);
 }
 
-std::vector<AbstractUnit*> CombatManager::CheckForHit(const DamageObject& dmg) {
-  std::vector<AbstractUnit*> units;
+const std::vector<AbstractUnit*>& CombatManager::CheckForHit(const DamageObject& dmg) {
+  if (_hitDepth == _hitLists.size()) _hitLists.emplace_back().reserve(16);
+  if (_overlapScratch.capacity() == 0) _overlapScratch.reserve(16);
+  std::vector<AbstractUnit*>& units = _hitLists[_hitDepth];
+  units.clear();
+  struct Depth {
+    std::size_t& depth;
+    explicit Depth(std::size_t& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(_hitDepth);
   AbstractUnit* self = Unit();
   if (!self) return units;
   DamageObjectPtr copy = DamageObject::Copy(&dmg);

@@ -7,7 +7,8 @@
 //   in the hit box in front of the unit (an axis-aligned box on the unit's hit layers; each
 //   unit once, in the order found), sends the copy to them through the sender chain, and
 //   hands the copy to the props (non-unit IDamagable objects) in the box after that. Returns
-//   the units hit.
+//   the units hit, in a list the hub keeps (a landed hit allocates nothing), good until the
+//   hub's next hit check; a hit check caused by this one (a reaction's) gets a list of its own.
 // - TakeHit(dmg): a new copy runs through the handler chain.
 // - TryInterrupt(priority): true without running skills, else true at the first running
 //   skill that accepts the priority (that call interrupts it), false when all refuse.
@@ -16,6 +17,7 @@
 //   reaction listener moves to the new manager.
 // - Every physics step while the unit is active, the passive skills tick.
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -105,7 +107,7 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   // Raises SendSkillResponse with the answer.
   void SkillInvoked(const InvokedSkillResponse& responce);
   void StartReaction(ReactionType reaction, const DamageObjectPtr& receivedDamage);
-  std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg) override;
+  const std::vector<AbstractUnit*>& CheckForHit(const DamageObject& dmg) override;
 
   // IUnitCombat
   bool HasActiveReactions() const override;
@@ -132,6 +134,9 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   void ListenReactions();
   engine::Ref<DamageViewUtility> _damageViewer;
   std::vector<engine::Collider*> _overlapScratch;
+  // The units each hit check found, one list per nesting depth (deque: a list stays put).
+  std::deque<std::vector<AbstractUnit*>> _hitLists;
+  std::size_t _hitDepth = 0;
 };
 
 }  // namespace game

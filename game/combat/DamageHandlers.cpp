@@ -1,6 +1,7 @@
 #include "game/combat/DamageHandlers.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <vector>
 
@@ -35,6 +36,22 @@
 namespace game {
 
 namespace {
+
+// The types of the unit's running reactions, taken before any is interrupted (an interrupt
+// may start another), held in place: every hit asks.
+class RunningReactions {
+ public:
+  explicit RunningReactions(const IUnitReactionManager& reactions) {
+    for (const auto& [type, reaction] : reactions.Reactions())
+      if (reaction && reaction->Status() == SkillStatus::Running && _count < _types.size()) _types[_count++] = type;
+  }
+  const ReactionType* begin() const { return _types.data(); }
+  const ReactionType* end() const { return _types.data() + _count; }
+
+ private:
+  std::array<ReactionType, 32> _types{};
+  std::size_t _count = 0;
+};
 
 IUnitReactionManager* ReactionsOf(AbstractUnit* unit) {
   CombatManager* hub = CombatManager::Of(unit);
@@ -222,7 +239,7 @@ void InterruptHandler::ExecuteHandler(const DamageObjectPtr& receivedDamage, Dam
 void InterruptHandler::InterruptInterruptible(const DamageObjectPtr& receivedDamage, bool logging) {
   IUnitReactionManager* reactions = ReactionsOf(Unit());
   if (!reactions || !_settings) return;
-  for (ReactionType type : reactions->ActiveReactionTypes()) {
+  for (ReactionType type : RunningReactions(*reactions)) {
     if (!_settings->IsCanInterrupted(type, receivedDamage->skillInvoker)) continue;
     if (IUnitReaction* reaction = reactions->GetReaction(type)) reaction->Interrupt();
     if (logging) engine::Debug::Log(engine::Format("Interrupt reaction {0}", ReactionTypeName(type)));
@@ -233,7 +250,7 @@ void InterruptHandler::InterruptReactions(const DamageObjectPtr&) {
   IUnitReactionManager* reactions = ReactionsOf(Unit());
   if (!reactions) return;
   const bool logging = DamageLogging();
-  for (ReactionType type : reactions->ActiveReactionTypes()) {
+  for (ReactionType type : RunningReactions(*reactions)) {
     if (IUnitReaction* reaction = reactions->GetReaction(type)) reaction->Interrupt();
     if (logging) engine::Debug::Log(engine::Format("Interrupt reaction {0}", ReactionTypeName(type)));
   }

@@ -1,5 +1,6 @@
 #include "game/combat/DamageObject.h"
 
+#include "engine/core/BlockPool.h"
 #include "game/units/AbstractUnit.h"
 
 namespace game {
@@ -22,7 +23,8 @@ DamageObject::DamageObject(const DamageObject& reference)
 
 DamageObjectPtr DamageObject::Copy(const DamageObject* reference) {
   if (!reference) return nullptr;
-  return std::make_shared<DamageObject>(*reference);
+  // Every hit makes a few of these: their blocks are recycled, a landed hit asks the heap for none.
+  return std::allocate_shared<DamageObject>(engine::PoolAllocator<DamageObject>{}, *reference);
 }
 
 const engine::FieldTable<DamageData>& DamageData::JsonFields() {

@@ -1,5 +1,8 @@
 #include "game/combat/ReactionDataBuilder.h"
 
+#include <utility>
+
+#include "engine/core/BlockPool.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/combat/reactions/AirLaunchReactionData.h"
@@ -25,8 +28,16 @@
 
 namespace game {
 
+namespace {
+// A hit starts a reaction with new data every time: their blocks are recycled.
+template <class T, class... Args>
+std::shared_ptr<T> Pooled(Args&&... args) {
+  return std::allocate_shared<T>(engine::PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
+}  // namespace
+
 UnitReactionDataPtr ReactionDataBuilder::Visit(HitReaction&, const DamageObjectPtr& receivedDamage) {
-  auto data = std::make_shared<HitReactionData>();
+  auto data = Pooled<HitReactionData>();
   if (!receivedDamage) {
     engine::Debug::LogError(
         engine::Format("Damage is null, {0} reaction uses defaults", ReactionTypeName(ReactionType::Hit)));
@@ -40,7 +51,7 @@ UnitReactionDataPtr ReactionDataBuilder::Visit(HitReaction&, const DamageObjectP
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(YankReaction&, const DamageObjectPtr&) {
-  return std::make_shared<YankReactionData>(settings->yankTrigger);
+  return Pooled<YankReactionData>(settings->yankTrigger);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(StunnedReaction&, const DamageObjectPtr& receivedDamage) {
@@ -51,20 +62,20 @@ UnitReactionDataPtr ReactionDataBuilder::Visit(StunnedReaction&, const DamageObj
   } else if (receivedDamage->overridedData.duration > 0) {
     duration = receivedDamage->overridedData.duration;
   }
-  return std::make_shared<StunnReactionData>(duration, settings->stunnTrigger);
+  return Pooled<StunnReactionData>(duration, settings->stunnTrigger);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(PoisonHitReaction&, const DamageObjectPtr&) {
-  return std::make_shared<PoisonHitReactionData>(settings->poisonHitDuration, settings->targetPoisonColor);
+  return Pooled<PoisonHitReactionData>(settings->poisonHitDuration, settings->targetPoisonColor);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(StandUpReaction&, const DamageObjectPtr& receivedDamage) {
   if (!receivedDamage) {
     engine::Debug::LogError(
         engine::Format("Damage is null, {0} reaction uses defaults", ReactionTypeName(ReactionType::StandUp)));
-    return std::make_shared<StandUpReactionData>();
+    return Pooled<StandUpReactionData>();
   }
-  return std::make_shared<StandUpReactionData>(receivedDamage->effects.standUpAnimationIndex);
+  return Pooled<StandUpReactionData>(receivedDamage->effects.standUpAnimationIndex);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(HitKnockDownReaction&, const DamageObjectPtr& receivedDamage) {
@@ -74,7 +85,7 @@ UnitReactionDataPtr ReactionDataBuilder::Visit(HitKnockDownReaction&, const Dama
         engine::Format("Damage is null, {0} reaction uses defaults", ReactionTypeName(ReactionType::HitKnockdown)));
   else
     hitIndex = receivedDamage->effects.hitAnimationIndex;
-  return std::make_shared<HitKnockDownReactionData>(hitIndex, settings->hitFallDefaultDuration, true);
+  return Pooled<HitKnockDownReactionData>(hitIndex, settings->hitFallDefaultDuration, true);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(HitAndStandUpReaction&, const DamageObjectPtr& receivedDamage) {
@@ -83,22 +94,22 @@ UnitReactionDataPtr ReactionDataBuilder::Visit(HitAndStandUpReaction&, const Dam
     engine::Debug::LogError("Damage is null");
     return nullptr;
   }
-  return std::make_shared<HitAndStandUpReactionData>(receivedDamage->effects.hitAnimationIndex);
+  return Pooled<HitAndStandUpReactionData>(receivedDamage->effects.hitAnimationIndex);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(GroundHitReaction&, const DamageObjectPtr&) {
-  return std::make_shared<GroundHitReactionData>();
+  return Pooled<GroundHitReactionData>();
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(KnockdownReaction& reaction, const DamageObjectPtr&) {
   AbstractUnit* unit = reaction.Unit();
   UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr;
-  return std::make_shared<KnockdownReactionData>(
+  return Pooled<KnockdownReactionData>(
       stats ? stats->ChangeableStats.GetStat(StatsUtility::KNOCK_DOWN_STANDUP_DURATION) : 0.0f);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(FallDownReaction&, const DamageObjectPtr&) {
-  return std::make_shared<FallDownReactionData>();
+  return Pooled<FallDownReactionData>();
 }
 
 namespace {
@@ -111,35 +122,35 @@ void LogMissingHit(ReactionType type, const DamageObjectPtr& receivedDamage) {
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(EvadeReaction&, const DamageObjectPtr& receivedDamage) {
   LogMissingHit(ReactionType::Evade, receivedDamage);
-  return std::make_shared<EvadeReactionData>(receivedDamage);
+  return Pooled<EvadeReactionData>(receivedDamage);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(DefenceReaction&, const DamageObjectPtr& receivedDamage) {
   LogMissingHit(ReactionType::Defence, receivedDamage);
-  auto data = std::make_shared<DefenceReactionData>(receivedDamage);
+  auto data = Pooled<DefenceReactionData>(receivedDamage);
   data->minimalDuration = settings->defenceDuration;
   return data;
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(AirLaunchReaction&, const DamageObjectPtr&) {
-  auto data = std::make_shared<AirLaunchReactionData>(settings->enemyAirLaunch, settings->airLaunchData);
+  auto data = Pooled<AirLaunchReactionData>(settings->enemyAirLaunch, settings->airLaunchData);
   data->fallDownIndex = settings->enemyAirLaunchFalling.parameterValue;
   return data;
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(WebDisableReaction&, const DamageObjectPtr&) {
-  auto data = std::make_shared<WebDisableReactionData>();
+  auto data = Pooled<WebDisableReactionData>();
   data->stunnInfo = settings->stunnTrigger;
   return data;
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(TweenedFallDownReaction&, const DamageObjectPtr&) {
-  return std::make_shared<TweenedFallDownReactionData>(settings->airLaunchFallAnimation, settings->airLaunchFallHeight,
+  return Pooled<TweenedFallDownReactionData>(settings->airLaunchFallAnimation, settings->airLaunchFallHeight,
                                                        settings->airLaunchFallDuration);
 }
 
 UnitReactionDataPtr ReactionDataBuilder::Visit(TweenedLandReaction&, const DamageObjectPtr&) {
-  return std::make_shared<TweenedLandReactionData>(settings->airLaunchFallAnimation, settings->airLaunchFallHeight);
+  return Pooled<TweenedLandReactionData>(settings->airLaunchFallAnimation, settings->airLaunchFallHeight);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 
 namespace game {
 
-bool DamageLogging() { return engine::Debug::CurrentLog().HasSinks(); }
+bool DamageLogging() { return engine::Debug::Listened(); }
 
 UnitDamageSender::UnitDamageSender(AbstractUnit* unit)
     : _unit(unit), _receivers(std::make_shared<LogDamageSender>(unit, "First receiver executed")) {}

@@ -16,6 +16,7 @@ struct ContentFiles {
   static constexpr const char* UnitTemplates = "units";  // "<template name>.json"
   static constexpr const char* UnitPresets = "units/presets";  // "<preset name>.json"
   static constexpr const char* LevelSchemes = "levels/schemes";  // "<scheme key>.json"
+  static constexpr const char* Props = "levels/props.json";
   static constexpr const char* Animators = "animators";  // "<preset name>.json", all loaded
   static constexpr const char* Localization = "localization";
   static constexpr const char* Sounds = "sounds/sounds.json";

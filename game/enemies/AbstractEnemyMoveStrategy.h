@@ -12,6 +12,9 @@
 // borders are equal, no level set, is left alone); walking to a point uses the settings'
 // speed, stop radius 0.3 and walking pace; a missing target stops the enemy.
 
+#include <cstddef>
+
+#include "engine/core/BlockPool.h"
 #include "engine/math/Vector3.h"
 #include "game/core/SkillType.h"
 #include "game/enemies/WaitTacticSettings.h"
@@ -24,6 +27,9 @@ class EnemyController;
 class IEnemyMoveStrategy {
  public:
   virtual ~IEnemyMoveStrategy() = default;
+  // An enemy draws a new strategy at every tactic change: their blocks are recycled.
+  static void* operator new(std::size_t bytes) { return engine::BlockPool::Allocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { engine::BlockPool::Deallocate(block, bytes); }
   virtual SkillStatus Status() const = 0;
   virtual void Start() = 0;
   virtual void Stop() = 0;

@@ -11,6 +11,11 @@ EnemyController* EnemyMovement::Enemy() {
   return _enemy.Get();
 }
 
+void EnemyMovement::Start() {
+  AbstractMovement::Start();
+  EnemyMove();
+}
+
 IEnemyMovement* EnemyMovement::EnemyMove() {
   if (!_movement)
     if (EnemyController* enemy = Enemy()) _movement = std::make_unique<NavMeshMovement>(*enemy, moveSettings);

@@ -20,6 +20,8 @@ class EnemyMovement : public AbstractMovement {
  public:
   NavMeshMovementSettings moveSettings;
 
+  // The steering is made here, before the fight's frames, not on the first step.
+  void Start() override;
   bool MoveToPoint(engine::Vector3 point, float speed, float stopRadius, bool isRun);
   IEnemyMovement* EnemyMove();
   engine::Vector3 MoveDirection() const { return _moveDir; }

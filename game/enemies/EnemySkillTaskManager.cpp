@@ -11,6 +11,8 @@ ActiveSkillPtr EnemySkillTaskManager::GetPreparedSkill() { return Prepared(nullp
 
 ActiveSkillPtr EnemySkillTaskManager::GetPreparedSkill(const std::string& family) { return Prepared(&family); }
 
+ActiveSkillPtr EnemySkillTaskManager::MakeNoSkill() { return std::make_shared<EmptySkill>(); }
+
 ActiveSkillPtr EnemySkillTaskManager::NoSkill() {
   if (!_noSkill) _noSkill = std::make_shared<EmptySkill>();
   return _noSkill;

@@ -21,7 +21,8 @@ class EnemySkillTaskManager : public AbstractSkillTaskManager {
  private:
   ActiveSkillPtr Prepared(const std::string* family);
   ActiveSkillPtr NoSkill();
-  ActiveSkillPtr _noSkill;
+  static ActiveSkillPtr MakeNoSkill();
+  ActiveSkillPtr _noSkill = MakeNoSkill();  // made with the manager, not in a fight frame
 };
 
 }  // namespace game

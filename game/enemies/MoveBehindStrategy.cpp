@@ -17,10 +17,14 @@ namespace game {
 void MoveBehindStrategy::Plan(AbstractUnit& target) {
   int front = 0;
   if (CombatManager* hub = CombatManager::Of(&target))
-    for (AbstractUnit* e : hub->EnemyAround())
+    hub->ForEachEnemyAround([&](AbstractUnit* e) {
       if (e && UnitUtility::IsFacingToTarget(&target, e->transform())) ++front;
-  const int behind = static_cast<int>(EnemyManager::activeEnemies().size()) - front;
-  engine::Debug::Log("Enemys in front " + std::to_string(front) + " behind " + std::to_string(behind));
+    });
+  int active = 0;
+  EnemyManager::ForEachActive([&](AbstractUnit*) { ++active; });
+  const int behind = active - front;
+  if (engine::Debug::Listened())
+    engine::Debug::Log("Enemys in front " + std::to_string(front) + " behind " + std::to_string(behind));
   if (front - behind < settings.enemyInFrontOfPlayer) {
     _status = SkillStatus::Failed;
     Stop();

@@ -43,19 +43,19 @@ void NavMeshMovement::Flock() {
   float maxDistance = 0;
   int neighbours = 0;
   const float reach = settings.neighborDistance;
-  for (AbstractUnit* unit : EnemyManager::activeEnemies()) {
-    if (unit == &_enemy) continue;
+  EnemyManager::ForEachActive([&](AbstractUnit* unit) {
+    if (unit == &_enemy) return;
     if (target) maxDistance = std::max(maxDistance, UnitUtility::DistanceToUnit(unit, target));
     const engine::Vector3 other = unit->transform().position();
     const float d = engine::Vector3::Distance(own, other);
-    if (d >= reach) continue;
+    if (d >= reach) return;
     auto* enemy = dynamic_cast<EnemyController*>(unit);
     engine::NavMeshAgent* agent = enemy ? enemy->ExistingAgent() : nullptr;
     if (agent) alignment += agent->velocity();
     cohesion += other;
     separation += (other - own).Normalized() * (reach * (1 - d / reach));
     ++neighbours;
-  }
+  });
   if (neighbours > 0) {
     const float n = static_cast<float>(neighbours);
     alignment = (alignment * (1 / n)).Normalized() * settings.alignmentWeight;

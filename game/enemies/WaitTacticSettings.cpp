@@ -43,12 +43,18 @@ const std::vector<std::string>& WaitTacticNames() {
 
 ENEMYWAITTACTIC EnemyWalkList::Draw(engine::RandomSource& random) const {
   if (values.empty()) return ENEMYWAITTACTIC::Idle;
-  ValuesSplitter<std::string> table;
-  table.arr = arr;
-  table.values = values;
-  // An unsized table answers the default (an empty name), read as Idle like an unknown one.
   ENEMYWAITTACTIC tactic = ENEMYWAITTACTIC::Idle;
-  const std::string name = table.GetRandomValue(random);
+  if (values.size() < arr.size() + 1) {
+    // An unsized table answers the default (an empty name, with the table's warning), read
+    // as Idle like an unknown one.
+    ValuesSplitter<std::string> table;
+    table.arr = arr;
+    table.values = values;
+    table.GetRandomValue(random);
+    return tactic;
+  }
+  // A sized one is drawn in place: enemies draw their tactics all fight long.
+  const std::string& name = values[static_cast<std::size_t>(Splitter::IndexOfChance(arr, random.Value01()))];
   if (!TacticOfName(name, &tactic) && !name.empty())
     engine::Debug::LogWarning("EnemyWalkList: unknown wait tactic \"" + name + "\", waiting idle");
   return tactic;

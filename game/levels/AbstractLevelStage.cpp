@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Random.h"
 #include "engine/routine/Routine.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "game/enemies/EnemyTasks.h"
 #include "game/foundation/utility/GameRandom.h"
 #include "game/foundation/utility/IGameBordersService.h"
@@ -19,6 +21,7 @@ namespace game {
 
 namespace {
 constexpr float kWallMargin = 1.0f;  // enemies enter at least this far inside the stage's walls
+constexpr float kPropMargin = 0.75f;  // props stand at least this far inside the walls and the depth band
 }
 
 AbstractLevelStage::AbstractLevelStage(StageContext context) : _context(std::move(context)) {
@@ -53,7 +56,35 @@ engine::Vector3 AbstractLevelStage::Init(Stage& stage, engine::Vector3 position,
   }
   _waveCounted.assign(stage.Waves.size(), false);
   for (Wave& wave : stage.Waves) wave.Init(_context.makeUnit);
+  PlaceProps();
   return p;
+}
+
+std::vector<engine::GameObject*> AbstractLevelStage::Props() const {
+  std::vector<engine::GameObject*> out;
+  for (const engine::Ref<engine::GameObject>& prop : _props)
+    if (engine::GameObject* p = prop.Get()) out.push_back(p);
+  return out;
+}
+
+void AbstractLevelStage::PlaceProps() {
+  engine::Engine* engine = engine::Engine::Current();
+  if (!_stage || !engine) return;
+  engine::TemplateRegistry& templates = engine::TemplateRegistry::Of(*engine);
+  const float low = std::min(_range.y + kPropMargin, _range.x - kPropMargin);
+  const float high = std::max(low, _range.x - kPropMargin);
+  for (const StageProp& prop : _stage->props) {
+    const float x = std::clamp(_range.x - prop.at * _stage->stageWidth, low, high);
+    float z = 0;
+    if (_context.borders) {
+      const engine::Vector2 band = _context.borders->VerticalAxis();
+      const float near = std::min(band.x, band.y) + kPropMargin;
+      const float far = std::max(near, std::max(band.x, band.y) - kPropMargin);
+      z = near + (far - near) * prop.zAxis;
+    }
+    if (engine::GameObject* made = templates.Instantiate(prop.prop, engine::Vector3(x, 0, z), engine::Quaternion::identity()))
+      _props.emplace_back(made);
+  }
 }
 
 void AbstractLevelStage::StartStage(AbstractUnit* player) {
@@ -179,6 +210,9 @@ void AbstractLevelStage::Destroy() {
   engine::Engine* engine = engine::Engine::Current();
   for (engine::Ref<TriggerWall>* wall : {&_exitWall, &_blockWall})
     if (TriggerWall* w = wall->Get(); w && engine) engine->Destroy(&w->gameObject());
+  for (const engine::Ref<engine::GameObject>& prop : _props)
+    if (engine::GameObject* p = prop.Get(); p && engine) engine->Destroy(p);
+  _props.clear();
   if (_stage)
     for (Wave& w : _stage->Waves) w.Clear(_context.host);
   _stage = nullptr;

@@ -5,8 +5,10 @@
 //   stageWidth further toward -x, where its block wall "StageWall" (solid) stands; Range =
 //   (position.x, the wall's inner face). The next-stage trigger "NextStageTrigger" stands
 //   nextStageTriggerDistance x nextStageSize beyond the wall; the hero leaving it toward -x
-//   (once) hides it and raises OnStartNext. Every wave's enemies are made, hidden. Answers
-//   the wall's position (where the next stage starts).
+//   (once) hides it and raises OnStartNext. Every wave's enemies are made, hidden, and the
+//   stage's props are made where they stand: `at` of the width from the stage's start and
+//   `zAxis` across the depth band, kept 0.75 m inside the walls and the band. Answers the
+//   wall's position (where the next stage starts).
 // - PrepareStage(): ready (the level's extent reaches this stage's wall).
 // - StartStage(hero): started and ready; the attacker cap and the trees' globals
 //   ("attackCooldown", "seriesCooldown", "countSeriesForCooldown") take the stage's values;
@@ -22,7 +24,8 @@
 // - Progress = 1 - the mean of the waves' health fractions (1 without waves).
 // - Completion happens once: marked complete first, then OnComplete, "stage complete" is
 //   logged and the block wall opens (hidden), unless the stage was destroyed meanwhile.
-// - Destroy(): stops listening, removes the walls and the waves' enemies and pending spawns.
+// - Destroy(): stops listening, removes the walls, the props still standing and the waves'
+//   enemies and pending spawns.
 // An enemy enters at a distance drawn from enemySpawnDistance ahead of the hero
 // (OffScreenRight, toward -x) or behind it (OffScreenLeft), across the depth band by
 // zAxisSpawn, kept one metre inside the stage's walls.
@@ -78,9 +81,12 @@ class AbstractLevelStage : public ILevelStage {
   TriggerWall* BlockWall() const { return _blockWall.Get(); }
   TriggerWall* ExitWall() const { return _exitWall.Get(); }
   const Stage* Record() const { return _stage; }
+  // The props this stage made that still stand.
+  std::vector<engine::GameObject*> Props() const;
 
  private:
   static engine::Routine CompleteNextFrame(AbstractLevelStage* self, std::shared_ptr<bool> alive);
+  void PlaceProps();
   void HealthChanged(AbstractUnit* unit);
   void EnemyDeath(AbstractUnit* unit);
   void StartWave(std::size_t index, engine::Vector3 hero);
@@ -96,6 +102,7 @@ class AbstractLevelStage : public ILevelStage {
   engine::Ref<AbstractUnit> _player;
   engine::Ref<TriggerWall> _blockWall;
   engine::Ref<TriggerWall> _exitWall;
+  std::vector<engine::Ref<engine::GameObject>> _props;
   std::vector<bool> _waveCounted;
   engine::EventToken _healthToken = 0;
   engine::EventToken _deathToken = 0;

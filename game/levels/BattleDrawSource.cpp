@@ -1,5 +1,8 @@
 #include "game/levels/BattleDrawSource.h"
 
+#include "game/foundation/visual/FlashLampSwitcher.h"
+#include "game/foundation/visual/VisualSetter.h"
+
 #include "engine/physics/Rope.h"
 #include "game/skills/web/RopeWebSpawner.h"
 
@@ -16,6 +19,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Light.h"
 #include "game/effects/EffectPoolableElement.h"
+#include "game/loot/BreakableObject.h"
+#include "game/loot/HealthPickup.h"
+#include "game/loot/SpawnItemOnDestroy.h"
+#include "game/loot/TrainingDummy.h"
 #include "game/loot/WorldCash.h"
 #include "game/skills/throw/AbstractThrowableContainer.h"
 #include "game/skills/throw/PoisonField.h"
@@ -71,14 +78,23 @@ void Line(DrawList& list, const ScreenProjection& view, const Vector3& a, const 
   if (view.Project(a, pa) && view.Project(b, pb)) list.Line(pa, pb, c, w);
 }
 
-void Background(DrawList& list, int w, int h, const engine::Lighting& l) {
+// The sky's tint from the palettes' sky material ("_Tint"), white without one.
+Color SkyTint(engine::Engine& engine) {
+  if (VisualSetter* setter = engine.FindObjectOfType<VisualSetter>())
+    if (auto* palettes = dynamic_cast<PaletteProvider*>(setter->provider.get()))
+      if (const VisualMaterial* sky = palettes->skybox.material.get()) return sky->GetColor("_Tint", Color::white());
+  return Color::white();
+}
+
+void Background(DrawList& list, int w, int h, const engine::Lighting& l, const Color& tint) {
   const Vector3 facing(0, 0, 1);
-  // A dusk sky in bands, lighter toward the horizon.
+  // A sky in bands, lighter toward the horizon, tinted by the time of day.
   const int bands = 6;
   for (int i = 0; i < bands; ++i) {
     float f = static_cast<float>(i) / (bands - 1);
-    list.FillRect(Rect(0, h * 0.6f * i / bands, static_cast<float>(w), h * 0.6f / bands + 1),
-                  l.Apply(Color(0.16f + 0.2f * f, 0.18f + 0.14f * f, 0.3f + 0.12f * f), facing));
+    const Color band(std::min(1.0f, (0.16f + 0.2f * f) * tint.r), std::min(1.0f, (0.18f + 0.14f * f) * tint.g),
+                     std::min(1.0f, (0.3f + 0.12f * f) * tint.b));
+    list.FillRect(Rect(0, h * 0.6f * i / bands, static_cast<float>(w), h * 0.6f / bands + 1), l.Apply(band, facing));
   }
   list.FillRect(Rect(0, h * 0.6f, static_cast<float>(w), h * 0.4f), l.Apply(Color(0.2f, 0.2f, 0.24f), facing));
 }
@@ -92,6 +108,27 @@ void BackWall(DrawList& list, const ScreenProjection& view, const Box& b, const 
   for (float x = std::ceil(b.min.x / 3) * 3; x <= b.max.x; x += 3)
     Line(list, view, {x, b.min.y, z}, {x, b.max.y, z}, l.Apply(Color(0.2f, 0.18f, 0.23f), n), 2);
   Line(list, view, {b.min.x, b.max.y - 0.4f, z}, {b.max.x, b.max.y - 0.4f, z}, l.Apply(Color(0.35f, 0.33f, 0.38f), n), 3);
+}
+
+// A lamp: a dark post up to its head and, while its lights are on, a warm glow around the
+// head as bright as they are (full at the lamp intensity of the night).
+void Lamp(DrawList& list, const ScreenProjection& view, const FlashLightController& lamp, const engine::Lighting& l) {
+  const Vector3 foot = lamp.transform().position();
+  const Vector3 head = foot + Vector3(0, LampHeight, 0);
+  Line(list, view, foot, head, l.Apply(Color(0.16f, 0.16f, 0.2f), Vector3(0, 0, view.TowardCameraZ())), 4);
+  Vector2 at;
+  if (!view.Project(head, at)) return;
+  const float r = view.PixelsPerMetre(head) * 0.18f;
+  float glow = 0;
+  for (const auto& light : lamp.flashlight)
+    if (const LampLight* ll = light.Get(); ll && ll->enabled())
+      glow = std::max(glow, std::clamp(ll->intensity / FlashLampSwitcher::LampIntensity, 0.0f, 1.0f));
+  if (glow > 0) {
+    const float halo = r * 5;
+    list.FillEllipse(Rect(at.x - halo, at.y - halo, halo * 2, halo * 2), Color(1, 0.85f, 0.5f, 0.22f * glow));
+  }
+  list.FillEllipse(Rect(at.x - r, at.y - r, r * 2, r * 2),
+                   Color::Lerp(Color(0.3f, 0.3f, 0.32f), Color(1, 0.93f, 0.7f), glow));
 }
 
 void Floor(DrawList& list, const ScreenProjection& view, const Box& b, const engine::Lighting& l) {
@@ -200,6 +237,47 @@ void Coin(DrawList& list, const ScreenProjection& view, const engine::Transform&
   list.FillEllipse(Rect(c.x - r * 0.45f, c.y - r * 0.55f, r * 0.4f, r * 0.4f), Color(1, 1, 0.85f, 0.9f));
 }
 
+// A prop as a shaded block the size of its hit box: crates and barrels in wood, the training
+// dummy in straw; a barrel gets hoops, a crate its planks.
+void Prop(DrawList& list, const ScreenProjection& view, const engine::BoxCollider& box, const engine::Lighting& l) {
+  const engine::Transform& t = box.transform();
+  const Vector3 sc = t.lossyScale();
+  const Vector3 c = t.TransformPoint(box.center);
+  const Vector3 half(std::abs(box.size.x * sc.x) / 2, std::abs(box.size.y * sc.y) / 2, std::abs(box.size.z * sc.z) / 2);
+  const Box b{c - half, c + half, 0};
+  const bool dummy = box.GetComponent<TrainingDummy>() != nullptr;
+  const bool barrel = !dummy && box.GetComponent<SpawnItemOnDestroy>() != nullptr;
+  const Color base = dummy ? Color(0.8f, 0.7f, 0.4f) : barrel ? Color(0.45f, 0.25f, 0.12f) : Color(0.62f, 0.45f, 0.25f);
+  const float nz = b.Near(view.TowardCameraZ());
+  const Vector3 n(0, 0, view.TowardCameraZ());
+  const Vector3 front[4] = {{b.min.x, b.min.y, nz}, {b.max.x, b.min.y, nz}, {b.max.x, b.max.y, nz}, {b.min.x, b.max.y, nz}};
+  const Vector3 top[4] = {{b.min.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.min.z}, {b.max.x, b.max.y, b.max.z},
+                          {b.min.x, b.max.y, b.max.z}};
+  Quad(list, view, top, l.Apply(Shade(base, 1.2f), Vector3(0, 1, 0)));
+  Quad(list, view, front, l.Apply(base, n));
+  const Color seam = l.Apply(Shade(base, 0.6f), n);
+  if (barrel) {
+    for (float f : {0.2f, 0.8f}) {
+      const float y = b.min.y + (b.max.y - b.min.y) * f;
+      Line(list, view, {b.min.x, y, nz}, {b.max.x, y, nz}, seam, 3);
+    }
+  } else if (!dummy) {
+    Line(list, view, {b.min.x, b.min.y, nz}, {b.max.x, b.max.y, nz}, seam, 2);
+    Line(list, view, {b.min.x, b.max.y, nz}, {b.max.x, b.min.y, nz}, seam, 2);
+  }
+}
+
+// Health on the ground: a green ball with a white cross.
+void Pickup(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
+  Vector2 c;
+  const float ppm = view.PixelsPerMetre(t.position());
+  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  const float r = std::max(5.0f, 0.2f * ppm);
+  list.FillEllipse(Rect(c.x - r, c.y - r, 2 * r, 2 * r), Color(0.15f, 0.7f, 0.3f, 0.95f));
+  list.FillRect(Rect(c.x - r * 0.6f, c.y - r * 0.18f, r * 1.2f, r * 0.36f), Color(1, 1, 1, 1));
+  list.FillRect(Rect(c.x - r * 0.18f, c.y - r * 0.6f, r * 0.36f, r * 1.2f), Color(1, 1, 1, 1));
+}
+
 }  // namespace
 
 void BattleDrawSource::TrackHealth(const std::vector<AbstractUnit*>& units) {
@@ -238,7 +316,7 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
   TrackHealth(units);
 
   const engine::Lighting light = engine::Lighting::Current();
-  Background(list, screenWidth, screenHeight, light);
+  Background(list, screenWidth, screenHeight, light, SkyTint(*engine));
   const std::vector<Box> boxes = StaticBoxes(*engine);
   const int floorLayer = UnitUtils::EnvironmentLayer(), stageLayer = UnitUtils::StageLayer();
   // A boundary box is the back wall when even its near face lies beyond the floor's middle.
@@ -249,6 +327,8 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
   for (const Box& b : boxes)
     if (b.layer != floorLayer && b.layer != stageLayer && (b.Near(toCamera) - floorMiddle) * toCamera < 0)
       BackWall(list, view, b, light);
+  for (FlashLightController* lamp : engine->FindObjectsOfType<FlashLightController>())
+    if (lamp->isActiveAndEnabled()) Lamp(list, view, *lamp, light);
   for (const Box& b : boxes)
     if (b.layer == floorLayer) Floor(list, view, b, light);
   for (const Box& b : boxes)
@@ -289,6 +369,19 @@ void BattleDrawSource::CollectDraw(DrawList& list, int screenWidth, int screenHe
     float depth;
     if (!coin->isActiveAndEnabled() || !view.Project(coin->transform().position(), p, depth)) continue;
     items.push_back({depth, [&list, &view, coin, light] { Coin(list, view, coin->transform(), light); }});
+  }
+  for (engine::BoxCollider* box : engine->FindObjectsOfType<engine::BoxCollider>()) {
+    if (!box->isTrigger || !(box->GetComponent<BreakableObject>() || box->GetComponent<TrainingDummy>())) continue;
+    Vector2 p;
+    float depth;
+    if (!view.Project(box->transform().position(), p, depth)) continue;
+    items.push_back({depth, [&list, &view, box, light] { Prop(list, view, *box, light); }});
+  }
+  for (HealthPickup* pickup : engine->FindObjectsOfType<HealthPickup>()) {
+    Vector2 p;
+    float depth;
+    if (!view.Project(pickup->transform().position(), p, depth)) continue;
+    items.push_back({depth, [&list, &view, pickup] { Pickup(list, view, pickup->transform()); }});
   }
   for (AbstractThrowableContainer* c : engine->FindObjectsOfType<AbstractThrowableContainer>()) {
     Vector2 p;

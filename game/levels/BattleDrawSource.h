@@ -5,7 +5,8 @@
 // coins as gold discs and the damage numbers that rise from a hit (the enemies' health bars
 // are the battle HUD's). Draws nothing without a main camera (the lobby).
 //
-// - Order: background, walls behind the floor, the floor, stage walls, shadows; then the
+// - Order: background, walls behind the floor, the lamps (FlashLightController: a post
+//   LampHeight high with a glow while its lights are on), the floor, stage walls, shadows; then the
 //   figures, webs and effects farthest first; then the numbers over everything.
 // - Lit by the scene's light and ambient colour (engine/scene/Light.h): floors and tops
 //   face up, walls and figures face the camera; without a light colours are as they are.
@@ -26,6 +27,8 @@
 #include "game/units/UnitFigure.h"
 
 namespace game {
+
+inline constexpr float LampHeight = 3.2f;
 
 class AbstractUnit;
 

@@ -3,7 +3,10 @@
 // run time; a generated Level holds copies.
 // - Stage: the kind, its width along x, the behaviour-tree globals while it runs
 //   ("attackCooldown", "seriesCooldown", "countSeriesForCooldown"), how many enemies may
-//   attack at once, and its waves. EnemyCount = the sum of its waves'.
+//   attack at once, its waves and its props. EnemyCount = the sum of its waves'.
+// - StageProp: a prop template (PropTemplates::Placeable) standing `at` the share of the
+//   stage's width from where the stage starts (0 its start, 1 its wall) and `zAxis` across
+//   the depth band (0 one side, 1 the other), both clamped into [0, 1].
 // - LevelScheme: a key (its file name), whether it is a boss layout, whether it may be chosen
 //   while newly unlocked enemies wait to be met, and the stages. EnemyCount = the sum of its
 //   stages'.
@@ -20,6 +23,12 @@ namespace game {
 
 enum class StageType : int { Battle = 0 };
 
+struct StageProp {
+  std::string prop;
+  float at = 0.5f;
+  float zAxis = 0.5f;
+};
+
 struct Stage {
   StageType type = StageType::Battle;
   float stageWidth = 15;
@@ -28,6 +37,7 @@ struct Stage {
   int maxSeries = 4;
   int maxAttackers = 4;
   std::vector<Wave> Waves;
+  std::vector<StageProp> props;
 
   int EnemyCount() const {
     int n = 0;

@@ -8,6 +8,7 @@
 #include "game/core/ContentFiles.h"
 #include "game/assembly/UnitPreset.h"
 #include "game/levels/IAvailableUnits.h"
+#include "game/loot/PropTemplates.h"
 
 namespace game {
 
@@ -191,6 +192,8 @@ class ConfigReader {
   std::shared_ptr<const LevelScheme> ReadScheme(const std::string& key, const engine::Json& json, const std::string& file) {
     Reader r(file, *_errors);
     const std::size_t before = r.ErrorCount();
+    std::vector<std::string> propList;
+    Reader propErrors(file, propList);
     auto scheme = std::make_shared<LevelScheme>();
     scheme->key = key;
     if (!json.is_object()) r.Error("$", "expected an object");
@@ -235,13 +238,41 @@ class ConfigReader {
         }
         stage.Waves.push_back(std::move(wave));
       }
+      ReadProps(propErrors, s, sp, stage);
       scheme->Stages.push_back(std::move(stage));
     }
     if (r.ErrorCount() != before) {
       _errors->push_back(file + ": the layout \"" + key + "\" is left out");
       return nullptr;
     }
+    // A bad prop is left out on its own: the layout still plays.
+    _errors->insert(_errors->end(), propList.begin(), propList.end());
     return scheme;
+  }
+
+  // The stage's "props": [ { "prop": "<template>", "at": 0..1, "zAxis": 0..1 } ].
+  static void ReadProps(Reader& r, const engine::Json& s, const std::string& sp, Stage& stage) {
+    const engine::Json* props = r.List(s, sp, "props");
+    for (std::size_t pi = 0; props && pi < props->size(); ++pi) {
+      const engine::Json& o = (*props)[pi];
+      const std::string pp = sp + ".props[" + std::to_string(pi) + "]";
+      const std::size_t before = r.ErrorCount();
+      if (!o.is_object()) {
+        r.Error(pp, "expected an object");
+        continue;
+      }
+      StageProp prop;
+      prop.prop = r.Text(o, pp, "prop");
+      const auto& names = PropTemplates::Placeable();
+      if (std::find(names.begin(), names.end(), prop.prop) == names.end()) {
+        std::string known;
+        for (const std::string& n : names) known += (known.empty() ? "" : ", ") + n;
+        r.Error(pp + ".prop", "unknown prop \"" + prop.prop + "\", expected one of " + known);
+      }
+      prop.at = std::clamp(r.Number(o, pp, "at", 0.5f), 0.0f, 1.0f);
+      prop.zAxis = std::clamp(r.Number(o, pp, "zAxis", 0.5f), 0.0f, 1.0f);
+      if (r.ErrorCount() == before) stage.props.push_back(std::move(prop));
+    }
   }
 
   std::optional<LevelStructure> Slot(Reader& r, const engine::Json& o, const std::string& path) {

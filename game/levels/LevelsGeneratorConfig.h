@@ -22,14 +22,17 @@
 //                                        "enemyPresets": [ { "spawnType": "OffScreenRight",
 //                                          "zAxisSpawn": 0.5, "spawnDelay": 0,
 //                                          "interruptDelay": false, "randomType": "RandomAll",
-//                                          "preset": null | "<preset name>" } ] } ] } ] }
+//                                          "preset": null | "<preset name>" } ] } ],
+//                           "props": [ { "prop": "Crate", "at": 0.4, "zAxis": 0.3 } ] } ] }
 //
 // Load checks, each a logged error naming the file, the JSON path and what was expected: a
 // layout without stages, a stage width <= 0, a wave without enemies, a threshold that is
 // not a finite number, an unknown enumeration text, a preset not among "units" or whose
 // file cannot be read, a preset with no health, a random kind with no base preset of that
 // kind. A bad layout is left out (its slots get a shared one); a bad slot or condition
-// entry is left out; zAxisSpawn is clamped into [0, 1].
+// entry is left out; zAxisSpawn is clamped into [0, 1]. A prop that is not an object or
+// names no placeable prop template is logged and left out alone (its layout stays); its
+// "at" and "zAxis" are clamped into [0, 1].
 
 #include <map>
 #include <memory>

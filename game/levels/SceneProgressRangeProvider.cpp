@@ -1,5 +1,8 @@
 #include "game/levels/SceneProgressRangeProvider.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace game {
 
 std::vector<LevelStructure> SceneProgressRangeProvider::GetLevelsRange(int current, int& resultIndex) const {
@@ -12,8 +15,11 @@ std::vector<LevelStructure> SceneProgressRangeProvider::GetLevelsRange(int curre
     return s && s->Scene.Scene == scene;
   };
   const int firstCount = _provider->FirstLoopLevelsCount();
+  // At most a slot list's length back: a campaign of one scene would otherwise reach back
+  // to level 1 from any level, however high.
+  const int slots = std::max(1, _provider->SlotCount());
   int start = current;
-  while (start > 1 && sameScene(start - 1)) --start;
+  while (start > 1 && current - start < slots - 1 && sameScene(start - 1)) --start;
   int end = current;
   for (long long k = static_cast<long long>(current) + 1;; ++k) {
     if (current < firstCount && k > firstCount) break;
@@ -23,8 +29,8 @@ std::vector<LevelStructure> SceneProgressRangeProvider::GetLevelsRange(int curre
   }
   resultIndex = current - start;
   std::vector<LevelStructure> out;
-  for (int k = start; k <= end; ++k) out.push_back(*_provider->Get(k));
-  if (_addLastLevel)
+  for (long long k = start; k <= end; ++k) out.push_back(*_provider->Get(static_cast<int>(k)));
+  if (_addLastLevel && end < std::numeric_limits<int>::max())
     if (std::optional<LevelStructure> next = _provider->Get(end + 1)) out.push_back(*next);
   return out;
 }

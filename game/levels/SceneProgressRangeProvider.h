@@ -1,7 +1,8 @@
 #pragma once
 // The lobby's level strip: the consecutive levels around the current one that share its
 // scene. GetLevelsRange(current, resultIndex):
-//   start: the smallest k <= current such that levels k..current all have that scene;
+//   start: the smallest k <= current such that levels k..current all have that scene, at
+//   most the number of slots less one back from current;
 //   end: stepping up from current, stops before a k past the first pass while current is in
 //   it, at current + the number of slots, or at a level of another scene (or without a
 //   slot); the end is the last level accepted;

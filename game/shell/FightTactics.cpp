@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "game/combat/CombatManager.h"
 #include "game/core/IActiveSkillsManager.h"
 #include "game/foundation/screens/UI.h"
+#include "game/loot/HealthPickup.h"
 #include "game/skills/SkillTaskManager.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnit.h"
+#include "game/units/HealthSystem.h"
 #include "game/assembly/PlayerController.h"
 
 namespace game {
@@ -16,6 +20,9 @@ namespace game {
 namespace {
 constexpr float kReach = 1.1f;         // metres along x within which the hero's blows land
 constexpr float kDefendRange = 2.0f;   // an enemy attacking closer than this is blocked
+constexpr float kPickupSearch = 6.0f;  // metres within which a hurt hero goes for health
+constexpr float kPickupAlign = 0.5f;   // metres along x within which he only steps in depth
+constexpr int kPickupFrames = 240;     // frames after which he gives up on one pickup
 constexpr int kSkillInterval = 30;     // frames between two skill button taps
 constexpr int kHoldFrames = 24;        // a held skill button: longer than the input's hold delay
 constexpr int kDefendFrames = 60;      // the longest block of one attack
@@ -48,6 +55,26 @@ void ButtonTap::Cancel(ScriptedTouch& touch) {
   _phase = 0;
 }
 
+namespace {
+
+// Holds the stick with the left thumb, pushed all the way toward world x and z (a direction;
+// only its sign and share matter). The stick is mirrored onto the world: pushing right walks
+// the hero toward lower x, pushing up toward lower z (away from the camera).
+void Steer(ScriptedTouch& touch, float x, float z) {
+  InputScreen* controls = UI::GetScreen<InputScreen>();
+  engine::Joystick* stick = controls ? controls->joystick.Get() : nullptr;
+  auto* stickRect = stick ? stick->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!stickRect) return;
+  if (!touch.IsDown(Finger::LeftThumb) && !touch.Down(Finger::LeftThumb, stickRect)) return;
+  const engine::Rect rect = stickRect->screenRect();
+  const float radius = 0.5f * std::min(rect.width, rect.height);
+  const float length = std::sqrt(x * x + z * z);
+  if (length <= 0) return;
+  touch.MoveTo(Finger::LeftThumb, engine::Vector2(-x, -z) * (radius / length));
+}
+
+}  // namespace
+
 bool ApproachTactic::Act(const FightView& view) {
   ScriptedTouch& touch = *view.touch;
   if (view.InReach()) {
@@ -56,16 +83,41 @@ bool ApproachTactic::Act(const FightView& view) {
   }
   // With nobody to fight the hero walks on into the level (toward -x), through the opened
   // stage wall and the next stage's trigger.
-  const float dx = view.target ? view.dx : -1.0f;
-  InputScreen* controls = UI::GetScreen<InputScreen>();
-  engine::Joystick* stick = controls ? controls->joystick.Get() : nullptr;
-  auto* stickRect = stick ? stick->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-  if (!stickRect) return false;
-  if (!touch.IsDown(Finger::LeftThumb) && !touch.Down(Finger::LeftThumb, stickRect)) return false;
-  // The stick's x is mirrored onto the world: pushing right walks the hero towards lower x.
-  const engine::Rect rect = stickRect->screenRect();
-  const float radius = 0.5f * std::min(rect.width, rect.height);
-  touch.MoveTo(Finger::LeftThumb, engine::Vector2(dx < 0 ? radius : -radius, 0));
+  Steer(touch, view.target && view.dx > 0 ? 1.0f : -1.0f, 0);
+  return false;
+}
+
+bool PickupTactic::Act(const FightView& view) {
+  if (!view.hero || view.InReach()) return false;
+  HealthSystem* health = view.hero->Health();
+  if (!health || health->CurrentHp() >= health->MaxHp()) return false;
+  const engine::Vector3 at = view.hero->transform().position();
+  HealthPickup* best = nullptr;
+  engine::Vector3 toBest;
+  for (HealthPickup* pickup : view.hero->gameObject().engine().FindObjectsOfType<HealthPickup>()) {
+    if (pickup->gameObject().IsPendingDestroy() ||
+        std::find(_givenUp.begin(), _givenUp.end(), engine::Ref<HealthPickup>(pickup)) != _givenUp.end())
+      continue;
+    engine::Vector3 d = pickup->transform().position() - at;
+    d.y = 0;
+    if (d.Magnitude() < kPickupSearch && (!best || d.Magnitude() < toBest.Magnitude())) {
+      best = pickup;
+      toBest = d;
+    }
+  }
+  if (!best) return false;
+  // As a player gives up on health he cannot get to (behind a wall's corner, say).
+  if (best != _chasing.Get()) {
+    _chasing = best;
+    _chasedFrames = 0;
+  }
+  if (++_chasedFrames > kPickupFrames) {
+    _givenUp.emplace_back(best);
+    _chasing = nullptr;
+    return false;
+  }
+  // Once level with it, only depth: a push along x against a wall would hold the hero there.
+  Steer(*view.touch, std::abs(toBest.x) < kPickupAlign ? 0.0f : toBest.x, toBest.z);
   return false;
 }
 

@@ -8,31 +8,40 @@
 //   hero is within reach, then lets go; with no enemy about it walks on into the level
 //   (toward -x), through a cleared stage's wall and on to the next stage. Never takes the
 //   right thumb.
+// - PickupTactic (left thumb, after ApproachTactic, so its steer wins): while the hero is
+//   hurt and no enemy is within reach, steers the stick toward the nearest health pickup
+//   lying within 6 m (along the level and in depth) until the hero takes it; once level with
+//   it along x it steps in depth only, and after 4 s without reaching it he gives it up.
 // - DefendTactic: when an enemy within 2 m starts using a skill (its attack), the hero either
 //   dodges it or blocks it, turn about: on a dodging turn it taps the "Evade" family's button
 //   when that one is ready (the dodge leads away from the enemy he faces, or along the stick);
 //   otherwise it holds "DefendButton" until that use ends, for one second at most. An attack
 //   that was already under way, or one it has blocked that long, is not answered again.
-// - SkillButtonsTactic: within reach, taps the skill buttons of the hero's loadout (the input
-//   screen's skill buttons, in slot order) in turn: each time the next one after the last
-//   tapped that looks ready (shown, not cooling down, no condition overlay) and that a
-//   finger can reach, at least 0.5 s after the last tap, and only while the hero is not in
-//   the middle of a skill and no enemy lies knocked down in front of him (that one gets the
-//   attack button's blow on the ground). The one tap made during a skill: "Web" while the air
-//   launcher runs and its enemy is in the air (the air yank), on every other launch. Least used first counts the
-//   presses but the web's throws.
-// - AttackTactic: within reach, taps "AttackButton" again and again (3 frames down, 3 up), so
+// - SkillButtonsTactic: within reach, taps one of the skill buttons of the hero's loadout (the
+//   input screen's skill buttons, in slot order) that looks ready (shown, not cooling down, no
+//   condition overlay) and that a finger can reach, at least 0.5 s after the last tap, and
+//   only while the hero is not in the middle of a skill and no enemy lies knocked down in
+//   front of him (that one gets the attack button's blow on the ground). Of those: the web
+//   button, held, while the enemy in front is held in a web (a throw); else "Ultimate" once it
+//   lights up; else the family pressed least so far, the turn after the last tapped deciding
+//   between equals (the presses counted but the throws). The one tap made during a skill:
+//   "Web" while the air launcher runs and its enemy is in the air (the air yank), on every
+//   other launch.
+// - AttackTactic: within reach, and after an enemy launched into the air within 3 m (the
+//   air combo), taps "AttackButton" again and again (3 frames down, 3 up), so
 //   the hero plays its full combos.
 // Every press goes through ScriptedTouch, as a finger's would.
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/shell/ScriptedTouch.h"
 
 namespace game {
 
 class AbstractUnit;
+class HealthPickup;
 class PlayerController;
 
 struct FightView {
@@ -75,6 +84,16 @@ class ApproachTactic : public IFightTactic {
  public:
   bool Act(const FightView& view) override;
   void Release(ScriptedTouch& touch) override { touch.Up(ScriptedTouch::Finger::LeftThumb); }
+};
+
+class PickupTactic : public IFightTactic {
+ public:
+  bool Act(const FightView& view) override;
+
+ private:
+  engine::Ref<HealthPickup> _chasing;
+  int _chasedFrames = 0;
+  std::vector<engine::Ref<HealthPickup>> _givenUp;
 };
 
 class DefendTactic : public IFightTactic {

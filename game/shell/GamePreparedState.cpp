@@ -1,9 +1,13 @@
 #include "game/shell/GamePreparedState.h"
 
+#include "game/foundation/screens/IconsDictionary.h"
 #include "game/foundation/sound/MainThemesSettings.h"
 #include "game/foundation/sound/MusicManager.h"
 #include "game/levels/GameFactory.h"
 #include "game/levels/IAvailableUnits.h"
+#include "game/levels/LevelsGeneratorConfig.h"
+#include "game/levels/LevelsStructureProvider.h"
+#include "game/levels/SceneProgressRangeProvider.h"
 #include "game/levels/INewEnemiesResearcher.h"
 #include "game/meta/IMetaGames.h"
 #include "game/services/Analytics.h"
@@ -51,6 +55,19 @@ void GamePreparedState::ShowLobby() {
   _rateGameService->TryShowRate();
   if (MainScreen* main = UI::GetScreen<MainScreen>())
     main->startGameBtn.RegisterAction(WhileActive<>([this] { StartPressed(); }));
+  if (LevelPackProgressScreen* strip = UI::GetScreen<LevelPackProgressScreen>()) {
+    // The strip asks for the levels around the current one each time it shows, with the
+    // next scene's first level last.
+    strip->icons = stateMachine.ConfigOrDefault<IconsDictionary>();
+    auto structure = std::make_shared<LevelsStructureProvider>(stateMachine.ConfigOrDefault<LevelsGeneratorConfig>().Levels);
+    strip->levelsRange = [structure, levels = _gameFactory->currentLevelService](int& index) {
+      std::vector<LevelPackEntry> out;
+      for (const LevelStructure& level :
+           SceneProgressRangeProvider(*structure, true).GetLevelsRange(levels->LevelNumber(), index))
+        out.push_back({level.Scene.ToString(), level.IsBoss});
+      return out;
+    };
+  }
   FlowScreens::Show<LevelPackProgressScreen>();
   if (LevelPanelScreen* panel = UI::GetScreen<LevelPanelScreen>()) {
     ICurrentLevelService& levels = *_gameFactory->currentLevelService;
@@ -94,6 +111,7 @@ void GamePreparedState::Exit() {
   _skillsService->SkillLevelUp.Remove(_levelUpToken);
   if (MainScreen* main = UI::GetScreen<MainScreen>()) main->startGameBtn.UnregisterAction();
   FlowScreens::Hide<LevelPackProgressScreen>();
+  if (LevelPackProgressScreen* strip = UI::GetScreen<LevelPackProgressScreen>()) strip->levelsRange = nullptr;
   FlowScreens::Hide<LevelPanelScreen>();
   FlowScreens::Hide<CashScreen>();
   FlowScreens::Hide<MainScreen>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/ReactionType.h"
 #include "game/combat/UnitReactionManager.h"
 #include "game/combat/counters/AbstractCounterAttack.h"
@@ -23,6 +24,10 @@
 #include "game/assembly/UnitFactory.h"
 #include "game/levels/AbstractLevelStage.h"
 #include "game/levels/Wave.h"
+#include "game/loot/BreakableObject.h"
+#include "game/loot/HealthPickup.h"
+#include "game/loot/SpawnItemOnDestroy.h"
+#include "game/loot/TrainingDummy.h"
 #include "game/loot/WorldCash.h"
 
 namespace game {
@@ -57,6 +62,16 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
   WorldCash::Collected.Add(
       [this](const WorldCash&, AbstractUnit* by) {
         if (by) ++_summary.loot.second;
+      },
+      alive);
+  BreakableObject::Hit.Add([this](const engine::GameObject&) { ++_summary.props.hits; }, alive);
+  TrainingDummy::Hit.Add([this](const engine::GameObject&) { ++_summary.props.hits; }, alive);
+  BreakableObject::Broken.Add([this](const engine::GameObject&) { ++_summary.props.broken; }, alive);
+  BreakableObject::ItemDropped.Add([this](const engine::GameObject&) { ++_summary.props.itemsDropped; }, alive);
+  SpawnItemOnDestroy::Spawned.Add([this](const engine::GameObject&) { ++_summary.props.itemsDropped; }, alive);
+  HealthPickup::PickedUp.Add(
+      [this](const HealthPickup&, engine::GameObject& by) {
+        if (by.GetComponent<PlayerController>()) ++_summary.props.healthPicked;
       },
       alive);
   AbstractActiveSkillBase::SkillStarted.Add(

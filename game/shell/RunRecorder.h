@@ -15,6 +15,8 @@
 // - Enemies: each one that enters a stage's wave (by preset name) and each death.
 // - Stages and waves: each that started, each that was completed (every enemy dead).
 // - Loot: every coin thrown (dropped) and every coin a unit collected (picked).
+// - Props: every hit a breakable prop or a training dummy took, every prop broken, every
+//   item a prop dropped (on a hit or on its destruction), every health pickup a hero took.
 // - Screens: each time a screen is shown (UI::OnShowScreen), by type name.
 // - Progress(): a count that grows with every health change, spawn, kill, reaction, skill
 //   use and finished level, so a watcher can tell a run that still moves from a stuck one.

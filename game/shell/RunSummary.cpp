@@ -61,6 +61,10 @@ engine::Json RunSummary::ToJson() const {
   j["projectiles"] = PairJson("fired", "hit", projectiles);
   j["loot"] = PairJson("dropped", "picked", loot);
   j["weapons"] = engine::Json{{"picked", weaponsPicked}, {"dropped", weaponsDropped}, {"shots", weaponShots}};
+  j["props"] = engine::Json{{"hits", props.hits},
+                            {"broken", props.broken},
+                            {"itemsDropped", props.itemsDropped},
+                            {"healthPicked", props.healthPicked}};
   j["screens"] = Named(screens);
   j["log"] = engine::Json{{"errors", logErrors}, {"warnings", logWarnings}};
   return j;

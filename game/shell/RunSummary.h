@@ -11,6 +11,7 @@
 //    "enemies": {"spawned", "killed", "byPreset": {}}, "stages": {"started", "completed"},
 //    "waves": {"started", "completed"}, "projectiles": {"fired", "hit"},
 //    "loot": {"dropped", "picked"}, "weapons": {"picked", "dropped", "shots"},
+//    "props": {"hits", "broken", "itemsDropped", "healthPicked"},
 //    "screens": {}, "log": {"errors", "warnings"}}
 //
 // WriteFile writes through a temporary file beside the target and a rename, so a reader
@@ -46,6 +47,9 @@ struct RunSummary {
   Pair projectiles;     // fired, hit
   Pair loot;            // dropped, picked
   long long weaponsPicked = 0, weaponsDropped = 0, weaponShots = 0;
+  struct Props {
+    long long hits = 0, broken = 0, itemsDropped = 0, healthPicked = 0;
+  } props;
   long long logErrors = 0, logWarnings = 0;
 
   engine::Json ToJson() const;

@@ -28,9 +28,12 @@
 #include "game/foundation/sound/MusicManager.h"
 #include "game/foundation/sound/SoundsManager.h"
 #include "game/foundation/screens/UI.h"
+#include "game/foundation/visual/FlashLampSwitcher.h"
 #include "game/foundation/visual/VisualSetter.h"
 #include "game/levels/LevelStageSpawnPosition.h"
 #include "game/loot/LootTemplates.h"
+#include "game/loot/PropTemplates.h"
+#include "engine/anim/AnimatorPresetLibrary.h"
 #include "game/loot/SpawnLootManager.h"
 #include "game/loot/SpawnerConstants.h"
 #include "game/levels/PlayerSpawnPoint.h"
@@ -108,6 +111,11 @@ void BuildEffectPools(engine::Engine& engine, GameContext& context) {
   // The coins dead enemies throw (SpawnLootManager), under the empty key.
   LootTemplates::Register(engine);
   pools->poolableElements.push_back({"", LootTemplates::WorldCashTemplate});
+  // The props the stages place; bad values are logged and take their defaults.
+  PropSettings props;
+  const std::string propsFile = engine::ContentPath(ContentFiles::Props);
+  if (engine::LoadJsonRecord(propsFile, props)) props.Check(propsFile);
+  PropTemplates::Register(engine, props, TestScene::Animators().Get("training_dummy"));
   context.ProjectContainer().InjectGameObject(*object);
   object->SetActive(true);
 }
@@ -173,9 +181,19 @@ void BuildLevelLayout(engine::Engine& engine) {
   auto* visuals = sun->AddComponent<VisualSetter>();
   auto provider = std::make_unique<PaletteProvider>();
   provider->dirLight = light;
+  provider->skybox.material = std::make_shared<VisualMaterial>();  // the sky's tint
   visuals->provider = std::move(provider);
   visuals->palettes = PaletteList::LoadFile(PaletteList::DefaultPath());
+  sun->AddComponent<FlashLampSwitcher>();
   sun->SetActive(true);
+  // Street lamps along the back wall, every 12 m down the level; they light up at night.
+  for (int i = 0; i < 8; ++i) {
+    engine::GameObject* lamp = engine.CreateGameObject("Lamp" + std::to_string(i), false);
+    lamp->transform().setPosition(Vector3(-4.0f - 12.0f * static_cast<float>(i), 0, -3.2f));
+    auto* bulb = lamp->AddComponent<LampLight>();
+    lamp->AddComponent<FlashLightController>()->flashlight.emplace_back(bulb);
+    lamp->SetActive(true);
+  }
   // The battle camera: a follow rig with the camera inside it; a content file that cannot be
   // read is logged and the camera keeps its own defaults.
   CameraSettings cameraSettings;

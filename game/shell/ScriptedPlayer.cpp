@@ -17,8 +17,7 @@
 #include "game/units/EnemyManager.h"
 #include "game/units/UnitUtility.h"
 #include "game/combat/CombatManager.h"
-#include "game/combat/IUnitReaction.h"
-#include "game/combat/IUnitReactionManager.h"
+#include "game/combat/ReactionQueries.h"
 #include "game/units/AbstractMovement.h"
 #include "game/core/IActiveSkill.h"
 #include "game/core/IActiveSkillsManager.h"
@@ -34,6 +33,7 @@ void ScriptedPlayer::Init(GameStateMachine& stateMachine, RunRecorder& recorder,
   _targetLevels = std::max(1, levels);
   _touch.emplace(gameObject().engine());
   _tactics.push_back(std::make_unique<ApproachTactic>());
+  _tactics.push_back(std::make_unique<PickupTactic>());
   _tactics.push_back(std::make_unique<DefendTactic>());
   _tactics.push_back(std::make_unique<SkillButtonsTactic>());
   _tactics.push_back(std::make_unique<AttackTactic>());
@@ -104,13 +104,6 @@ void ScriptedPlayer::TapScreens() {
 
 namespace {
 constexpr float kAirborneHeight = 0.3f;  // metres above the hero's feet that count as in the air
-
-bool IsWebbed(AbstractUnit* unit) {
-  CombatManager* hub = CombatManager::Of(unit);
-  IUnitReactionManager* reactions = hub ? hub->ReactionManager() : nullptr;
-  IUnitReaction* web = reactions ? reactions->GetReaction(ReactionType::WebDisable) : nullptr;
-  return web && web->Status() == SkillStatus::Running;
-}
 }  // namespace
 
 void ScriptedPlayer::Fight() {
@@ -123,7 +116,7 @@ void ScriptedPlayer::Fight() {
     view.target = UnitUtility::ClosestEnemy(hero, EnemyManager::activeEnemies());
     if (AbstractUnit* target = view.target) {
       view.dx = target->transform().position().x - hero->transform().position().x;
-      view.targetWebbed = IsWebbed(target);
+      view.targetWebbed = IsReactionRunning(target, ReactionType::WebDisable);
       AbstractMovement* movement = target->Movement();
       view.targetAirborne = movement && !movement->IsOnGround() &&
                             target->transform().position().y - hero->transform().position().y > kAirborneHeight;

@@ -56,7 +56,7 @@ engine::Text* Caption(UIInputButton& button) {
   caption->setSizeDelta(Vector2(0, 0));
   caption->setAnchoredPosition(Vector2(0, -12));
   auto* text = label->gameObject().GetComponent<engine::Text>();
-  if (text) text->fontSize = 28;
+  if (text) text->fontSize = 22;
   return text;
 }
 
@@ -153,24 +153,24 @@ void InputScreen::BuildControls() {
   for (const auto& pad : pads)
     Picture(Node(pad.name, stick, Vector2(0.5f, 0.5f), pad.at, Vector2(80, 80)), "")->color = engine::Color(1, 1, 1, 0);
 
+  // The right thumb's grid from the lower right corner, one cell every SlotPitch: Attack
+  // fills the corner's two by two cells, Jump the cell left of it, Defend the one above it.
+  // The skill slots take the other cells nearest the thumb first, up to five rows high, so
+  // the top of the screen stays free for the health, progress and enemy panels.
+  const auto cell = [](int column, int row) { return Vector2(-100 - SlotPitch * column, 100 + SlotPitch * row); };
   buttons.clear();
-  buttons.emplace_back(
-      MakeButton(page, "AttackButton", SkillTypeText(SkillType::Attack), "button_red", Vector2(-300, 280), 280));
+  buttons.emplace_back(MakeButton(page, "AttackButton", SkillTypeText(SkillType::Attack), "button_red",
+                                  (cell(0, 0) + cell(1, 1)) * 0.5f, SlotPitch + SlotSize));
   attack = MakeSkillButton(buttons.back().Get());
-  buttons.emplace_back(MakeButton(page, "JumpButton", InputManager::JUMP, "icon_jump", Vector2(-620, 190), 200));
-  buttons.emplace_back(MakeButton(page, "DefendButton", InputManager::DEFEND, "icon_defend", Vector2(-300, 600), 200));
+  buttons.emplace_back(MakeButton(page, "JumpButton", InputManager::JUMP, "icon_jump", cell(2, 0), SlotSize));
+  buttons.emplace_back(MakeButton(page, "DefendButton", InputManager::DEFEND, "icon_defend", cell(0, 2), SlotSize));
   for (std::size_t i = 1; i < buttons.size(); ++i) Caption(*buttons[i].Get());
-  // The skill slots from the bottom-right corner, nearest the right thumb first: above and
-  // left of Jump, then a column further left, over Defend, and the top row last; then the
-  // row along the top edge and the space above the joystick.
-  static constexpr Vector2 kSlots[SlotCount] = {{-620, 470},  {-900, 190},  {-900, 470},  {-620, 750},
-                                                {-300, 880},  {-900, 750},  {-1180, 470}, {-1180, 750},
-                                                {-1180, 190}, {-620, 980},  {-900, 980},  {-1180, 980},
-                                                {-1460, 750}, {-1460, 980}, {-1740, 750}};
+  static constexpr int kSlots[SlotCount][2] = {{1, 2}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {0, 3}, {1, 3}, {3, 2},
+                                               {2, 3}, {4, 0}, {4, 1}, {3, 3}, {4, 2}, {0, 4}, {1, 4}};
   slotsForSkills.clear();
   for (std::size_t i = 0; i < SlotCount; ++i)
-    slotsForSkills.emplace_back(
-        Node("SkillSlot" + std::to_string(i), page, Vector2(1, 0), kSlots[i], Vector2(SlotSize, SlotSize)));
+    slotsForSkills.emplace_back(Node("SkillSlot" + std::to_string(i), page, Vector2(1, 0),
+                                     cell(kSlots[i][0], kSlots[i][1]), Vector2(SlotSize, SlotSize)));
 }
 
 void InputScreen::InitAbilities(const SkillButtonData& attackData, const std::vector<SkillButtonData>& skillsData) {

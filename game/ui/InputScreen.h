@@ -13,8 +13,8 @@
 //   "AttackButton", "JumpButton" and "DefendButton".
 // - Skills: the attack button is the "Attack" family's SkillButton; InitAbilities lays out
 //   one SkillButton per further family, in the order given, in the slots "SkillSlot0" to
-//   "SkillSlot14" around Attack, Jump and Defend (nearest the thumb first), rebuilt on every
-//   call. A family past the last slot gets no button and an error in the log, once per
+//   "SkillSlot14" of a grid around Attack, Jump and Defend at the lower right (nearest the
+//   thumb first), rebuilt on every call. A family past the last slot gets no button and an error in the log, once per
 //   family. HandleSkillResponse hands a response to every skill button, then the attack
 //   button (each takes only its own family's). A skill button is named after its family
 //   ("UltimateButton"); the keys of content/ui/keys.json press the slots ("1" the first),
@@ -46,7 +46,8 @@ class InputScreen : public CachedTransitionScreen {
  public:
   static constexpr float JoystickSize = 400.0f;
   static constexpr std::size_t SlotCount = 15;
-  static constexpr float SlotSize = 180.0f;
+  static constexpr float SlotSize = 120.0f;
+  static constexpr float SlotPitch = 135.0f;
 
   InputScreen() { wantsLateUpdate = true; }
 

@@ -30,6 +30,7 @@
 #include "game/ui/LevelFailScreen.h"
 #include "game/ui/LevelPackProgressScreen.h"
 #include "game/ui/LevelPanelScreen.h"
+#include "game/ui/LevelProgressIndicator.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MainScreen.h"
 #include "game/ui/NextWaveScreen.h"
@@ -37,6 +38,7 @@
 #include "game/ui/PlayerHud.h"
 #include "game/ui/ProgressScreen.h"
 #include "game/ui/ReviveScreen.h"
+#include "game/ui/StageIndicator.h"
 
 namespace game {
 
@@ -148,13 +150,14 @@ void BuildBattleHud(BattleHudScreen& hud) {
   flash->blinkBG = flashImage;
   hud.blink = flash;
 
-  hud.player = HealthPanel(rect, "PlayerHud", Vector2(-640, 440), 560);
-  RectTransform* power = Node("AttackPower", rect, Vector2(-640, 355), Vector2(560, 24));
+  constexpr float kPanel = 520, kPanelX = -660;  // from 40 units off the left edge
+  hud.player = HealthPanel(rect, "PlayerHud", Vector2(kPanelX, 440), kPanel);
+  RectTransform* power = Node("AttackPower", rect, Vector2(kPanelX, 355), Vector2(kPanel, 24));
   auto* blocks = power->gameObject().AddComponent<PlayerAttackPowerController>();
   constexpr int kBlocks = 5;
-  constexpr float kGap = 8, kBlock = (560 - kGap * (kBlocks - 1)) / kBlocks;
+  constexpr float kGap = 8, kBlock = (kPanel - kGap * (kBlocks - 1)) / kBlocks;
   for (int i = 0; i < kBlocks; ++i) {
-    RectTransform* cell = Node("Block" + std::to_string(i), power, Vector2(-280 + kBlock / 2 + i * (kBlock + kGap), 0),
+    RectTransform* cell = Node("Block" + std::to_string(i), power, Vector2(-kPanel / 2 + kBlock / 2 + i * (kBlock + kGap), 0),
                                Vector2(kBlock, 24));
     cell->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
     engine::Image* fill = Bar("Fill", cell, "bar_power", Color(1, 1, 1, 1));
@@ -196,15 +199,77 @@ void BuildBattleHud(BattleHudScreen& hud) {
   Label(heal, "Heal");
 }
 
-// The level's progress at the top middle: the current level's number, the bar, the next's.
+// The level's progress at the top middle: the current level's number, the bar with a mark
+// at the end of each stage, the next level's number.
 void BuildProgress(ProgressScreen& screen) {
   RectTransform* rect = screen.gameObject().GetComponent<RectTransform>();
-  RectTransform* bar = Node("ProgressBar", rect, Vector2(0, 470), Vector2(600, 28));
-  bar->gameObject().AddComponent<engine::Image>()->sprite = "bar_back";
+  RectTransform* bar = Node("ProgressBar", rect, Vector2(0, 470), Vector2(560, 28));
+  auto* back = bar->gameObject().AddComponent<engine::Image>();
+  back->sprite = "bar_back";
+  screen.progressBack = back;
   screen.progress = Bar("Fill", bar, "bar_focus", Color(1, 1, 1, 1));
   screen.progress.Get()->setFillAmount(0);
-  screen.currentLevel = Caption("CurrentLevel", rect, Vector2(-350, 470), Vector2(90, 60), 40);
-  screen.nextLevel = Caption("NextLevel", rect, Vector2(350, 470), Vector2(90, 60), 40);
+  RectTransform* marks = Stretch(RectTransform::Create("Stages", bar));
+  screen.stagesParent = marks;
+  screen.indicatorProgress = [](RectTransform& parent) {
+    RectTransform* node = Node("StageMark", &parent, Vector2(0, 0), Vector2(26, 40));
+    auto* mark = node->gameObject().AddComponent<StageIndicator>();
+    auto* bg = node->gameObject().AddComponent<engine::Image>();
+    bg->sprite = "stage_mark";
+    bg->raycastTarget = false;
+    mark->bg = bg;
+    RectTransform* done = Node("Complete", node, Vector2(0, 0), Vector2(14, 28));
+    auto* fill = done->gameObject().AddComponent<engine::Image>();
+    fill->sprite = "bar_focus";
+    fill->raycastTarget = false;
+    mark->progress = fill;
+    return mark;
+  };
+  screen.currentLevel = Caption("CurrentLevel", rect, Vector2(-340, 470), Vector2(90, 60), 40);
+  screen.nextLevel = Caption("NextLevel", rect, Vector2(340, 470), Vector2(90, 60), 40);
+}
+
+// The lobby's level strip over the Play button: the current scene's picture, a mark per
+// level, the next scene's picture.
+void BuildLevelStrip(LevelPackProgressScreen& screen) {
+  RectTransform* rect = screen.gameObject().GetComponent<RectTransform>();
+  constexpr float kY = 120, kMark = 64;
+  const auto picture = [rect](const std::string& name, float x) {
+    RectTransform* node = Node(name, rect, Vector2(x, kY), Vector2(150, 150));
+    auto* image = node->gameObject().AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    return image;
+  };
+  screen.currentScene = picture("CurrentScene", -560);
+  screen.nextScene = picture("NextScene", 560);
+  screen.levelsParent = Node("Levels", rect, Vector2(0, kY), Vector2(900, 120));
+  screen.markSpacing = 90;
+  screen.indicatorTemplate = [](RectTransform& parent) {
+    RectTransform* node = Node("LevelMark", &parent, Vector2(0, 0), Vector2(kMark, kMark));
+    auto* mark = node->gameObject().AddComponent<LevelProgressIndicator>();
+    mark->_completeSprite = "level_complete";
+    mark->_currentSprite = "level_current";
+    mark->_nextSprite = "level_next";
+    RectTransform* face = Stretch(RectTransform::Create("Level", node));
+    auto* image = face->gameObject().AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    mark->defaultLevel = image;
+    const auto plate = [node](const std::string& name, const std::string& sprite) {
+      RectTransform* p = Node(name, node, Vector2(0, kMark * 0.62f), Vector2(kMark * 0.7f, kMark * 0.36f), false);
+      auto* image = p->gameObject().AddComponent<engine::Image>();
+      image->sprite = sprite;
+      image->raycastTarget = false;
+      return &p->gameObject();
+    };
+    mark->bossSprite = plate("Boss", "level_boss");
+    mark->bossCompleteSprite = plate("BossComplete", "level_boss_complete");
+    mark->currentLevelCurve = engine::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
+    mark->currentLvlScale1 = {1, 1, 1};
+    mark->currentLvlScale2 = {1.25f, 1.25f, 1};
+    mark->currentLvlCol1 = Color(1, 1, 1, 1);
+    mark->currentLvlCol2 = Color(1, 0.85f, 0.4f, 1);
+    return mark;
+  };
 }
 
 }  // namespace
@@ -221,7 +286,7 @@ engine::GameObject* UiRootBuilder::Build(IAdsService* adsService) {
   auto* main = Page<MainScreen>(root, "MainScreen");
   main->startGameBtn.btn =
       MakeButton("StartGameButton", main->gameObject().GetComponent<RectTransform>(), Vector2(0, -300), "Play");
-  Page<LevelPackProgressScreen>(root, "LevelPackProgressScreen");
+  BuildLevelStrip(*Page<LevelPackProgressScreen>(root, "LevelPackProgressScreen"));
   Page<CashScreen>(root, "CashScreen");
   Page<DailyBonusScreen>(root, "DailyBonusScreen");
   BuildProgress(*Page<ProgressScreen>(root, "ProgressScreen"));

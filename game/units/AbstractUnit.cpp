@@ -56,9 +56,10 @@ void AbstractUnit::TakeHit(const std::shared_ptr<DamageObject>& receivedDamage) 
   if (IUnitCombat* hub = Combat()) hub->TakeHit(receivedDamage);
 }
 
-std::vector<AbstractUnit*> AbstractUnit::CheckForHit(const DamageObject& dmg) {
+const std::vector<AbstractUnit*>& AbstractUnit::CheckForHit(const DamageObject& dmg) {
+  static const std::vector<AbstractUnit*> nobody;
   if (IUnitCombat* hub = Combat()) return hub->CheckForHit(dmg);
-  return {};
+  return nobody;
 }
 
 float AbstractUnit::CapsuleScaledRadius() const {

@@ -133,7 +133,7 @@ class AbstractUnit : public engine::Component, public IRoutineRunner, public eng
   // A hit reaches the unit: its combat hub runs a copy through the handler chain.
   void TakeHit(const std::shared_ptr<DamageObject>& receivedDamage);
   // The hub's hit check in front of the unit; the units hit (none without a hub).
-  std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg);
+  const std::vector<AbstractUnit*>& CheckForHit(const DamageObject& dmg);
   // Runs the command through the unit's invoker.
   void Execute(std::shared_ptr<ICommand> command);
   UnitCommandInvoker* CommandInvoker() { return _commandInvoker.get(); }

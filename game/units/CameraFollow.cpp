@@ -1,5 +1,6 @@
 #include "game/units/CameraFollow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -144,9 +145,17 @@ CameraRect CameraFollow::ZoneRect(float w, float h, float x, float y) const {
 }
 
 void CameraFollow::UpdateZones() {
-  _areaBounds = ZoneRect(1, 1, 0.5f, 0.5f);
-  _areaBounds.minX += cameraSideOffset;
-  _areaBounds.maxX -= cameraSideOffset;
+  _viewBounds = ZoneRect(1, 1, 0.5f, 0.5f);
+  _viewBounds.minX += cameraSideOffset;
+  _viewBounds.maxX -= cameraSideOffset;
+  // What the units take for the arena on screen ends at the level's borders, also where the
+  // view shows past them.
+  _areaBounds = _viewBounds;
+  if (_gameBordersService && (MinLeft() != 0 || MaxRight() != 0)) {
+    const float lo = std::fmin(MinLeft(), MaxRight()), hi = std::fmax(MinLeft(), MaxRight());
+    _areaBounds.minX = std::clamp(_areaBounds.minX, lo, hi);
+    _areaBounds.maxX = std::clamp(_areaBounds.maxX, lo, hi);
+  }
   const CameraFollowSettings& z = currentZoneSettings;
   _deathZoneBounds = ZoneRect(z.deadZoneWidth, z.deadZoneHeight, z.screenX, z.screenY);
   _softZoneBounds = ZoneRect(z.softZoneWidth, z.softZoneHeight, z.screenX, z.screenY);
@@ -227,20 +236,28 @@ void CameraFollow::LateUpdate() {
   // 5. placed at once
   if (_firstFrameActive) {
     _firstFrameActive = false;
-    transform().setPosition({target->transform().position().x - _areaBounds.Width() * (currentZoneSettings.screenX - 0.5f),
+    transform().setPosition({target->transform().position().x - _viewBounds.Width() * (currentZoneSettings.screenX - 0.5f),
                              ClosestBound(p.y, vy, _deathZoneBounds.minY, _deathZoneBounds.maxY),
                              FollowZAxis ? middle.z : z});
     transform().setRotation(rotation);
     return;
   }
   // 6. held within the borders
-  const float halfView = _areaBounds.Width() / 2;
+  const float halfView = _viewBounds.Width() / 2;
   // Zero borders (no level set, as in the arena without a generated level) hold nothing, like
   // zero vertical borders: holding to them would park the view beside the fight.
-  if (_gameBordersService && (MinLeft() != 0 || MaxRight() != 0))
+  if (_gameBordersService && (MinLeft() != 0 || MaxRight() != 0)) {
+    const float followed = x;
     x = Hold(x, MaxRight() + halfView, MinLeft() - halfView);
+    // The borders never push the target out of the soft zone (a stage narrower than the
+    // view, or the hero at the level's start, would leave him at the screen's edge): the
+    // view shows a little past the border instead. Where the follow itself has not caught
+    // up yet, it is not pulled away further.
+    const float lo = p.x + m - _softZoneBounds.maxX, hi = p.x + m - _softZoneBounds.minX;
+    x = std::clamp(x, std::fmin(lo, followed), std::fmax(hi, followed));
+  }
   if (offsets.verticalBorders.x != 0 || offsets.verticalBorders.y != 0)
-    y = Hold(y, offsets.verticalBorders.x + (p.y - _areaBounds.minY), offsets.verticalBorders.y + (p.y - _areaBounds.maxY));
+    y = Hold(y, offsets.verticalBorders.x + (p.y - _viewBounds.minY), offsets.verticalBorders.y + (p.y - _viewBounds.maxY));
   transform().setPosition({x, y, z});
   transform().setRotation(rotation);
 }

@@ -8,8 +8,9 @@
 //   recomputed, and the next frame places the rig at once.
 // - MiddlePosition = (target x, target y - heightOffset, target z + depth + Zoom).
 // - Zones (world rectangles at the target's distance, recomputed every frame): the whole view
-//   (narrowed by cameraSideOffset on both sides), the dead zone and the soft zone of the
-//   current zone settings.
+//   (ViewBounds, narrowed by cameraSideOffset on both sides), the dead zone and the soft zone
+//   of the current zone settings. AreaBounds, the arena on screen that enemies and skills
+//   keep to, is the view cut at the level's horizontal borders (where the view shows past them).
 // - Every LateUpdate with a target, in order:
 //   1. when enemies appear or all go (EnemyPositions), the zone settings blend from the old
 //      set to the new one over switchFollowStateDuration;
@@ -25,9 +26,11 @@
 //      view width x (screenX - 0.5), y on the dead zone) and does nothing more;
 //   6. otherwise x is held within the level's borders (MaxRight + half the view width to
 //      MinLeft - half the view width; a level narrower than the view takes the lower bound
-//      when below it, else the upper one; zero borders, no level set, hold nothing), y within the vertical borders (zero borders hold
-//      nothing), and the rotation
-//      is the normalised quaternion (0, 180, viewAngle, 0).
+//      when below it, else the upper one; zero borders, no level set, hold nothing), yet
+//      never so far that the target leaves the soft zone (the view then shows a little past
+//      the border; a follow still catching up is not pulled away further); y within the
+//      vertical borders (zero borders hold nothing), and the rotation is the normalised
+//      quaternion (0, 180, viewAngle, 0).
 // - The offsets per screen aspect are taken when it starts and each time it is enabled.
 
 #include <functional>
@@ -103,6 +106,7 @@ class CameraFollow : public engine::Component {
   float MinLeft() const;
   float MaxRight() const;
   const CameraRect& AreaBounds() const { return _areaBounds; }
+  const CameraRect& ViewBounds() const { return _viewBounds; }
   const CameraRect& DeadZone() const { return _deathZoneBounds; }
   const CameraRect& SoftZone() const { return _softZoneBounds; }
   bool IsEnemySpawned() const;
@@ -124,7 +128,7 @@ class CameraFollow : public engine::Component {
 
   engine::Ref<engine::GameObject> _target;
   bool _firstFrameActive = true;
-  CameraRect _areaBounds, _deathZoneBounds, _softZoneBounds;
+  CameraRect _viewBounds, _areaBounds, _deathZoneBounds, _softZoneBounds;
   bool _isEnemySpawned = false;
   engine::RoutineHandle _setStateRoutine;
   engine::RoutineHandle _stabilizeRoutine;

@@ -33,8 +33,9 @@ class IUnitCombat {
   virtual std::vector<AbstractUnit*> LastAttackTargets() const = 0;
   // A hit reaches the unit: a copy runs through its handler chain.
   virtual void TakeHit(const std::shared_ptr<DamageObject>& receivedDamage) = 0;
-  // The hit check in front of the unit, with the unit as the attacker: the units hit.
-  virtual std::vector<AbstractUnit*> CheckForHit(const DamageObject& dmg) = 0;
+  // The hit check in front of the unit, with the unit as the attacker: the units hit (a list
+  // the hub keeps, good until its next hit check).
+  virtual const std::vector<AbstractUnit*>& CheckForHit(const DamageObject& dmg) = 0;
   // The unit's model, and with it its animator, was replaced (AbstractUnit::SetSkin): the
   // new animator is the one that hears the reactions from now on.
   virtual void AnimatorChanged() = 0;

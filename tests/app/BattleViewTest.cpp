@@ -21,6 +21,7 @@
 #include "engine/ui/UiDrawSource.h"
 #include "engine/scene/Templates.h"
 #include "game/foundation/screens/UI.h"
+#include "game/foundation/visual/FlashLampSwitcher.h"
 #include "game/levels/BattleDrawSource.h"
 #include "game/skills/web/RopeWebSpawner.h"
 #include "game/skills/throw/ThrowTemplates.h"
@@ -294,6 +295,36 @@ TEST_F(BattleView, AWebIsDrawnAlongItsRopeAndFadesWhenReleased) {
   EXPECT_EQ(Count(middle, 6, 6, web), 0);
 }
 
+// A lamp is drawn as a post with a grey head by day; at night its head shines and a warm
+// glow lightens the wall around it.
+TEST_F(BattleView, ALampShinesOnlyAtNight) {
+  auto* lamps = w.engine().CreateGameObject("Lamps")->AddComponent<game::FlashLampSwitcher>();
+  engine::GameObject* post = w.engine().CreateGameObject("Lamp", false);
+  post->transform().setPosition(Vector3(1.6f, 0, -1.5f));
+  auto* bulb = post->AddComponent<game::LampLight>();
+  post->AddComponent<game::FlashLightController>()->flashlight.emplace_back(bulb);
+  post->SetActive(true);
+  w.Steps(1);
+  const Vector2 head = At(Vector3(1.6f, game::LampHeight, -1.5f));
+  const Vector2 beside = head + Vector2(10, 0);
+  Draw();
+  const Color dayHead = Pixel(head), dayBeside = Pixel(beside);
+  EXPECT_LT(dayHead.r, 0.5f) << "unlit by day";
+
+  lamps->Prepare(game::TimeState::Sunset, game::TimeState::Night);
+  lamps->SetVisual(1);
+  Draw();
+  const Color nightHead = Pixel(head), nightBeside = Pixel(beside);
+  EXPECT_GT(nightHead.r, 0.9f);
+  EXPECT_GT(nightHead.g, 0.8f);
+  EXPECT_GT(nightBeside.r, dayBeside.r + 0.05f) << "the glow around the head";
+
+  lamps->Prepare(game::TimeState::Night, game::TimeState::Day);
+  lamps->SetVisual(1);
+  Draw();
+  EXPECT_TRUE(Near(Pixel(head), dayHead)) << "out again by day";
+}
+
 // The input screen drawn alone by the off-screen renderer, with the content's sprites.
 class SkillButtonView : public ::testing::Test {
  protected:
@@ -336,7 +367,8 @@ class SkillButtonView : public ::testing::Test {
 // bottom, so its lower part is darker than its upper part until the cooldown ends.
 TEST_F(SkillButtonView, TheCooldownFillRisesOverTheButtonAfterAUse) {
   const Vector2 mid = Middle("AttackButton");
-  const float scale = static_cast<float>(kH) / 1080.0f, half = 280 * scale / 2;
+  const float scale = static_cast<float>(kH) / 1080.0f,
+              half = (game::InputScreen::SlotPitch + game::InputScreen::SlotSize) * scale / 2;
   auto brightness = [&](float dy) {
     const Color c = PixelAt(Vector2(mid.x, mid.y + dy));
     return static_cast<int>(255 * (c.r + c.g + c.b));

@@ -1,5 +1,7 @@
 // A steady fight frame allocates nothing: a hero that never runs out of health among enemies
-// made by the unit factory, under their behaviour trees, frame after frame. This executable
+// made by the unit factory, under their behaviour trees, frame after frame, with the run's
+// sounds manager and no one listening to the log (as a shipped fight with its log off; a
+// line logged anyway builds its text, and that allocation is caught too). This executable
 // replaces the allocator so it can count (only on the test's thread, only while armed); on a
 // failure it names the frame phase of every allocation and the call stack of the first one,
 // so whoever added the per-frame allocation can find it.
@@ -14,12 +16,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/assembly/PlayerController.h"
 #include "game/assembly/TestScene.h"
 #include "game/assembly/UnitFactory.h"
 #include "game/assembly/UnitPreset.h"
+#include "game/core/ContentFiles.h"
 #include "game/enemies/EnemyController.h"
+#include "game/foundation/sound/SoundsDatabase.h"
+#include "game/foundation/sound/SoundsManager.h"
+#include "game/units/HealthSystem.h"
 #include "game/units/PlayerMovement.h"
 #include "game/units/UnitUtility.h"
 #include "tests/game/combat/CombatTestWorld.h"
@@ -100,17 +112,20 @@ namespace {
 
 using namespace game;
 
-class SteadyFightFrameTest : public ::testing::TestWithParam<int> {
+class SteadyFight : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // The hero and `n` enemies on a floor wide enough for them.
+  void Build(int n) {
     void* warm[1];
     backtrace(warm, 1);  // its first call loads what it needs; not during a count
     engine::Engine& e = w.engine();
-    const int n = GetParam();
+    engine::AudioModule::Of(e).Clips().LoadFile(engine::ContentPath(e, ContentFiles::Clips));
+    sounds = SoundsDatabase::LoadFile(SoundsDatabase::DefaultPath(), engine::AudioModule::Of(e).Clips());
+    e.CreateGameObject("SoundsManager")->AddComponent<SoundsManager>(&sounds);
     const float half = 2.0f + 1.5f * static_cast<float>(n) / 2.0f;
     TestScene::MakeBlock(e, "Floor", UnitUtils::EnvironmentLayerName(), {0, -0.5f, 0}, {2 * half + 4, 1, 4});
     UnitTemplateSettings heroSettings = UnitTemplateSettings::Load("hero");
-    for (auto& level : heroSettings.changableStats.statsForEachLevel) level.baseHealth = 1e9f;
+    for (auto& level : heroSettings.changableStats.statsForEachLevel) level.baseHealth = 1e6f;  // never runs out; a hit still shows in a float
     hero = TestScene::MakeUnit<PlayerController, PlayerMovement>(e, "Hero", heroSettings, {0, 0, 0}, DIRECTION::Right);
     hero->gameObject().AddComponent<PlayerCombatManager>()->BuildReactions();
     combat_test::CombatTestWorld::Arm(hero);
@@ -130,8 +145,11 @@ class SteadyFightFrameTest : public ::testing::TestWithParam<int> {
     };
   }
 
-  // Runs `frames` frames counting allocations; "" when there were none, else what and where.
+  // Runs `frames` frames counting allocations, with the log's sinks detached; "" when there
+  // were none, else what and where.
   std::string CountedFrames(int frames) {
+    engine::Log& log = w.engine().GetLog();
+    log.RemoveSink(w.units.world.LogSink());
     t_counts.fill(0);
     t_siteCount = 0;
     t_armed = true;
@@ -141,6 +159,7 @@ class SteadyFightFrameTest : public ::testing::TestWithParam<int> {
     }
     t_armed = false;
     t_phase = kOutside;
+    log.AddSink(w.units.world.LogSink());
     std::string report;
     for (std::size_t i = 0; i < kPhases.size(); ++i)
       if (t_counts[i] > 0) report += std::to_string(t_counts[i]) + " in " + kPhases[i] + "; ";
@@ -156,18 +175,47 @@ class SteadyFightFrameTest : public ::testing::TestWithParam<int> {
   }
 
   combat_test::CombatTestWorld w;
+  SoundsDatabase sounds;
   PlayerController* hero = nullptr;
 };
 
-// Off until a landed hit allocates nothing: the skill start (its routine, the hit's copy) and
-// the hit's way through the sender chain (copies, formatted log lines, the sounds' lookups)
-// still allocate in the frames where an enemy's attack connects. Run it with
-// --gtest_also_run_disabled_tests to see what still allocates and from where.
-TEST_P(SteadyFightFrameTest, DISABLED_AllocatesNothing) {
-  w.Steps(200);  // settle on the floor, take the first turns, grow every kept buffer
+class SteadyFightFrameTest : public SteadyFight, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override { Build(GetParam()); }
+};
+
+// Keeps one more heap block every frame: what the check must catch.
+class AllocatesEveryFrame : public engine::Component {
+ public:
+  void Update() override { _kept.push_back(std::make_unique<int>(1)); }
+
+ private:
+  std::vector<std::unique_ptr<int>> _kept;
+};
+
+TEST_P(SteadyFightFrameTest, AllocatesNothing) {
+  w.Steps(600);  // settle on the floor, every enemy takes its first turns, kept buffers grow
+  const float health = hero->Health()->CurrentHp();
   EXPECT_EQ(CountedFrames(120), "") << "allocations in " << GetParam() << "-enemy fight frames";
+  EXPECT_LT(hero->Health()->CurrentHp(), health) << "no enemy's hit landed in the counted frames";
+  for (const engine::LogMessage& m : w.log().messages)
+    EXPECT_EQ(m.type, engine::LogType::Info) << m.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Enemies, SteadyFightFrameTest, ::testing::Values(10, 100));
+TEST_F(SteadyFight, CatchesAnAllocationInTheFrame) {
+  Build(10);
+  w.Steps(200);
+  hero->gameObject().AddComponent<AllocatesEveryFrame>();
+  w.Steps(1);  // its first frame may grow the engine's component lists
+  const std::string report = CountedFrames(10);
+  EXPECT_NE(report.find(" in Update; "), std::string::npos) << report;
+  EXPECT_NE(report.find("\n10 from:\n"), std::string::npos) << report;  // once a frame, one call stack
+  EXPECT_NE(report.find("make_unique"), std::string::npos) << report;
+}
+
+// Few enough enemies that each has attacked and been hit within the settling frames: a unit's
+// first attack and first hit taken still allocate once (its animator-event subscription, its
+// damage view, its routine bookkeeping); the frames after that are what is counted.
+INSTANTIATE_TEST_SUITE_P(Enemies, SteadyFightFrameTest, ::testing::Values(5, 8));
 
 }  // namespace

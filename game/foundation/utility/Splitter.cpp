@@ -47,10 +47,12 @@ float Splitter::GetLength(int index) const {
 
 bool Splitter::IndexOnRange(int index) const { return index >= 0 && index < static_cast<int>(arr.size()); }
 
-int Splitter::GetIndexOfChance(float chance) const {
-  int n = static_cast<int>(arr.size());
+int Splitter::IndexOfChance(const std::vector<float>& points, float chance) {
+  const int n = static_cast<int>(points.size());
+  if (n == 0) return 0;
   for (int i = 0; i <= n; ++i) {
-    auto [lower, upper] = GetRange(i);
+    const float lower = i == 0 ? 0.0f : points[static_cast<std::size_t>(i - 1)];
+    const float upper = i == n ? 1.0f : points[static_cast<std::size_t>(i)];
     if (lower <= chance && chance <= upper) return i;
   }
   return 0;

@@ -36,7 +36,9 @@ class Splitter {
   // True when index names a cut point (0 <= index < n).
   bool IndexOnRange(int index) const;
   // The first slot whose range holds the chance (ends included); 0 when none does.
-  int GetIndexOfChance(float chance) const;
+  int GetIndexOfChance(float chance) const { return IndexOfChance(arr, chance); }
+  // The same for the cut points `points` (a table that keeps its points elsewhere).
+  static int IndexOfChance(const std::vector<float>& points, float chance);
   // Moves one cut point to `value` clamped to [0, 1]; points below that are greater follow
   // it down, points above that are smaller follow it up. Ignored for a non-point index
   // or a NaN value.

@@ -20,7 +20,11 @@ const engine::FieldTable<Palette>& Palette::JsonFields() {
                                 .Field("time", &Palette::time)
                                 .Field("weather", &Palette::weather)
                                 .Field("ambient", &Palette::ambient)
-                                .Field("light", &Palette::light);
+                                .Field("light", &Palette::light)
+                                .Field("skybox", &Palette::skybox)
+                                .Field("roadSteam", &Palette::roadSteam)
+                                .Field("carsFlashlights", &Palette::carsFlashlights)
+                                .Field("lampFlashlight", &Palette::lampFlashlight);
   return table;
 }
 

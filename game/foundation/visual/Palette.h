@@ -1,6 +1,6 @@
 #pragma once
 // A look of the scene for a time of day and weather: the ambient colour and the directional
-// light's rotation (Euler angles), intensity and colour. Palettes are content
+// light's rotation (Euler angles), intensity and colour, and the material presets. Palettes are content
 // (content/config/palettes.json); the switchers blend from one to the next.
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/json/FieldTable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/foundation/visual/MaterialsSwitcher.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ struct Palette {
   Weather weather = Weather::None;
   engine::Color ambient{0.45f, 0.45f, 0.5f, 1};
   DirectionLightPreset light;
+  // Material values of the scene's looks (names of the materials' properties and values).
+  MaterialPreset skybox, roadSteam, carsFlashlights, lampFlashlight;
 
   static const engine::FieldTable<Palette>& JsonFields();
 };

@@ -18,8 +18,19 @@ void VisualProvider::Prepare(const Palette& newPalette) {
   _prepared = true;
 }
 
+void PaletteProvider::Prepare(const Palette& newPalette) {
+  VisualProvider::Prepare(newPalette);
+  skybox.Prepare(previousPalette.skybox, currentPalette.skybox);
+  roadSteam.Prepare(previousPalette.roadSteam, currentPalette.roadSteam);
+  carsFlashlights.Prepare(previousPalette.carsFlashlights, currentPalette.carsFlashlights);
+  lampFlashlight.Prepare(previousPalette.lampFlashlight, currentPalette.lampFlashlight);
+  if (FlashLampSwitcher* lamps = FlashLampSwitcher::Instance()) lamps->Prepare(previousPalette.time, currentPalette.time);
+}
+
 void PaletteProvider::SetVisual(float p) {
   engine::RenderSettings::Current().ambientLight = engine::Color::Lerp(previousPalette.ambient, currentPalette.ambient, p);
+  for (MaterialsSwitcher* m : {&skybox, &roadSteam, &carsFlashlights, &lampFlashlight}) m->SetVisual(p);
+  if (FlashLampSwitcher* lamps = FlashLampSwitcher::Instance()) lamps->SetVisual(p);
   engine::Light* light = dirLight.Get();
   if (!light) return;
   const DirectionLightPreset& a = previousPalette.light;

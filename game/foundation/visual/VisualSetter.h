@@ -4,7 +4,8 @@
 // - PaletteProvider: Prepare(palette) makes the current palette the previous one and the new
 //   one current (the first becomes both); SetVisual(p) blends, by p in [0, 1], the ambient
 //   colour (AmbientSwitcher) and the light's rotation (angles blended as plain numbers),
-//   intensity and colour (DirectionLightSwitcher) from the previous palette to the current.
+//   intensity and colour (DirectionLightSwitcher) from the previous palette to the current,
+//   the four material presets (MaterialsSwitcher) and the lamps (FlashLampSwitcher).
 // - VisualSetter: before its first frame, with autoSetVisual, currentVisual = -1 and then
 //   NextVisual(). NextVisual: Random picks any palette through the seeded source, otherwise
 //   the next one, wrapping; then UpdateVisual; with autoSetVisual and not instantSwith the
@@ -22,6 +23,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Light.h"
 #include "game/foundation/storage/IntStorageData.h"
+#include "game/foundation/visual/FlashLampSwitcher.h"
+#include "game/foundation/visual/MaterialsSwitcher.h"
 #include "game/foundation/visual/Palette.h"
 
 namespace game {
@@ -39,10 +42,14 @@ class VisualProvider {
   bool _prepared = false;
 };
 
-// The ambient colour and the scene's directional light.
+// The ambient colour, the scene's directional light, the materials of the palette's presets
+// (each switcher that has a material) and the scene's lamps (FlashLampSwitcher).
 class PaletteProvider : public VisualProvider {
  public:
   engine::Ref<engine::Light> dirLight;
+  MaterialsSwitcher skybox, roadSteam, carsFlashlights, lampFlashlight;
+
+  void Prepare(const Palette& newPalette) override;
   void SetVisual(float progress) override;
 };
 

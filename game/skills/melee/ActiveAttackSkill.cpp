@@ -254,11 +254,14 @@ void ActiveAttackSkill::SendDamage() {
   AbstractUnit* unit = Unit();
   CombatManager* hub = Combat();
   if (!unit || !hub) return;
-  const std::vector<AbstractUnit*> hitUnits = hub->CheckForHit(*hit);
+  const std::vector<AbstractUnit*>& hitUnits = hub->CheckForHit(*hit);
   AbstractUnit* target = _target.Get();
   if (target && target != unit && (!policy.extraSendNeedsFacing || UnitUtility::IsFacingToTarget(unit, target->transform())) &&
       std::find(hitUnits.begin(), hitUnits.end(), target) == hitUnits.end())
-    if (UnitDamageSender* sender = hub->DamageSender()) sender->SendDamage(*hit, {target});
+    if (UnitDamageSender* sender = hub->DamageSender()) {
+      _extraTarget.assign(1, target);
+      sender->SendDamage(*hit, _extraTarget);
+    }
   // Every "check4Hit" took one prepared hit, so it moves the combo on once.
   NoteHit(hitUnits, true);
 }

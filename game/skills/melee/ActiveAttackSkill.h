@@ -143,6 +143,7 @@ class ActiveAttackSkill : public AbstractActiveSkill<AttackSkillModel> {
   ComboModelPtr _initializedCombo;
   engine::RoutineHandle _finalizeAttackRoutine;
   std::deque<DamageObjectPtr> _damageObjects;
+  std::vector<AbstractUnit*> _extraTarget;  // kept for the extra send to the target
   DamageObjectPtr _finalAttack;
   ComboModelPtr selectedCombo;
   int currentAttackIndex = 0;

@@ -9,6 +9,7 @@
 #include "game/combat/CombatManager.h"
 #include "game/combat/IUnitReaction.h"
 #include "game/combat/IUnitReactionManager.h"
+#include "game/combat/ReactionQueries.h"
 #include "game/combat/UnitDamageSender.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
 #include "game/skills/targeting/TargetingGeometry.h"
@@ -71,13 +72,6 @@ void WebThrowSkillModel::Register(ActiveSkillModelRegistry& registry) { registry
 
 namespace {
 
-bool IsWebDisabled(AbstractUnit* enemy) {
-  CombatManager* hub = enemy ? CombatManager::Of(enemy) : nullptr;
-  IUnitReactionManager* reactions = hub ? hub->ReactionManager() : nullptr;
-  IUnitReaction* web = reactions ? reactions->GetReaction(ReactionType::WebDisable) : nullptr;
-  return web && web->Status() == SkillStatus::Running;
-}
-
 bool IsGrounded(AbstractUnit* unit) {
   AbstractMovement* movement = unit ? unit->Movement() : nullptr;
   return movement && movement->IsOnGround();
@@ -98,7 +92,7 @@ engine::Vector3 FlatUnit(engine::Vector3 v) {
 
 bool WebThrowSkill::IsAvailable() {
   AbstractUnit* enemy = selectedEnemy.Get();
-  return IsInAttackState() && IsGrounded(Unit()) && IsGrounded(enemy) && IsWebDisabled(enemy);
+  return IsInAttackState() && IsGrounded(Unit()) && IsGrounded(enemy) && IsReactionRunning(enemy, ReactionType::WebDisable);
 }
 
 void WebThrowSkill::OnUse() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -299,6 +301,14 @@ TEST_F(LevelGenerationTest, TheSceneRunCoversTheLevelsOfTheCurrentScene) {
   Make();
   EXPECT_TRUE(SceneProgressRangeProvider(*structure, true).GetLevelsRange(2, index).empty());
   EXPECT_EQ(index, 0);
+  // A campaign of one scene reaches back at most a slot list's length, also from the
+  // highest level number (the lobby asks at once, without a hang).
+  database.levels = {Slot("S1", LevelLoopType::Any), Slot("S1", LevelLoopType::Any), Slot("S1", LevelLoopType::Any)};
+  Make();
+  run = SceneProgressRangeProvider(*structure, true).GetLevelsRange(std::numeric_limits<int>::max(), index);
+  ASSERT_FALSE(run.empty());
+  EXPECT_LE(run.size(), 3u);
+  EXPECT_EQ(index, 2);
 }
 
 TEST(LevelsContentTest, BadLayoutsAreNamedAndLeftOut) {
@@ -355,4 +365,40 @@ TEST(LevelsContentTest, BadLayoutsAreNamedAndLeftOut) {
     ASSERT_EQ(config.Levels.levels.size(), 1u) << c.name;
     EXPECT_EQ(config.Levels.levels[0].Scheme, nullptr) << c.name;
   }
+}
+
+TEST(LevelsContentTest, BadPropsAreNamedAndLeftOutAloneTheirLayoutStays) {
+  testing_support::TestWorld world;
+  auto melee = Preset("m", EnemyType::Melee);
+  const auto presets = [&](const std::string& name) -> std::shared_ptr<const UnitPreset> {
+    if (name != "melee") return nullptr;
+    auto p = std::make_shared<UnitPreset>(*melee);
+    p->changableStats.statsForEachLevel.resize(1);
+    p->changableStats.statsForEachLevel[0].baseHealth = 50;
+    return p;
+  };
+  const engine::Json layout = engine::Json::parse(R"({"stages":[{"waves":[{"enemyPresets":[{"preset":"melee"}]}],
+      "props":[{"prop":"Crate","at":2,"zAxis":-1}, {"prop":"Piano"}, 5, {"prop":"HealthPickup"}]}]})");
+  const auto schemes = [&](const std::string& key, std::string& file) -> std::optional<engine::Json> {
+    file = key + ".json";
+    return layout;
+  };
+  const engine::Json root = engine::Json::parse(
+      R"({"units":["melee"],"baseAvailableUnits":["melee"],"schemes":["yard"],"levels":[{"scene":"Arena"}]})");
+  LevelsGeneratorConfig config;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(config.Read(root, "LevelsGenerator.json", presets, schemes, errors));
+  std::string all;
+  for (const auto& e : errors) all += e + "\n";
+  EXPECT_NE(all.find("yard.json: $.stages[0].props[1].prop: unknown prop \"Piano\""), std::string::npos) << all;
+  EXPECT_NE(all.find("yard.json: $.stages[0].props[2]: expected an object"), std::string::npos) << all;
+  EXPECT_EQ(errors.size(), 2u) << all;
+  ASSERT_EQ(config.Levels.Schemes.size(), 1u) << "the layout still plays";
+  const std::vector<StageProp>& props = config.Levels.Schemes[0]->Stages[0].props;
+  ASSERT_EQ(props.size(), 2u);
+  EXPECT_EQ(props[0].prop, "Crate");
+  EXPECT_EQ(props[0].at, 1.0f) << "clamped";
+  EXPECT_EQ(props[0].zAxis, 0.0f) << "clamped";
+  EXPECT_EQ(props[1].prop, "HealthPickup");
+  EXPECT_EQ(props[1].at, 0.5f) << "the middle by default";
 }

@@ -15,6 +15,9 @@
 #include "game/assembly/UnitPreset.h"
 #include "game/levels/BaseLevelManager.h"
 #include "game/levels/StagesFactory.h"
+#include "game/loot/BreakableObject.h"
+#include "game/loot/PropTemplates.h"
+#include "game/loot/TrainingDummy.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/UnitState.h"
@@ -162,6 +165,31 @@ TEST_F(LevelRuntimeTest, AStageWallOpensOnlyWhenItsLastWaveIsDead) {
   level->DestroyLevel();
   w.Steps(1);
   EXPECT_EQ(w.engine().FindObjectOfType<TriggerWall>(true), nullptr) << "every wall is gone";
+}
+
+TEST_F(LevelRuntimeTest, AStagesPropsStandWhereItPlacesThemUntilItGoes) {
+  PropTemplates::Register(w.engine(), PropSettings(), nullptr);
+  Stage first = MakeStage(10, {}, melee);
+  first.props = {{PropTemplates::Crate, 0.5f, 0}, {PropTemplates::Barrel, 1, 1}};
+  Stage second = MakeStage(10, {}, melee);
+  second.props = {{PropTemplates::TrainingDummy, 0, 0.5f}};
+  auto level = Manager({first, second}, {0, 0, 0});
+  auto* one = dynamic_cast<AbstractLevelStage*>(level->StageAt(0));
+  auto* two = dynamic_cast<AbstractLevelStage*>(level->StageAt(1));
+  const std::vector<engine::GameObject*> props = one->Props();
+  ASSERT_EQ(props.size(), 2u);
+  ASSERT_EQ(two->Props().size(), 1u);
+  // Along the stage from its start toward its wall, kept 0.75 m inside the wall; without a
+  // depth band they stand on the level's line.
+  EXPECT_EQ(props[0]->transform().position(), engine::Vector3(-5, 0, 0));
+  EXPECT_FLOAT_EQ(props[1]->transform().position().x, one->Range().y + 0.75f);
+  EXPECT_FLOAT_EQ(two->Props()[0]->transform().position().x, -10 - 0.75f) << "the second stage's start, kept inside";
+  EXPECT_NE(props[0]->GetComponent<BreakableObject>(), nullptr);
+
+  level->DestroyLevel();
+  w.Steps(1);
+  EXPECT_TRUE(w.engine().FindObjectsOfType<BreakableObject>().empty()) << "the level's props go with it";
+  EXPECT_TRUE(w.engine().FindObjectsOfType<TrainingDummy>().empty());
 }
 
 // A hero who comes to rest inside a stage's next-stage trigger (a charge can stop him there)

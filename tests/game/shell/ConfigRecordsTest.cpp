@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <fstream>
 
 #include "engine/audio/AudioModule.h"
@@ -54,9 +57,15 @@ TEST_F(ConfigRecordsTest, ShippedContentLoadsCleanlyAndKeepsTheDocumentedDefault
   EXPECT_GE(config.LevelsGenerator.Levels.levels.size(), 30u);
   EXPECT_FALSE(config.LevelsGenerator.BaseAvailableUnits.Units.empty());
   EXPECT_FALSE(config.playerStats.statsForEachLevel.empty());
-  ASSERT_EQ(config.activeSkillsResources.resourcesList.size(), 5u);  // an icon per family of the hero's skills
-  for (const game::SkillResource& resource : config.activeSkillsResources.resourcesList)
+  // An icon for every skill family the hero can own (each family gets its button).
+  std::set<std::string> withIcon;
+  for (const game::SkillResource& resource : config.activeSkillsResources.resourcesList) {
     EXPECT_NE(resource.model, nullptr) << resource.icon;
+    if (resource.model) withIcon.insert(resource.model->skillFamily);
+  }
+  ASSERT_FALSE(config.activeSkillsSequence.skillsExecutionOrderByFamily.empty());
+  for (const auto& family : config.activeSkillsSequence.skillsExecutionOrderByFamily)
+    EXPECT_EQ(withIcon.count(family.skillFamily), 1u) << family.skillFamily << " has no icon";
   EXPECT_NE(config.activeSkillsSequence.GetSequence("Attack"), nullptr);
   EXPECT_FALSE(config.SoundsDatabase.Sounds.empty());
 }

@@ -18,6 +18,9 @@
 #include "game/shell/Scenes.h"
 #include "game/shell/ScriptedPlayer.h"
 #include "game/assembly/PlayerController.h"
+#include "game/loot/PropTemplates.h"
+#include "game/units/HealthSystem.h"
+#include "engine/scene/Templates.h"
 #include "game/units/EnemyManager.h"
 #include "tests/fixtures/TestWorld.h"
 #include "tests/fixtures/UiDriver.h"
@@ -100,6 +103,35 @@ TEST_F(ScriptedPlayerTest, RevivesOnceThroughTheOfferThenGivesUpAndTheLevelIsLos
   EXPECT_EQ(s.lost, 1);
   EXPECT_EQ(s.won, 0);
   EXPECT_EQ(s.screens.count("ReviveScreen"), 1u);
+}
+
+// Hurt in a fight, the hero walks over to health lying near him, aside in depth, and takes it
+// (the fingers steer the stick along the level and in depth).
+TEST_F(ScriptedPlayerTest, AHurtHeroGoesForHealthLyingNear) {
+  ASSERT_TRUE(StepUntil([&] { return State() == "GameLoopState"; }, 3000));
+  auto* hero = world.engine().FindObjectOfType<game::PlayerController>();
+  ASSERT_NE(hero, nullptr);
+  world.StepFrames(5);
+  game::EnemyManager::DisableAllEnemyAIs();
+  // The enemies stand by out of reach, so the hero is free to look about.
+  for (game::AbstractUnit* enemy : game::EnemyManager::activeEnemies())
+    enemy->transform().setPosition(hero->transform().position() - engine::Vector3(8, 0, 0));
+  game::HealthSystem* health = hero->Health();
+  health->SetCurrentHp(1);
+  const float hurt = health->CurrentHp();
+  const engine::Vector3 at = hero->transform().position();
+  for (float z : {1.2f, -2.4f}) {
+    engine::GameObject* pickup = engine::TemplateRegistry::Of(world.engine())
+                                     .Instantiate(game::PropTemplates::HealthPickup, at + engine::Vector3(1.5f, 0, z),
+                                                  engine::Quaternion::identity());
+    ASSERT_NE(pickup, nullptr);
+    engine::Ref<engine::GameObject> ref = pickup;
+    int frame = 0;
+    const bool taken = StepUntil([&] { if (++frame % 50 == 0) { const engine::Vector3 q = hero->transform().position(); std::printf("DEBUG t %d %f %f hp %f/%f\n", frame, q.x, q.z, health->CurrentHp(), health->MaxHp()); } return !ref.Get(); }, 300);
+    ASSERT_TRUE(taken) << "the pickup at depth " << z << " is taken";
+  }
+  EXPECT_EQ(recorder->Summary().props.healthPicked, 2);
+  EXPECT_GT(health->CurrentHp(), hurt);
 }
 
 // A cover over the whole screen leaves the fingers nothing to press: no blow lands, and

@@ -95,16 +95,50 @@ TEST_F(BattleCameraTest, AnEnemyPullsTheViewHalfWayAndTheBordersHoldIt) {
   EXPECT_NEAR(CamX(), 5 - halfDead, 0.1f);
   EXPECT_TRUE(follow->IsEnemySpawned());
 
-  // A level narrower than the view: the lower bound (above the upper) when below it.
+  // A level narrower than the view: the lower bound (above the upper) when below it, but
+  // only as far as keeps the hero in the soft zone.
   borders.axis = {2, -2};
   w.Steps(1);
-  const float halfView = follow->AreaBounds().Width() / 2;
-  EXPECT_NEAR(CamX(), -2 + halfView, 0.05f);
+  const float halfSoft = follow->SoftZone().Width() / 2;
+  EXPECT_GT(-2 + follow->ViewBounds().Width() / 2, HeroX() + halfSoft + 0.5f) << "the bound lies past the frame";
+  EXPECT_NEAR(follow->AreaBounds().minX, -2, 0.01f) << "the arena on screen ends at the borders";
+  EXPECT_NEAR(follow->AreaBounds().maxX, 2, 0.01f);
+  EXPECT_NEAR(CamX(), HeroX() + halfSoft, 0.05f);
 
   // No level set (both borders 0): nothing holds the view, which goes back to the fight.
   borders.axis = {0, 0};
   w.Steps(300);
   EXPECT_NEAR(CamX(), 5, halfDead + 0.2f) << "back within the dead zone around x 5";
+}
+
+// Where the borders would stand the hero at the screen's edge (by the start border, or by
+// the wall of a stage narrower than the view) the view stops at the soft zone's edge.
+TEST_F(BattleCameraTest, TheBordersNeverPushTheHeroOutOfFrame) {
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const float width = static_cast<float>(cam->pixelWidth());
+  struct Case {
+    const char* what;
+    engine::Vector2 axis;
+    float heroX;
+  } cases[] = {
+      {"by the level's start border", {0.5f, -60}, -1.5f},
+      {"by the wall of a narrow stage", {0.5f, -14}, -13.5f},
+      {"at the start of a narrow stage", {0.5f, -14}, -1.5f},
+  };
+  for (const Case& c : cases) {
+    borders.axis = c.axis;
+    hero->transform().setPosition({c.heroX, 0, 0});
+    w.Steps(300);
+    const float f = cam->WorldToScreenPoint(follow->Target()->transform().position()).x / width;
+    EXPECT_GT(f, 0.29f) << c.what;
+    EXPECT_LT(f, 0.71f) << c.what;
+  }
+  // Inside a wide level the borders still hold the view: its edge stays on the border.
+  borders.axis = {0.5f, -60};
+  hero->transform().setPosition({-8, 0, 0});
+  w.Steps(300);
+  EXPECT_NEAR(CamX(), 0.5f - follow->ViewBounds().Width() / 2, 0.05f);
 }
 
 // The on-screen controls cover the lower band (the Jump and Shoot buttons below 27 % of the
