@@ -186,15 +186,15 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     if (_tap.Step(touch, tapping)) return true;
     _tapping = nullptr;
   }
-  // The one press made during a move, at once: on every other launch, the web button on the
-  // enemy the air launcher throws up (the hero yanks him down from the air; on the others he
-  // jumps after him into an air combo).
+  // The one press made during a move, at once: on every other launch that takes an enemy up,
+  // the web button on him (the hero yanks him down from the air; on the others he jumps
+  // after him into an air combo). A launch that takes nobody up has no turn.
   CombatManager* launching = CombatManager::Of(view.hero);
   InputScreen* screen = UI::GetScreen<InputScreen>();
-  const bool launch = launching && LaunchRuns(launching);
+  const bool launch = launching && LaunchRuns(launching) && view.target && view.targetAirborne;
   if (launch && !_launchSeen) _yankThisLaunch = !_yankThisLaunch;
   _launchSeen = launch;
-  if (launch && _yankThisLaunch && screen && view.target && view.targetAirborne) {
+  if (launch && _yankThisLaunch && screen) {
     for (SkillButton* button : screen->Skills()) {
       auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
       if (button->Family() != kWebFamily || !button->IsReady() || !rt || !touch.Reachable(rt)) continue;

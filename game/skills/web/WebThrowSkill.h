@@ -1,47 +1,47 @@
 #pragma once
-// The web throw: the launcher's first hold follow-up for an enemy wrapped in web. Type
-// WebThrow (256).
+// The web throw: the launcher's hold follow-up that grabs what the web holds and hurls it.
+// Type WebThrow (256). What moves is a thrown-object behaviour, made anew for each throw:
+// ThrowingUnitBehaviour for the enemy himself (ThrowTargetType Enemy or EnvironmentItem),
+// ThrowingWeaponBehaviour for the weapon in his hands (Weapon).
 //
-// - Available: the hero in an attack state (ATTACK too in the launcher's hand-over) and on
-//   the ground, the enemy on the ground and in a WebDisable reaction.
-// - Use: ATTACK; the enemy is held (HIT, gravity off, his movement stopped, stunned clip).
+// - Available (the enemy the launcher hands over): the hero in an attack state (ATTACK too in
+//   the launcher's hand-over) and on the ground, the enemy on the ground, and by
+//   ThrowTargetType: Enemy, the enemy in a WebDisable reaction; Weapon, the enemy holding a
+//   weapon his stats let him drop; EnvironmentItem, either.
+// - Use: ATTACK; for a weapon the web's far end moves onto the weapon; the behaviour's OnUse.
 // - Pull: the web turns taut (line settings, its length tied to the ends) while the pull clip
-//   plays.
-// - Rotate: the web taut again; the enemy, out of the way of rays, circles the hero's chest
-//   (a positive turn, see AbstractWebThrowSkill) through minRotation - pullAngle degrees over
-//   that many spins of the rotate clip, rising rotateHeight and moving out to rotateDistance;
-//   then the landing point is chosen and the spin goes on as far as the release needs. Every
-//   frame of the spin knocks off whoever stands on the line from the hero's chest to him.
-// - Throw: the hero faces the landing point; the enemy turns pullAngle more as the hero turns
-//   into the throw; then the web is let go at both ends ("rotateEnded") and he flies to the
-//   landing point (held short of the stage's walls) over the throw clip; from 0.4 of the
-//   flight every opponent he meets takes fallSplashDamage; he lands with fallDamage
-//   (GroundHit).
-// - Then the hero turns back and is IDLE. The thrown enemy destroyed at any stage ends the
-//   throw at once (completed, nothing more is sent).
-// - Interrupted: the web goes; an enemy held in the pull is let stand (IDLE), one in the spin
-//   or the flight is knocked down where he is; his gravity and layer are his own again.
+//   plays; the behaviour's Pull. Rotate: the web taut again; the behaviour's spin. Throw: the
+//   behaviour's throw; its "rotateEnded" lets go of the web at both ends.
+// - Then the hero turns to the thrown object and is IDLE. The thrown object destroyed at any
+//   stage ends the throw at once (completed, nothing more is sent).
+// - Interrupted: the web goes and the behaviour is told the stage it was in.
 // - Every hit is the skill's own (skillInvoker WebThrow).
 
-#include <vector>
+#include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
+#include "game/skills/web/AbstractThrowingObjectBehaviour.h"
 #include "game/skills/web/AbstractWebThrowSkill.h"
 
 namespace game {
 
+class WeaponController;
+
 class WebThrowSkill : public AbstractWebThrowSkill {
  public:
-  static inline const char* const RotateEndAction = "rotateEnded";
+  static inline const char* const RotateEndAction = IThrowingObjectBehaviour::RotateEndAction;
 
   using AbstractWebThrowSkill::AbstractWebThrowSkill;
 
   SkillType Type() const override { return SkillType::WebThrow; }
   bool IsAvailable() override;
-  // Where the current throw lands (set when the spin has found it).
-  engine::Vector3 LandPoint() const { return _land; }
+  // Where the current (or last) throw lands, once its spin has found it.
+  engine::Vector3 LandPoint() const { return _behaviour ? _behaviour->LandPoint() : engine::Vector3(); }
+  // The current (or last) throw's behaviour, or null before the first.
+  const AbstractThrowingObjectBehaviour* Behaviour() const { return _behaviour.get(); }
 
  protected:
   void OnUse() override;
@@ -51,23 +51,12 @@ class WebThrowSkill : public AbstractWebThrowSkill {
 
  private:
   static engine::Routine Throw(WebThrowSkill* self);
-  // Turns the enemy `degrees` round the hero's chest over `duration`, rising `rise` eased by
-  // `curve`, moving out to the orbit over `orbitDuration` (0: not at all); false once the
-  // enemy is gone.
-  static engine::Routine Spin(WebThrowSkill* self, float duration, float degrees, float rise,
-                              const engine::AnimationCurve* curve, float orbitDuration, bool* alive);
   void MakeHard();
-  void HoldEnemy(bool held);
-  void SplashOnContact(AbstractUnit* thrown);
-  engine::Vector3 Chest() const;
+  void Unsubscribe();
 
-  bool _holding = false;
-  engine::Vector3 _local;   // the enemy from the spin's centre, before its turn
-  float _angle = 0;         // degrees turned so far
-  float _height = 0;        // the enemy's rise so far
-  float _baseY = 0;         // his height when the spin began
-  engine::Vector3 _land;
-  std::vector<engine::Ref<AbstractUnit>> _touching;  // opponents the flying enemy touches now
+  std::shared_ptr<AbstractThrowingObjectBehaviour> _behaviour;
+  engine::EventToken _actionToken = 0;
+  engine::EventToken _removeToken = 0;
 };
 
 }  // namespace game

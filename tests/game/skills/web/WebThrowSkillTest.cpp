@@ -1,7 +1,8 @@
 // The web throw: its geometry (the spin still needed before the release, the enemy aimed at
 // and the landing point), and the whole throw on the real hero against real enemies: a webbed
 // enemy is pulled, spun round (knocking down a bystander on the line) and thrown to land with
-// a ground hit; interrupted at each stage, or losing the enemy mid-flight, it ends clean.
+// a ground hit; interrupted at each stage, or losing the enemy mid-flight, it ends clean. And
+// the throw of an armed enemy's weapon, to the end, broken off, or losing the weapon.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include "game/combat/IUnitReaction.h"
 #include "game/combat/IUnitReactionManager.h"
 #include "game/combat/UnitDamageSender.h"
+#include "game/combat/weapons/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponsDatabase.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/skills/web/RopeWebSpawner.h"
 #include "game/skills/web/WebThrowDrawer.h"
 #include "game/skills/web/WebThrowSkill.h"
@@ -209,6 +213,88 @@ TEST(WebThrowSkillTest, AHeldWebThrowsTheWebbedEnemyAndEveryEndLeavesBothAbleToA
       EXPECT_FLOAT_EQ(drawer->rotateToThrowAngle, ThrowModel().pullAngle);
     }
     f.Play({}, 200);
+    EXPECT_TRUE(game::RopeWebSpawner::Ensure().Webs().empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A web held on an armed enemy who is not webbed tears his weapon away, spins it round and
+// throws it at the nearest enemy ahead (the holder himself here); broken off at each stage, or losing the weapon to the level,
+// the throw ends with the weapon loose on the floor and its holder able to act.
+TEST(WebThrowWeaponTest, AHeldWebOnAnArmedEnemyThrowsHisWeaponAndEveryEndLeavesItLoose) {
+  struct Case {
+    const char* name;
+    game::WebThrowStage in;  // the stage in which something happens
+    bool interrupt;          // the throw is broken off there
+    bool destroy;            // else the level destroys the weapon there (none: thrown to the end)
+    bool flying;             // in the Throw stage: once the web has let go
+  };
+  const Case cases[] = {
+      {"thrown to the end", game::WebThrowStage::Throw, false, false, false},
+      {"interrupted in the pull", game::WebThrowStage::Pull, true, false, false},
+      {"interrupted in the spin", game::WebThrowStage::Rotate, true, false, false},
+      {"interrupted in the flight", game::WebThrowStage::Throw, true, false, true},
+      {"the weapon destroyed in the spin", game::WebThrowStage::Rotate, false, true, false},
+      {"the weapon destroyed in the flight", game::WebThrowStage::Throw, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WebWorld f({-2.5f, 0, 0});
+    game::WeaponTemplates::Register(f.w.engine());
+    game::WeaponsDatabase database;
+    database.LoadFile(game::WeaponsDatabase::DefaultContentPath());
+    auto* weapons = f.enemy->gameObject().GetComponent<game::WeaponsManager>();
+    ASSERT_NE(weapons, nullptr);
+    weapons->EquipWeapon(database.Find("bat"));
+    f.Steps(2);
+    engine::Ref<game::WeaponController> weapon = weapons->CurrentWeapon();
+    ASSERT_TRUE(weapon);
+    // Another enemy further ahead: the weapon goes at the nearest in the window, its holder.
+    game::AbstractUnit* ahead = AnotherEnemy(f, {-6, 0, 0});
+    const float holderHealth = f.enemy->Health()->CurrentHp(), aheadHealth = ahead->Health()->CurrentHp();
+    f.AddWeb({"hero_web_launcher", "hero_web_throw", "hero_web_throw_weapon", "hero_web_yank", "hero_web_strike"});
+    auto* throwSkill = dynamic_cast<game::WebThrowSkill*>(f.Skill("hero_web_throw_weapon"));
+    ASSERT_NE(throwSkill, nullptr);
+    bool acted = false;
+    std::vector<Beat> beats = {{0, "Web", BUTTONSTATE::PRESS}, {25, "Web", BUTTONSTATE::HOLD}};
+    for (int frame = 26; frame < 200; ++frame)
+      beats.push_back({frame, "", BUTTONSTATE::None, [&] {
+                         if (acted || throwSkill->Status() != SkillStatus::Running || throwSkill->Stage() != c.in)
+                           return;
+                         if (c.flying && throwSkill->Web()) return;  // the web still holds it
+                         if (!c.interrupt && !c.destroy) return;
+                         acted = true;
+                         if (c.interrupt) throwSkill->Interrupt();
+                         else if (weapon) f.w.engine().Destroy(&weapon->gameObject());
+                       }});
+    f.Play(beats, 300);
+    EXPECT_TRUE(acted || (!c.interrupt && !c.destroy)) << "the stage was reached";
+    ASSERT_NE(std::find(f.started.begin(), f.started.end(), "WebThrowSkill"), f.started.end());
+    EXPECT_EQ(std::find(f.started.begin(), f.started.end(), "WebYankSkill"), f.started.end()) << "not a yank";
+    EXPECT_TRUE(f.Skills()->ActiveSkills().empty());
+    EXPECT_EQ(f.State(f.hero), UNITSTATE::IDLE);
+    EXPECT_FALSE(weapons->IsEquipped()) << "no longer in his hands";
+    EXPECT_NE(f.State(f.enemy), UNITSTATE::HIT) << "the holder is able to act";
+    EXPECT_TRUE(f.enemy->Movement()->Gravity());
+    EXPECT_NEAR(f.enemy->transform().position().y, 0, 0.1f) << "the holder on the floor";
+    if (c.destroy) {
+      EXPECT_FALSE(weapon);
+    } else {
+      ASSERT_TRUE(weapon);
+      EXPECT_EQ(weapon->transform().parent(), nullptr);
+      EXPECT_FALSE(weapon->rigidBody->isKinematic) << "a loose object that falls and lies";
+      EXPECT_TRUE(weapon->rigidBody->useGravity);
+      EXPECT_EQ(weapon->gameObject().layer(), game::UnitUtility::DefaultLayer());
+      EXPECT_LT(weapon->transform().position().y, 0.6f) << "fallen";
+    }
+    if (!c.interrupt && !c.destroy) {
+      EXPECT_LT(f.enemy->Health()->CurrentHp(), holderHealth) << "his own weapon hits him";
+      EXPECT_FLOAT_EQ(ahead->Health()->CurrentHp(), aheadHealth) << "the one further off is not aimed at";
+    }
+    f.Play({}, 100);
     EXPECT_TRUE(game::RopeWebSpawner::Ensure().Webs().empty());
   }
 }
