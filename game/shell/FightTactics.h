@@ -125,7 +125,7 @@ class SkillButtonsTactic : public IFightTactic {
   bool _launchSeen = false;      // last frame the air launcher ran with its enemy up
   bool _yankThisLaunch = false;  // this launch's enemy is yanked down (every other launch)
   std::map<std::string, int> _ordinaryPresses;  // presses per family but the throws: the least
-                                                // pressed goes first; the 1st, 3rd, ... are held
+                                                // pressed goes first; every other one is held
   int _wait = 0;
 };
 
