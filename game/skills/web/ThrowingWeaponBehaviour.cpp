@@ -48,7 +48,9 @@ ThrowingWeaponBehaviour::ThrowingWeaponBehaviour(AbstractUnit* hero, const WebTh
 
 engine::Transform* ThrowingWeaponBehaviour::ThrowingObject() const {
   WeaponController* weapon = _weapon.Get();
-  return weapon ? &weapon->transform() : nullptr;
+  // Torn away and taken up again by someone: no longer this throw's.
+  if (!weapon || (_torn && weapon->IsEquipped())) return nullptr;
+  return &weapon->transform();
 }
 
 void ThrowingWeaponBehaviour::OnUse() {
@@ -73,6 +75,7 @@ void ThrowingWeaponBehaviour::ThrowWeapon() {
   // Only his current weapon leaves his hands (the one the throw was aimed at).
   if (!weapons || weapons->CurrentWeapon() != weapon) return;
   weapons->Drop(false, engine::Vector3());
+  _torn = true;
   if (engine::Rigidbody* body = weapon->rigidBody.Get()) {
     body->isKinematic = true;
     body->useGravity = false;
@@ -111,7 +114,7 @@ bool ThrowingWeaponBehaviour::Touches(AbstractUnit* other) const {
 
 void ThrowingWeaponBehaviour::SetFree() {
   WeaponController* weapon = _weapon.Get();
-  if (!weapon) return;
+  if (!weapon || weapon->IsEquipped()) return;  // a weapon in someone's hands stays there
   weapon->transform().SetParent(nullptr, true);
   if (engine::Rigidbody* body = weapon->rigidBody.Get()) {
     body->isKinematic = false;
@@ -121,7 +124,7 @@ void ThrowingWeaponBehaviour::SetFree() {
 }
 
 void ThrowingWeaponBehaviour::RandomSpin() {
-  WeaponController* weapon = _weapon.Get();
+  WeaponController* weapon = ThrowingObject() ? _weapon.Get() : nullptr;
   engine::Rigidbody* body = weapon ? weapon->rigidBody.Get() : nullptr;
   if (!body) return;
   engine::RandomSource& random = GameRandom();
@@ -147,7 +150,7 @@ engine::Routine ThrowingWeaponBehaviour::Fly(ThrowingWeaponBehaviour* self) {
   engine::Vector3 goal = self->LandPoint();
   goal.y = from.y;
   for (float t = 0; t <= throwTime; t += engine::Time::deltaTime()) {
-    WeaponController* flying = weapon.Get();
+    WeaponController* flying = self->ThrowingObject() ? weapon.Get() : nullptr;
     AbstractUnit* hero = self->Hero();
     if (!flying || !hero) co_return;
     if (AbstractUnit* target = aimed.Get()) {
@@ -164,7 +167,7 @@ engine::Routine ThrowingWeaponBehaviour::Fly(ThrowingWeaponBehaviour* self) {
     self->SplashOnContact();
     co_await engine::NextFrame{};
   }
-  if (WeaponController* flying = weapon.Get()) {
+  if (WeaponController* flying = self->ThrowingObject() ? weapon.Get() : nullptr) {
     self->SetFree();
     if (engine::Rigidbody* body = flying->rigidBody.Get())
       body->AddForce(Away(self->Hero(), flying->transform().position()) * kReleasePush, engine::ForceMode::Impulse);
@@ -199,7 +202,7 @@ void ThrowingWeaponBehaviour::SkillInterrupt(WebThrowStage stage) {
       if (IUnitReactionManager* reactions = hub->ReactionManager()) reactions->InterruptAll();
     StandUp(holder);
   }
-  if (weapon)
+  if (weapon && ThrowingObject())
     if (engine::Rigidbody* body = weapon->rigidBody.Get())
       body->AddForce(Away(Hero(), weapon->transform().position()) * kInterruptPush, engine::ForceMode::Impulse);
 }

@@ -19,7 +19,8 @@
 //   pull the holder's web hold ends and he stands (IDLE), the weapon spins off; in the spin or
 //   the flight a holder still HIT stands (his reactions ended) and the weapon gets a push of 1
 //   away from the hero.
-// A weapon the level destroys ends every stage at once.
+// A weapon the level destroys, or that someone takes up once torn away, ends every stage at
+// once.
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
@@ -58,6 +59,7 @@ class ThrowingWeaponBehaviour : public AbstractThrowingObjectBehaviour {
 
   engine::Ref<AbstractUnit> _holder;
   engine::Ref<WeaponController> _weapon;
+  bool _torn = false;  // out of the holder's hands
 };
 
 }  // namespace game

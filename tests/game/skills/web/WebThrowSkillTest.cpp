@@ -222,15 +222,17 @@ TEST(WebThrowSkillTest, AHeldWebThrowsTheWebbedEnemyAndEveryEndLeavesBothAbleToA
 namespace {
 
 // A web held on an armed enemy who is not webbed tears his weapon away, spins it round and
-// throws it at the nearest enemy ahead (the holder himself here); broken off at each stage, or losing the weapon to the level,
-// the throw ends with the weapon loose on the floor and its holder able to act.
-TEST(WebThrowWeaponTest, AHeldWebOnAnArmedEnemyThrowsHisWeaponAndEveryEndLeavesItLoose) {
+// throws it at the nearest enemy ahead (the holder himself here). Broken off at each stage,
+// or losing the weapon to the level, the throw ends with the weapon loose on the floor and
+// its holder able to act; a weapon another enemy takes up mid-flight stays in his hands.
+TEST(WebThrowWeaponTest, AHeldWebOnAnArmedEnemyThrowsHisWeaponAndEveryEndLeavesItClean) {
   struct Case {
     const char* name;
     game::WebThrowStage in;  // the stage in which something happens
     bool interrupt;          // the throw is broken off there
     bool destroy;            // else the level destroys the weapon there (none: thrown to the end)
     bool flying;             // in the Throw stage: once the web has let go
+    bool takenUp = false;    // else another enemy takes the weapon up there
   };
   const Case cases[] = {
       {"thrown to the end", game::WebThrowStage::Throw, false, false, false},
@@ -239,6 +241,7 @@ TEST(WebThrowWeaponTest, AHeldWebOnAnArmedEnemyThrowsHisWeaponAndEveryEndLeavesI
       {"interrupted in the flight", game::WebThrowStage::Throw, true, false, true},
       {"the weapon destroyed in the spin", game::WebThrowStage::Rotate, false, true, false},
       {"the weapon destroyed in the flight", game::WebThrowStage::Throw, false, true, true},
+      {"the weapon taken up in the flight", game::WebThrowStage::Throw, false, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -265,13 +268,15 @@ TEST(WebThrowWeaponTest, AHeldWebOnAnArmedEnemyThrowsHisWeaponAndEveryEndLeavesI
                          if (acted || throwSkill->Status() != SkillStatus::Running || throwSkill->Stage() != c.in)
                            return;
                          if (c.flying && throwSkill->Web()) return;  // the web still holds it
-                         if (!c.interrupt && !c.destroy) return;
+                         if (!c.interrupt && !c.destroy && !c.takenUp) return;
                          acted = true;
                          if (c.interrupt) throwSkill->Interrupt();
+                         else if (c.takenUp) ahead->gameObject().GetComponent<game::WeaponsManager>()->EquipWeapon(weapon.Get());
                          else if (weapon) f.w.engine().Destroy(&weapon->gameObject());
                        }});
     f.Play(beats, 300);
-    EXPECT_TRUE(acted || (!c.interrupt && !c.destroy)) << "the stage was reached";
+    const bool toTheEnd = !c.interrupt && !c.destroy && !c.takenUp;
+    EXPECT_TRUE(acted || toTheEnd) << "the stage was reached";
     ASSERT_NE(std::find(f.started.begin(), f.started.end(), "WebThrowSkill"), f.started.end());
     EXPECT_EQ(std::find(f.started.begin(), f.started.end(), "WebYankSkill"), f.started.end()) << "not a yank";
     EXPECT_TRUE(f.Skills()->ActiveSkills().empty());
@@ -282,6 +287,8 @@ TEST(WebThrowWeaponTest, AHeldWebOnAnArmedEnemyThrowsHisWeaponAndEveryEndLeavesI
     EXPECT_NEAR(f.enemy->transform().position().y, 0, 0.1f) << "the holder on the floor";
     if (c.destroy) {
       EXPECT_FALSE(weapon);
+    } else if (c.takenUp) {
+      EXPECT_TRUE(ahead->gameObject().GetComponent<game::WeaponsManager>()->IsEquipped()) << "left in his hands";
     } else {
       ASSERT_TRUE(weapon);
       EXPECT_EQ(weapon->transform().parent(), nullptr);
@@ -290,7 +297,7 @@ TEST(WebThrowWeaponTest, AHeldWebOnAnArmedEnemyThrowsHisWeaponAndEveryEndLeavesI
       EXPECT_EQ(weapon->gameObject().layer(), game::UnitUtility::DefaultLayer());
       EXPECT_LT(weapon->transform().position().y, 0.6f) << "fallen";
     }
-    if (!c.interrupt && !c.destroy) {
+    if (toTheEnd) {
       EXPECT_LT(f.enemy->Health()->CurrentHp(), holderHealth) << "his own weapon hits him";
       EXPECT_FLOAT_EQ(ahead->Health()->CurrentHp(), aheadHealth) << "the one further off is not aimed at";
     }
