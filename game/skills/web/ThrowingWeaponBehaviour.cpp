@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -146,6 +147,7 @@ engine::Routine ThrowingWeaponBehaviour::Fly(ThrowingWeaponBehaviour* self) {
   if (AbstractUnitAnimator* animator = self->HeroAnimator()) animator->SetTrigger(m.throwTrigger);
   self->RemoveWebAction.Raise();
   weapon->gameObject().setLayer(UnitUtility::DefaultLayer());
+  if (AbstractUnit* target = aimed.Get()) engine::Debug::Log("<color=#0000FF>" + target->gameObject().name() + "</color>");
   const engine::Vector3 from = weapon->transform().position();
   engine::Vector3 goal = self->LandPoint();
   goal.y = from.y;

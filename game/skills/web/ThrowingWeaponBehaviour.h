@@ -9,8 +9,8 @@
 // - Rotate: the weapon, out of the way of rays, circles the hero and rises rotateWeaponHeight.
 // - Throw: the hero's turn into the throw; the web is let go at both ends ("rotateEnded") and
 //   the weapon, back on "Default", is steered over the throw clip at the chest of the enemy
-//   nearest in the aiming window (his former holder among them), 0.3 m beyond it as seen from
-//   the hero, or at the landing point without one; every opponent it meets takes
+//   nearest in the aiming window (his former holder among them; his name is logged in blue),
+//   0.3 m beyond it as seen from the hero, or at the landing point without one; every opponent it meets takes
 //   fallSplashDamage once per contact; then it falls free with a push of 3 away from the hero
 //   and a random spin.
 // - SkillComplete: the weapon is a loose object again (dynamic, gravity, "Default"); the
