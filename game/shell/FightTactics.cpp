@@ -13,6 +13,7 @@
 #include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
+#include "game/units/UnitState.h"
 #include "game/assembly/PlayerController.h"
 
 namespace game {
@@ -221,6 +222,8 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i]->Family() == _lastFamily) start = i + 1;
+  UnitState* targetState = view.target ? view.target->State() : nullptr;
+  const bool targetReeling = targetState && targetState->State() == UNITSTATE::HIT;
   SkillButton* chosen = nullptr;
   engine::RectTransform* chosenRect = nullptr;
   int chosenRank = 0, chosenPresses = 0;
@@ -229,6 +232,9 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
     if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
     const std::string& family = button->Family();
+    // As a player throws up an enemy still reeling from a blow (one that is attacking or
+    // stunned is not taken up).
+    if (family == kLaunchFamily && !targetReeling) continue;
     const int rank = view.targetWebbed && family == kWebFamily       ? 0
                      : family == SkillTaskManager::FATALITY_FAMILY_NAME ? 1
                                                                         : 2;

@@ -26,7 +26,9 @@
 //   lights up; else the family pressed least so far, the turn after the last tapped deciding
 //   between equals (the presses counted but the throws). The one tap made during a skill:
 //   "Web" while the air launcher runs and its enemy is in the air (the air yank), on every
-//   other launch that takes an enemy up (the others are left to the air combo).
+//   other launch that takes an enemy up (the others are left to the air combo). "Launch"
+//   waits for the enemy in front to reel from a blow (HIT): one attacking or stunned is not
+//   taken up.
 // - AttackTactic: within reach, and after an enemy launched into the air within 3 m (the
 //   air combo), taps "AttackButton" again and again (3 frames down, 3 up), so
 //   the hero plays its full combos.
