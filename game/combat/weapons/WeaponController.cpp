@@ -50,6 +50,11 @@ void WeaponController::EnableLaser(bool value) {
   if (WeaponLaser* laser = Laser.Get()) laser->IsEnabled(value);
 }
 
+bool WeaponController::IsLoose(const WeaponController* weapon) {
+  const engine::Rigidbody* body = weapon ? weapon->rigidBody.Get() : nullptr;
+  return body && !body->isKinematic;
+}
+
 WeaponController* WeaponController::PlaceLoose(const WeaponPreset& preset, const engine::Vector3& position) {
   engine::Engine* engine = engine::Engine::Current();
   const std::string& name = preset.HandTemplate();

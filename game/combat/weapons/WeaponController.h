@@ -63,11 +63,13 @@ class WeaponController : public engine::Component {
   Projectile* Shoot(const std::string& type, const DamageObjectPtr& damage, ProjectileMovementPtr movement,
                     const engine::Vector3& from, const engine::Quaternion& rotation);
   Projectile* SpawnProjectile(const std::string& type, const DamageObjectPtr& damage, ProjectileMovementPtr movement);
-  // A forward flight at `speed`, turning toward `follow` at `turnSpeed` while it exists (no
-  // follow: straight), hitting only `only` when set.
   // A weapon of `preset` lying loose at `position` (physics and pick-up trigger on, layer
   // "Default"); null when the preset's hand names no template that carries a weapon.
   static WeaponController* PlaceLoose(const WeaponPreset& preset, const engine::Vector3& position);
+  // A weapon that can be picked up: its body free (in a hand or in flight it is kinematic).
+  static bool IsLoose(const WeaponController* weapon);
+  // A forward flight at `speed`, turning toward `follow` at `turnSpeed` while it exists (no
+  // follow: straight), hitting only `only` when set.
   static ProjectileMovementPtr ForwardMovement(float speed, float turnSpeed, engine::Transform* follow,
                                                AbstractUnit* only = nullptr);
   void ShootEffects();

@@ -13,19 +13,10 @@
 
 namespace game {
 
-namespace {
-
-bool Loose(WeaponController* weapon) {
-  engine::Rigidbody* body = weapon ? weapon->rigidBody.Get() : nullptr;
-  return weapon && body && !body->isKinematic;
-}
-
-}  // namespace
-
 bool BotWeaponInteractionSkill::IsAvailable() {
   if (!WeaponInteractionSkill::IsAvailable()) return false;
   WeaponsManager* weapons = Weapons();
-  return weapons && Loose(weapons->LastDroppedWeapon());
+  return weapons && WeaponController::IsLoose(weapons->LastDroppedWeapon());
 }
 
 engine::Routine BotWeaponInteractionSkill::SkillSequence() { return Choose(this); }
@@ -34,7 +25,7 @@ engine::Routine BotWeaponInteractionSkill::Choose(BotWeaponInteractionSkill* ski
   WeaponsManager* weapons = skill->Weapons();
   bool pickUp = weapons && weapons->LastDroppedWeapon();
   if (!pickUp && weapons)
-    for (WeaponController* lying : weapons->WeaponsAround()) pickUp = pickUp || Loose(lying);
+    for (WeaponController* lying : weapons->WeaponsAround()) pickUp = pickUp || WeaponController::IsLoose(lying);
   AnimatorTriggerInfo animation;
   std::function<void()> action;
   if (pickUp) {

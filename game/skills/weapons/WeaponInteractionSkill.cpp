@@ -11,15 +11,6 @@
 
 namespace game {
 
-namespace {
-
-bool Loose(WeaponController* weapon) {
-  engine::Rigidbody* body = weapon ? weapon->rigidBody.Get() : nullptr;
-  return weapon && body && !body->isKinematic;
-}
-
-}  // namespace
-
 std::shared_ptr<IActiveSkill> WeaponInteractionSkillModel::CreateSkill(AbstractUnit* unit) const {
   if (unit && unit->unitType == UnitType::Enemy) return std::make_shared<BotWeaponInteractionSkill>(unit, *this);
   return std::make_shared<WeaponInteractionSkill>(unit, *this);
@@ -53,7 +44,7 @@ bool WeaponInteractionSkill::IsAvailable() {
   if (!weapons) return false;
   if (weapons->IsEquipped()) return true;
   if (!weapons->WeaponsAround().empty() && (Data().PickUpStrangeWeapon || weapons->IsLastWeaponAround())) return true;
-  return Loose(weapons->LastDroppedWeapon());
+  return WeaponController::IsLoose(weapons->LastDroppedWeapon());
 }
 
 void WeaponInteractionSkill::OnUse() {
