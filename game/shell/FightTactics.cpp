@@ -6,12 +6,14 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/combat/CombatManager.h"
+#include "game/core/IActiveSkillsManager.h"
 #include "game/foundation/screens/UI.h"
 #include "game/loot/HealthPickup.h"
 #include "game/skills/SkillTaskManager.h"
 #include "game/ui/InputScreen.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
+#include "game/units/UnitState.h"
 #include "game/assembly/PlayerController.h"
 
 namespace game {
@@ -166,19 +168,51 @@ void DefendTactic::Release(ScriptedTouch& touch) {
   _dodging = nullptr;
 }
 
+namespace {
+
+// The hero's air launcher (the "Launch" button's skill) is running.
+bool LaunchRuns(CombatManager* hub) {
+  IActiveSkillsManager* skills = hub->ActiveSkills();
+  if (!skills) return false;
+  for (IActiveSkill* skill : skills->ActiveSkills())
+    if (skill && skill->Family() == kLaunchFamily) return true;
+  return false;
+}
+
+}  // namespace
+
 bool SkillButtonsTactic::Act(const FightView& view) {
   ScriptedTouch& touch = *view.touch;
   if (engine::RectTransform* tapping = _tapping.Get()) {
     if (_tap.Step(touch, tapping)) return true;
     _tapping = nullptr;
   }
+  // The one press made during a move, at once: on every other launch that takes an enemy up,
+  // the web button on him (the hero yanks him down from the air; on the others he jumps
+  // after him into an air combo). A launch that takes nobody up has no turn.
+  CombatManager* launching = CombatManager::Of(view.hero);
+  InputScreen* screen = UI::GetScreen<InputScreen>();
+  const bool launch = launching && LaunchRuns(launching) && view.target && view.targetAirborne;
+  if (launch && !_launchSeen) _yankThisLaunch = !_yankThisLaunch;
+  _launchSeen = launch;
+  if (launch && _yankThisLaunch && screen) {
+    for (SkillButton* button : screen->Skills()) {
+      auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
+      if (button->Family() != kWebFamily || !button->IsReady() || !rt || !touch.Reachable(rt)) continue;
+      _tap.downFrames = 3;
+      if (!_tap.Step(touch, rt)) return false;
+      // (Tried again after the tap while the launch lasts: the enemy may not be up yet.)
+      _tapping = rt;
+      return true;
+    }
+  }
   if (_wait > 0) --_wait;
   if (!view.InReach() || _wait > 0) return false;
   // As a player waits for the hero's move to end (a skill pressed meanwhile would not start),
   // and leaves an enemy lying in front to the attack button's blow on the ground.
   CombatManager* hub = CombatManager::Of(view.hero);
-  if (hub && (hub->HasActiveSkills() || hub->IsNearbyEnemyDown())) return false;
   InputScreen* controls = UI::GetScreen<InputScreen>();
+  if (hub && (hub->HasActiveSkills() || hub->IsNearbyEnemyDown())) return false;
   if (!controls) return false;
   const std::vector<SkillButton*> buttons = controls->Skills();
   // The turn starts after the family tapped last (from the first when it is gone). Of the
@@ -200,7 +234,7 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     const int rank = view.targetWebbed && family == kWebFamily       ? 0
                      : family == SkillTaskManager::FATALITY_FAMILY_NAME ? 1
                                                                         : 2;
-    const int presses = _presses[family];
+    const int presses = _ordinaryPresses[family];
     if (!chosen || rank < chosenRank || (rank == chosenRank && presses < chosenPresses)) {
       chosen = button;
       chosenRect = rt;
@@ -215,7 +249,6 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   const int firstHeld = chosen->Family() == kWebFamily ? 1 : 0;
   _tap.downFrames = chosenRank == 0 || ordinary % 2 == firstHeld ? kHoldFrames : 3;
   if (!_tap.Step(touch, chosenRect)) return false;
-  ++_presses[chosen->Family()];
   if (chosenRank != 0) ++ordinary;
   _lastFamily = chosen->Family();
   _tapping = chosenRect;

@@ -26,7 +26,10 @@
 //   rising enemy lands nothing, and one coming out of a hit strikes back before the uppercut
 //   lands, so the air combo after it would never come. Of those: the web button, held, while
 //   the enemy in front is held in a web (a throw); else "Ultimate" once it lights up; else the
-//   family pressed least so far, the turn after the last tapped deciding between equals.
+//   family pressed least so far, the turn after the last tapped deciding between equals (the
+//   presses counted but the throws). The one tap made during a skill: "Web" while the air
+//   launcher runs and its enemy is in the air (the air yank), on every other launch that takes
+//   an enemy up (the others are left to the air combo).
 // - AttackTactic: within reach, and after an enemy launched into the air within 3 m (the
 //   air combo), taps "AttackButton" again and again (3 frames down, 3 up), so
 //   the hero plays its full combos.
@@ -123,8 +126,10 @@ class SkillButtonsTactic : public IFightTactic {
   ButtonTap _tap;
   engine::Ref<engine::RectTransform> _tapping;
   std::string _lastFamily;  // the family tapped last; the turn goes on after it
-  std::map<std::string, int> _presses;          // presses per family: the least pressed goes first
-  std::map<std::string, int> _ordinaryPresses;  // those but the throws: every other one is held
+  bool _launchSeen = false;      // last frame the air launcher ran with its enemy up
+  bool _yankThisLaunch = false;  // this launch's enemy is yanked down (every other launch)
+  std::map<std::string, int> _ordinaryPresses;  // presses per family but the throws: the least
+                                                // pressed goes first; every other one is held
   int _wait = 0;
 };
 

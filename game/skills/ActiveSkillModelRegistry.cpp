@@ -22,9 +22,11 @@
 #include "game/skills/melee/PowerStrikeSkillModel.h"
 #include "game/skills/throw/AbstractThrowSkillModel.h"
 #include "game/skills/ultimate/UltimateSkillModel.h"
+#include "game/skills/web/WebAirYankSkillModel.h"
 #include "game/skills/web/WebSkillLauncherModel.h"
 #include "game/skills/web/WebShootSkillModel.h"
 #include "game/skills/web/WebStrikeSkillModel.h"
+#include "game/skills/web/WebSwingSkillModel.h"
 #include "game/skills/web/WebThrowSkillModel.h"
 #include "game/skills/web/WebYankSkillModel.h"
 #include "game/skills/weapons/EquipAndShootSkillModel.h"
@@ -208,6 +210,8 @@ void RegisterGameModelTypes(ActiveSkillModelRegistry& registry) {
   WebFlipStrikeSkillModel::Register(registry);
   WebSkillLauncherModel::Register(registry);
   WebStrikeSkillModel::Register(registry);
+  WebAirYankSkillModel::Register(registry);
+  WebSwingSkillModel::Register(registry);
   WebShootSkillModel::Register(registry);
   WebThrowSkillModel::Register(registry);
   WebYankSkillModel::Register(registry);

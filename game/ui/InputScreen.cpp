@@ -166,7 +166,7 @@ void InputScreen::BuildControls() {
   buttons.emplace_back(MakeButton(page, "DefendButton", InputManager::DEFEND, "icon_defend", cell(0, 2), SlotSize));
   for (std::size_t i = 1; i < buttons.size(); ++i) Caption(*buttons[i].Get());
   static constexpr int kSlots[SlotCount][2] = {{1, 2}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {0, 3}, {1, 3}, {3, 2},
-                                               {2, 3}, {4, 0}, {4, 1}, {3, 3}, {4, 2}, {0, 4}, {1, 4}};
+                                               {2, 3}, {4, 0}, {4, 1}, {3, 3}, {4, 2}, {0, 4}, {1, 4}, {2, 4}};
   slotsForSkills.clear();
   for (std::size_t i = 0; i < SlotCount; ++i)
     slotsForSkills.emplace_back(Node("SkillSlot" + std::to_string(i), page, Vector2(1, 0),

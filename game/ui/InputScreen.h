@@ -13,7 +13,7 @@
 //   "AttackButton", "JumpButton" and "DefendButton".
 // - Skills: the attack button is the "Attack" family's SkillButton; InitAbilities lays out
 //   one SkillButton per further family, in the order given, in the slots "SkillSlot0" to
-//   "SkillSlot14" of a grid around Attack, Jump and Defend at the lower right (nearest the
+//   "SkillSlot15" of a grid around Attack, Jump and Defend at the lower right (nearest the
 //   thumb first), rebuilt on every call. A family past the last slot gets no button and an error in the log, once per
 //   family. HandleSkillResponse hands a response to every skill button, then the attack
 //   button (each takes only its own family's). A skill button is named after its family
@@ -45,7 +45,7 @@ namespace game {
 class InputScreen : public CachedTransitionScreen {
  public:
   static constexpr float JoystickSize = 400.0f;
-  static constexpr std::size_t SlotCount = 15;
+  static constexpr std::size_t SlotCount = 16;
   static constexpr float SlotSize = 120.0f;
   static constexpr float SlotPitch = 135.0f;
 

@@ -36,7 +36,7 @@ TEST(KeyBindingsTest, ABindingToNoKeyIsReportedOnceAndBindsNothing) {
 
   // The shipped bindings are all keys.
   world.log().messages.clear();
-  EXPECT_EQ(keys.LoadFile(engine::ContentPath(game::ContentFiles::Keys), &engine::SdlRenderer::IsKeyName), 26);
+  EXPECT_EQ(keys.LoadFile(engine::ContentPath(game::ContentFiles::Keys), &engine::SdlRenderer::IsKeyName), 27);
   EXPECT_EQ(world.log().Count(engine::LogType::Error, ""), 0);
 }
 

@@ -2,22 +2,16 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/combat/CombatManager.h"
-#include "game/combat/IUnitReaction.h"
-#include "game/combat/IUnitReactionManager.h"
 #include "game/combat/ReactionQueries.h"
-#include "game/combat/UnitDamageSender.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
-#include "game/skills/targeting/TargetingGeometry.h"
+#include "game/skills/web/ThrowingUnitBehaviour.h"
+#include "game/skills/web/ThrowingWeaponBehaviour.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
-#include "game/units/AbstractUnitAnimator.h"
-#include "game/units/UnitState.h"
-#include "game/units/UnitUtility.h"
+#include "game/units/UnitStatsManager.h"
 
 namespace game {
 
@@ -33,10 +27,21 @@ std::shared_ptr<ActiveSkillModel> WebThrowSkillModel::Read(const engine::Json& n
       !ReadTrigger(node, "rotateToThrowTrigger", m->rotateToThrowTrigger, reader) ||
       !ReadTrigger(node, "throwTrigger", m->throwTrigger, reader) ||
       !ReadTrigger(node, "enemyFallTrigger", m->enemyFallTrigger, reader) ||
+      !ReadTrigger(node, "enemyStunnTrigger", m->enemyStunnTrigger, reader) ||
+      !ReadTrigger(node, "enemyRotateLoopTrigger", m->enemyRotateLoopTrigger, reader) ||
+      !ReadTrigger(node, "enemyRotateToThrowTrigger", m->enemyRotateToThrowTrigger, reader) ||
+      !ReadTrigger(node, "enemyPullTrigger", m->enemyPullTrigger, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "correctDistanceDuration", m->correctDistanceDuration, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "rotateToThrowAngle", m->rotateToThrowAngle, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "extraRotationDuration", m->extraRotationDuration, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "rotateHeightCurve", m->rotateHeightCurve, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "throwHeightCurve", m->throwHeightCurve, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "knockOffLayers", m->knockOffLayers, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "minRotation", m->minRotation, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "pullAngle", m->pullAngle, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "rotateDistance", m->rotateDistance, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "rotateHeight", m->rotateHeight, reader) ||
+      !ActiveSkillModelRegistry::ReadMember(node, "rotateWeaponHeight", m->rotateWeaponHeight, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "validTargetDistance", m->validTargetDistance, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "throwDistance", m->throwDistance, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "minimalThrowDistance", m->minimalThrowDistance, reader) ||
@@ -45,11 +50,12 @@ std::shared_ptr<ActiveSkillModel> WebThrowSkillModel::Read(const engine::Json& n
       !ReadHit(node, "fallSplashDamage", m->fallSplashDamage, reader) ||
       !ActiveSkillModelRegistry::ReadMember(node, "ThrowTargetType", target, reader))
     return nullptr;
-  if (target != static_cast<int>(ThrowTarget::Enemy)) {
+  if (target < static_cast<int>(ThrowTarget::Enemy) || target > static_cast<int>(ThrowTarget::EnvironmentItem)) {
     auto scope = reader.EnterMember("ThrowTargetType");
-    reader.Fail("0 (Enemy): the only kind of throw this game has", engine::JsonReader::Member(node, "ThrowTargetType"));
+    reader.Fail("0 (Enemy), 1 (Weapon) or 2 (EnvironmentItem)", engine::JsonReader::Member(node, "ThrowTargetType"));
     return nullptr;
   }
+  m->ThrowTargetType = static_cast<ThrowTarget>(target);
   return m;
 }
 
@@ -62,183 +68,105 @@ bool IsGrounded(AbstractUnit* unit) {
   return movement && movement->IsOnGround();
 }
 
+// The weapon the enemy holds when his stats let him drop it, else null.
+WeaponController* DroppableWeapon(AbstractUnit* enemy) {
+  auto* weapons = enemy ? enemy->gameObject().GetComponent<WeaponsManager>() : nullptr;
+  UnitStatsManager* stats = enemy ? enemy->StatsManager() : nullptr;
+  if (!weapons || !stats || !weapons->IsEquipped() || !stats->unitStats.CanDropWeapon) return nullptr;
+  return weapons->CurrentWeapon();
+}
+
 }  // namespace
 
 bool WebThrowSkill::IsAvailable() {
   AbstractUnit* enemy = selectedEnemy.Get();
-  return IsInAttackState() && IsGrounded(Unit()) && IsGrounded(enemy) && IsReactionRunning(enemy, ReactionType::WebDisable);
-}
-
-AbstractUnit* WebThrowSkill::FindTargetToHit() const {
-  AbstractUnit* unit = Unit();
-  CombatManager* hub = Combat();
-  if (!unit || !hub) return nullptr;
-  const float x = unit->transform().position().x;
-  const float d = TargetingGeometry::Facing(unit);
-  const engine::Vector2 window{x + d * Data().validTargetDistance.x, x + d * Data().validTargetDistance.y};
-  AbstractUnit* best = nullptr;
-  float nearest = 0;
-  for (AbstractUnit* other : hub->EnemyAround()) {
-    if (!other || other == selectedEnemy.Get() || !TargetingGeometry::IsAlive(other)) continue;
-    if (!TargetingGeometry::Contains(window, other->transform().position().x)) continue;
-    const float distance = UnitUtility::DistanceToUnit(unit, other);
-    if (!best || distance < nearest) {
-      best = other;
-      nearest = distance;
-    }
+  if (!enemy || !IsInAttackState() || !IsGrounded(Unit()) || !IsGrounded(enemy)) return false;
+  const bool webbed = IsReactionRunning(enemy, ReactionType::WebDisable);
+  switch (Data().ThrowTargetType) {
+    case ThrowTarget::Enemy:
+      return webbed;
+    case ThrowTarget::Weapon:
+      return DroppableWeapon(enemy) != nullptr;
+    case ThrowTarget::EnvironmentItem:
+      break;
   }
-  return best;
-}
-
-engine::Vector3 WebThrowSkill::CalculateLandPoint(AbstractUnit* target) const {
-  AbstractUnit* unit = Unit();
-  if (!unit) return {};
-  const engine::Vector3 hero = unit->transform().position();
-  if (!target) return hero + engine::Vector3(Data().throwDistance * TargetingGeometry::Facing(unit), 0, 0);
-  engine::Vector3 at = target->transform().position();
-  at.y = hero.y;
-  const engine::Vector3 away = at - hero;
-  if (away.Magnitude() < Data().minimalThrowDistance) {
-    const engine::Vector3 dir = away.Magnitude() > 1e-4f ? away.Normalized()
-                                                         : engine::Vector3(TargetingGeometry::Facing(unit), 0, 0);
-    return hero + dir * Data().minimalThrowDistance;
-  }
-  return at;
+  return webbed || DroppableWeapon(enemy) != nullptr;
 }
 
 void WebThrowSkill::OnUse() {
   SetState(UNITSTATE::ATTACK);
   throwStage = WebThrowStage::Pull;
+  Unsubscribe();
+  AbstractUnit* enemy = selectedEnemy.Get();
+  WeaponController* weapon = Data().ThrowTargetType == ThrowTarget::Weapon ? DroppableWeapon(enemy) : nullptr;
+  if (weapon) {
+    if (RopeWebRenderer* held = web.Get()) held->SetTargetPoint(&weapon->transform());
+    _behaviour = std::make_shared<ThrowingWeaponBehaviour>(Unit(), Data(), webDrawer.Get(), enemy, weapon);
+  } else {
+    _behaviour = std::make_shared<ThrowingUnitBehaviour>(Unit(), Data(), webDrawer.Get(), enemy);
+  }
+  _behaviour->OnUse();
+  _actionToken = _behaviour->OnThrowAction.Add([this](const std::string& action) {
+    if (action == RotateEndAction) RemovingWebRope(true, true);
+  });
+  _removeToken = _behaviour->RemoveWebAction.Add([this] { RemovingWebRope(); });
   StartSkillSequence();
+}
+
+void WebThrowSkill::Unsubscribe() {
+  if (!_behaviour) return;
+  _behaviour->OnThrowAction.Remove(_actionToken);
+  _behaviour->RemoveWebAction.Remove(_removeToken);
+  _actionToken = _removeToken = 0;
 }
 
 engine::Routine WebThrowSkill::SkillSequence() { return Throw(this); }
 
-void WebThrowSkill::HoldEnemy(bool held) {
-  AbstractUnit* enemy = selectedEnemy.Get();
-  if (!enemy || held == _holding) return;
-  _holding = held;
-  if (AbstractMovement* movement = enemy->Movement()) {
-    if (held) movement->StopMove();
-    movement->Gravity(!held);
-  }
-  if (held)
-    if (UnitState* state = enemy->State()) state->State(UNITSTATE::HIT);
-}
-
-void WebThrowSkill::Send(const DamageObjectPtr& base, ReactionType reaction, AbstractUnit* target) {
-  CombatManager* hub = Combat();
-  if (!base || !target || !hub || !hub->DamageSender()) return;
-  DamageObjectPtr hit = ConstructDamage(*base);
-  hit->overridedData.reaction = reaction;
-  hit->overridedData.isLast = true;
-  hub->DamageSender()->SendDamage(*hit, {target});
-}
-
-void WebThrowSkill::KnockOffAttempt(AbstractUnit* thrown) {
-  CombatManager* hub = Combat();
-  if (!hub || !thrown) return;
-  const engine::Vector3 at = thrown->transform().position();
-  for (AbstractUnit* other : hub->EnemyAround()) {
-    if (!other || other == thrown || other == Unit() || !TargetingGeometry::IsAlive(other)) continue;
-    if (UnitState* state = other->State(); state && state->State() == UNITSTATE::HIT) continue;
-    engine::Vector3 d = other->transform().position() - at;
-    d.y = 0;
-    if (d.Magnitude() <= other->CapsuleScaledRadius() + thrown->CapsuleScaledRadius())
-      Send(Data().knockOffDamage, ReactionType::HitKnockdown, other);
+void WebThrowSkill::MakeHard() {
+  if (RopeWebRenderer* held = web.Get()) {
+    held->SetTypeRuntime(WebType::Line);
+    held->IsLengthUpdated(true);
+    held->SetLength(1);
   }
 }
 
 engine::Routine WebThrowSkill::Throw(WebThrowSkill* self) {
-  const WebThrowSkillModel& m = self->Data();
-  AbstractUnit* unit = self->Unit();
-  AbstractUnitAnimator* animator = self->UnitAnimator();
-  engine::Ref<AbstractUnit> enemy = self->selectedEnemy;
-  // Pull: the web goes taut.
-  if (RopeWebRenderer* held = self->web.Get()) {
-    held->SetTypeRuntime(WebType::Line);
-    held->IsLengthUpdated(true);
-  }
+  const std::shared_ptr<AbstractThrowingObjectBehaviour> behaviour = self->_behaviour;
+  self->MakeHard();
   self->TurnToEnemy();
-  co_await self->StartTrigger(m.pullTrigger);
-  if (!enemy) {
-    self->SkillComplete();
-    co_return;
+  co_await self->StartTrigger(self->Data().pullTrigger);
+  for (WebThrowStage stage : {WebThrowStage::Pull, WebThrowStage::Rotate, WebThrowStage::Throw}) {
+    if (!behaviour->ThrowingObject()) break;
+    if (stage == WebThrowStage::Rotate) self->MakeHard();
+    self->throwStage = stage;
+    co_await behaviour->StageBehaviour(stage);
   }
-  // Rotate: the enemy circles the hero, sweeping the others.
-  self->throwStage = WebThrowStage::Rotate;
-  self->HoldEnemy(true);
-  const float oneSpin = animator ? animator->SetTrigger(m.rotateTrigger) : 0.4f;
-  const float turn = std::max(0.0f, m.minRotation - m.pullAngle);
-  const float spinTime = std::max(engine::Time::fixedDeltaTime(), oneSpin * turn / 360.0f);
-  const engine::Vector3 centre = unit->transform().position();
-  const engine::Vector3 start = enemy->transform().position();
-  const float startAngle = std::atan2(start.z - centre.z, start.x - centre.x);
-  const float spinSign = TargetingGeometry::Facing(unit) < 0 ? 1.0f : -1.0f;
-  for (float t = 0; t < spinTime; t += engine::Time::deltaTime()) {
-    AbstractUnit* thrown = enemy.Get();
-    if (!thrown) {
-      self->SkillComplete();
-      co_return;
-    }
-    const float s = t / spinTime;
-    const float angle = startAngle + spinSign * engine::Mathf::Deg2Rad * turn * s;
-    thrown->transform().setPosition(centre + engine::Vector3(std::cos(angle) * m.rotateDistance,
-                                                             m.rotateHeight * std::sin(engine::Mathf::PI * s),
-                                                             std::sin(angle) * m.rotateDistance * 0.3f));
-    self->KnockOffAttempt(thrown);
-    co_await engine::NextFrame{};
+  if (engine::Transform* thrown = behaviour->ThrowingObject()) {
+    if (AbstractMovement* movement = self->Unit()->Movement()) movement->StopForce();
+    co_await self->TurnToSelectedObject(thrown);
   }
-  // Throw: the web is let go and the enemy flies to the land point.
-  self->throwStage = WebThrowStage::Throw;
-  if (AbstractUnitAnimator* a = self->UnitAnimator()) a->AnimatorEvent(RotateEndAction);
-  self->RemovingWebRope(true, true);
-  AbstractUnit* hitTarget = self->FindTargetToHit();
-  // The thrown body is moved directly: its landing stays this side of the stage's walls.
-  const engine::Vector3 land = enemy ? UnitUtility::ShortOfStageWalls(enemy.Get(), unit->transform().position(),
-                                                                      self->CalculateLandPoint(hitTarget))
-                                     : self->CalculateLandPoint(hitTarget);
-  const float throwTime = std::max(0.1f, animator ? animator->SetTrigger(m.throwTrigger) : 0.4f);
-  if (AbstractUnit* thrown = enemy.Get())
-    if (AbstractUnitAnimator* a = thrown->UnitAnimator()) a->SetTrigger(m.enemyFallTrigger);
-  const engine::Vector3 from = enemy ? enemy->transform().position() : land;
-  for (float t = 0; t < throwTime; t += engine::Time::deltaTime()) {
-    AbstractUnit* thrown = enemy.Get();
-    if (!thrown) {
-      self->SkillComplete();
-      co_return;
-    }
-    const float s = t / throwTime;
-    engine::Vector3 p = engine::Vector3::Lerp(from, land, s);
-    p.y = engine::Mathf::Lerp(from.y, land.y, s) + std::sin(engine::Mathf::PI * s) * 1.0f;
-    thrown->transform().setPosition(p);
-    co_await engine::NextFrame{};
-  }
-  if (AbstractUnit* thrown = enemy.Get()) {
-    thrown->transform().setPosition(land);
-    self->HoldEnemy(false);
-    if (hitTarget && TargetingGeometry::IsAlive(hitTarget) &&
-        UnitUtility::DistanceToUnit(thrown, hitTarget) <= thrown->CapsuleScaledRadius())
-      self->Send(m.fallSplashDamage, ReactionType::HitKnockdown, hitTarget);
-    self->Send(m.fallDamage, ReactionType::GroundHit, thrown);
-  }
-  co_await engine::NextFrame{};
-  self->SetState(UNITSTATE::IDLE);
   self->SkillComplete();
 }
 
 void WebThrowSkill::OnSkillComplete() {
-  HoldEnemy(false);
+  if (_behaviour) _behaviour->SkillComplete();
+  Unsubscribe();
   RemovingWebRope();
   RemoveWebMeshDuringTime(0.1f);
   SetState(UNITSTATE::IDLE);
+  if (AbstractUnit* unit = Unit())
+    if (AbstractMovement* movement = unit->Movement()) movement->rootMotionDisabled = false;
 }
 
 void WebThrowSkill::OnInterrupt() {
-  HoldEnemy(false);
-  if (AbstractUnit* enemy = selectedEnemy.Get(); enemy && throwStage != WebThrowStage::Pull)
-    if (UnitState* state = enemy->State(); state && state->State() == UNITSTATE::HIT) state->State(UNITSTATE::IDLE);
-  AbstractWebSkillBase::OnInterrupt();
+  if (_behaviour) {
+    _behaviour->SkillInterrupt(throwStage);
+    Unsubscribe();
+  }
+  if (AbstractUnit* unit = Unit())
+    if (AbstractMovement* movement = unit->Movement()) movement->rootMotionDisabled = false;
+  RemovingWebRope();
+  RemoveWebMeshDuringTime(0.1f);
 }
 
 }  // namespace game

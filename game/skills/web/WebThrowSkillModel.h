@@ -2,19 +2,30 @@
 // The web throw's model: the hero swings a webbed enemy round on a taut web and throws him
 // at the other enemies.
 // - pullTrigger, rotateTrigger (one spin), rotateToThrowTrigger, throwTrigger: the hero's
-//   clips; enemyFallTrigger: the thrown enemy's clip as he lands.
-// - minRotation (540) and pullAngle (120): degrees the enemy turns round the hero before the
-//   throw (minRotation - pullAngle of spinning); rotateDistance: the spin's radius;
-//   rotateHeight (0.7): how high the enemy rises while he spins.
+//   clips; enemyStunnTrigger (held), enemyRotateLoopTrigger (spinning),
+//   enemyRotateToThrowTrigger, enemyFallTrigger (flying and landing): the thrown enemy's;
+//   enemyPullTrigger: the hit clip of an enemy whose weapon is torn away.
+// - minRotation (540) and pullAngle (120): the spin first turns minRotation - pullAngle
+//   degrees; then as far as the release needs (at least rotateToThrowAngle), and pullAngle
+//   more during the throw itself, extraRotationDuration (0.3) of the throw clip longer.
+// - rotateDistance: the orbit's radius, reached over correctDistanceDuration at most;
+//   rotateHeight (0.7): how high the enemy rises during the spin and again during the throw,
+//   eased by rotateHeightCurve and throwHeightCurve (linear without keys); a weapon rises
+//   rotateWeaponHeight (0.1).
 // - validTargetDistance: the window ahead, in metres, where an enemy to hit is looked for;
-//   throwDistance (5): how far the enemy flies without one; minimalThrowDistance: never
-//   nearer than this.
-// - knockOffDamage: the hit of every other enemy the spinning one sweeps (HitKnockdown);
-//   fallDamage: the thrown enemy's landing (GroundHit); fallSplashDamage: an enemy the thrown
-//   one lands on.
-// - ThrowTargetType: what is thrown; this game throws webbed enemies ("Enemy").
-// Content type "WebThrowSkillModel".
+//   throwDistance: how far the enemy flies without one; minimalThrowDistance: never nearer.
+// - knockOffDamage: the hit of everyone on knockOffLayers the spinning one sweeps
+//   (HitKnockdown; only for a hero whose "knockOffOnThrowSkill" is above 0); fallDamage: the
+//   thrown enemy's landing (GroundHit); fallSplashDamage: every opponent he meets on the last
+//   six tenths of his flight.
+// - ThrowTargetType: what is thrown: 0 (Enemy) a webbed enemy, 1 (Weapon) the weapon an
+//   enemy holds, 2 (EnvironmentItem) an enemy webbed or armed, thrown himself.
+// Content type "WebThrowSkillModel"; "knockOffLayers" is a list of layer names.
 
+#include <string>
+#include <vector>
+
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "game/skills/web/WebSkillModel.h"
 
@@ -34,10 +45,21 @@ class WebThrowSkillModel : public WebSkillModel {
   AnimatorTriggerInfo rotateToThrowTrigger;
   AnimatorTriggerInfo throwTrigger;
   AnimatorTriggerInfo enemyFallTrigger;
+  AnimatorTriggerInfo enemyStunnTrigger;
+  AnimatorTriggerInfo enemyRotateLoopTrigger;
+  AnimatorTriggerInfo enemyRotateToThrowTrigger;
+  AnimatorTriggerInfo enemyPullTrigger;
   float minRotation = 540;
   float pullAngle = 120;
   float rotateDistance = 1.6f;
   float rotateHeight = 0.7f;
+  float rotateWeaponHeight = 0.1f;
+  float correctDistanceDuration = 0.3f;
+  float rotateToThrowAngle = 90;
+  float extraRotationDuration = 0.3f;
+  engine::AnimationCurve rotateHeightCurve;
+  engine::AnimationCurve throwHeightCurve;
+  std::vector<std::string> knockOffLayers;
   engine::Vector2 validTargetDistance{1, 8};
   float throwDistance = 5;
   float minimalThrowDistance = 2;

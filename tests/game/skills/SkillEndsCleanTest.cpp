@@ -114,6 +114,11 @@ const std::vector<SkillEndsCleanCase>& Cases() {
          f.w.Enemy({-4, 0, 0});
          return Content(f, "hero_web_shoot");
        }},
+      // Interrupted between its jump (invulnerable) and its web.
+      {"web swing", [](SkillWorld& f) {
+         f.w.Enemy({-3, 0, 0});
+         return Content(f, "hero_web_swing");
+       }, nullptr, 2, 0.06f},
       {"continuous attacks", [](SkillWorld& f) {
          f.w.Enemy({-1.2f, 0, 0});
          return Content(f, "hero_continuous_attacks");

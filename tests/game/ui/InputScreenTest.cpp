@@ -291,8 +291,8 @@ TEST_F(InputScreenTest, EverySlotsButtonIsClearOfTheOthersAndHasItsKey) {
     ASSERT_TRUE(ui.Click(family + "Button"));
     EXPECT_EQ(rec.Of(family).size(), 3u) << "a tap on the " << family << " button";
     EXPECT_EQ(rec.events.size(), 3u) << "only its own action";
-    // The slots' keys (content/ui/keys.json): the digits 1 to 9 and 0, then Q, W, E, R, T.
-    static const char* const kSlotKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Q", "W", "E", "R", "T"};
+    // The slots' keys (content/ui/keys.json): the digits 1 to 9 and 0, then Q, W, E, R, T, Y.
+    static const char* const kSlotKeys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Q", "W", "E", "R", "T", "Y"};
     static_assert(std::size(kSlotKeys) == InputScreen::SlotCount);
     const std::string key = kSlotKeys[i];
     rec.events.clear();

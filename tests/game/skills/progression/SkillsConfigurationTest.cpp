@@ -2,6 +2,7 @@
 // as a whole (one root, an acyclic tree, a price and a decoded entry for every level).
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <set>
 #include <string>
@@ -11,7 +12,9 @@
 #include "engine/json/JsonReader.h"
 #include "game/shell/ConfigRecords.h"
 #include "game/foundation/localization/LocalizedFrasesDatabase.h"
+#include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/progression/SkillsConfiguration.h"
+#include "game/skills/web/WebSkillLauncherModel.h"
 #include "tests/game/skills/progression/ProgressionTestSupport.h"
 
 using game::SkillName;
@@ -99,6 +102,11 @@ TEST(SkillsConfigurationTest, TheShippedTreeHasOneRootAPriceAndModelsForEveryLev
   const std::vector<SkillName> order = service.GetSkillTree();
   EXPECT_EQ(order.size(), tree.SkillConfigurations().size());  // every configured skill is reachable
   const game::SkillsDecoderConfiguration& decoder = config.SkillDecoders.GetDecoder("hero");
+  const auto sequence = game::ActiveSkillsUsageSequence::Default();
+  ASSERT_NE(sequence, nullptr);
+  const auto* launcher =
+      dynamic_cast<const game::WebSkillLauncherModel*>(sequence->FindModel("WebLauncher_skill_WebSkillLauncherModel").get());
+  ASSERT_NE(launcher, nullptr);
   for (SkillName skill : order) {
     const std::string name = game::SkillNameText(skill);
     const game::SkillConfiguration* configuration = tree.GetSkillConfiguration(skill);
@@ -107,9 +115,22 @@ TEST(SkillsConfigurationTest, TheShippedTreeHasOneRootAPriceAndModelsForEveryLev
     const game::SkillLevelPrice* prices = config.SkillPricesConfiguration.GetPrices(skill);
     ASSERT_NE(prices, nullptr) << name;
     EXPECT_EQ(static_cast<int>(prices->LevelPrices.size()), configuration->MaxLevel()) << name;
-    for (int level = 1; level <= configuration->MaxLevel(); ++level)
+    for (int level = 1; level <= configuration->MaxLevel(); ++level) {
       EXPECT_FALSE(decoder.GetActiveSkills(skill, level).empty() && decoder.GetPassiveSkills(skill, level).empty())
           << name << " level " << level;
+      // Each model a level grants is in the content; a web follow-up is one the web button
+      // can hand over to (else the hero would own a strike, throw or yank he never gets).
+      for (const std::string& granted : decoder.GetActiveSkills(skill, level)) {
+        EXPECT_NE(sequence->FindModel(granted), nullptr) << granted << ", " << name << " level " << level;
+        for (const auto* list : {&launcher->WebStrikeSkillModels, &launcher->WebThrowSkillModels,
+                                 &launcher->WebYankSkillModels}) {
+          const bool kind = granted.ends_with(std::string("_skill_") + list->front()->ModelTypeName());
+          const bool listed = std::any_of(list->begin(), list->end(),
+                                          [&](const auto& model) { return model->SkillName() == granted; });
+          EXPECT_TRUE(!kind || listed) << granted << " is not among the web button's follow-ups";
+        }
+      }
+    }
     // A skill never opens itself through its own children (the tree has no cycle).
     std::set<SkillName> below;
     std::vector<SkillName> open = configuration->UnlocksSkills;
