@@ -1,6 +1,7 @@
 #include "game/shell/FightTactics.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -31,6 +32,8 @@ const char* const kEvadeFamily = "Evade";  // the dodge skill's button
 constexpr float kAirReach = 3.0f;      // metres along x within which the hero jumps after a launched enemy
 const char* const kWebFamily = "Web";  // the web button: held on a webbed enemy it throws him
 const char* const kLaunchFamily = "Launch";  // the air launcher's button: the air combo follows it
+const char* const kLeapFamily = "Leap";  // the jump-and-hit's button: a leap at an enemy a few steps away
+constexpr float kLeapReach = 5.0f;     // metres along x within which the hero leaps at an enemy
 using Finger = ScriptedTouch::Finger;
 }  // namespace
 
@@ -207,7 +210,9 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     }
   }
   if (_wait > 0) --_wait;
-  if (!view.InReach() || _wait > 0) return false;
+  // A few steps from the enemy, as a player leaps at him; the other skills wait for reach.
+  const bool fromAfar = view.target && !view.InReach() && std::abs(view.dx) < kLeapReach;
+  if ((!view.InReach() && !fromAfar) || _wait > 0) return false;
   // As a player waits for the hero's move to end (a skill pressed meanwhile would not start),
   // and leaves an enemy lying in front to the attack button's blow on the ground.
   CombatManager* hub = CombatManager::Of(view.hero);
@@ -222,6 +227,8 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i]->Family() == _lastFamily) start = i + 1;
+  int fewestPresses = std::numeric_limits<int>::max();
+  for (SkillButton* button : buttons) fewestPresses = std::min(fewestPresses, _ordinaryPresses[button->Family()]);
   SkillButton* chosen = nullptr;
   engine::RectTransform* chosenRect = nullptr;
   int chosenRank = 0, chosenPresses = 0;
@@ -230,6 +237,8 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
     if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
     const std::string& family = button->Family();
+    // From afar only in its turn, as the skill used least, so the hero does not leap at every enemy.
+    if (fromAfar && (family != kLeapFamily || _ordinaryPresses[family] > fewestPresses)) continue;
     if (family == kLaunchFamily && !view.targetOpen) continue;
     const int rank = view.targetWebbed && family == kWebFamily       ? 0
                      : family == SkillTaskManager::FATALITY_FAMILY_NAME ? 1

@@ -29,7 +29,9 @@
 //   family pressed least so far, the turn after the last tapped deciding between equals (the
 //   presses counted but the throws). The one tap made during a skill: "Web" while the air
 //   launcher runs and its enemy is in the air (the air yank), on every other launch that takes
-//   an enemy up (the others are left to the air combo).
+//   an enemy up (the others are left to the air combo). Out of reach but within 5 m of the
+//   enemy, only "Leap" is pressed (the jump and hit closes the gap), and only in its turn (no
+//   family pressed fewer times).
 // - AttackTactic: within reach, and after an enemy launched into the air within 3 m (the
 //   air combo), taps "AttackButton" again and again (3 frames down, 3 up), so
 //   the hero plays its full combos.
