@@ -73,9 +73,10 @@ engine::Routine BotWeaponInteractionSkill::WalkToWeapon(BotWeaponInteractionSkil
       best = distance;
       bestTime = now;
     }
+    // Arrived: the pick-up plays, however long the walk took (a weapon at its feet needs none).
+    if (distance <= kPickUpDistance) break;
     // Out of reach (above the floor, beyond a wall): give up rather than walk for ever.
     if (now - started >= skill->Data().walkTimeout || now - bestTime >= kNoCloserSeconds) co_return;
-    if (distance <= kPickUpDistance) break;
     enemy->MoveToPoint(engine::Vector3(at.x, 0, at.z), -1, kStopRadius, false);
     enemy->LookAtTarget();
     co_await engine::NextFrame{};

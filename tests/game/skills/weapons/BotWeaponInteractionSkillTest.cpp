@@ -16,6 +16,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/weapons/BotWeaponInteractionSkill.h"
+#include "game/skills/weapons/WeaponInteractionSkillModel.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
 namespace {
@@ -113,4 +114,27 @@ TEST_F(BotPickUpFixture, LeftToItsOwnTreeTheGunnerGoesBackForItsPistol) {
   while (!weapons->IsEquipped() && engine::Time::time() < end) w.Steps(1);
   ASSERT_TRUE(weapons->IsEquipped()) << "the tree chose the pick-up";
   EXPECT_EQ(weapons->CurrentWeapon()->Preset().name, "pistol");
+}
+
+// An enemy already standing by its pistol picks it up, even when its walk may last no time at
+// all: being there comes before giving up.
+TEST_F(BotPickUpFixture, AnEnemyStandingByItsPistolPicksItUpWhateverItsWalkTimeout) {
+  ASSERT_NE(skill, nullptr);
+  KnockWeaponAway({-2, 1, 0});
+  w.Steps(80);
+  game::WeaponController* lying = weapons->LastDroppedWeapon();
+  ASSERT_NE(lying, nullptr);
+  const engine::Vector3 at = lying->transform().position();
+  enemy->transform().setPosition({at.x + 0.4f, 0, at.z});
+  w.Steps(2);
+  auto noWalk = std::make_shared<game::WeaponInteractionSkillModel>(
+      dynamic_cast<const game::WeaponInteractionSkillModel&>(*model));
+  noWalk->walkTimeout = 0;
+  model = noWalk;
+  skill = model->CreateSkill(enemy);
+  ASSERT_TRUE(skill->IsAvailable());
+  skill->Use();
+  RunToEnd(2);
+  EXPECT_EQ(skill->Status(), SkillStatus::Success);
+  EXPECT_TRUE(weapons->IsEquipped()) << "the pistol at its feet is back in the hand";
 }
