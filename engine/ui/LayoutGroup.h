@@ -18,11 +18,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
-
-class RectTransform;
 
 struct RectOffset {
   float left = 0.0f;
@@ -41,6 +40,9 @@ class LayoutGroup : public Component, public ILayoutElement {
     wantsLateUpdate = false;
   }
   void Awake() override;
+  // Enabled or disabled: the root canvas finds its tree again and lays it out.
+  void OnEnable() override { RectTransform::UiComponentChanged(gameObject()); }
+  void OnDisable() override { RectTransform::UiComponentChanged(gameObject()); }
 
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
