@@ -7,10 +7,12 @@
 //   not ignore layout, in sibling order.
 // - A laid-out child gets anchors at the parent's top-left on each axis the group sets,
 //   and its position (and size, where the group controls it) along that axis.
-// - Groups lay out when the canvases update (Canvas::ForceUpdateCanvases, once per frame
-//   before pointers are handled and before drawing) and on
-//   LayoutRebuilder::ForceRebuildLayoutImmediate. A disabled group leaves its children
-//   where they are.
+// - Groups lay out when their root canvas lays its tree out (Canvas::UpdateCanvases, once
+//   per frame before pointers are handled and before drawing, when something the layout
+//   reads changed; see Canvas.h) and on LayoutRebuilder::ForceRebuildLayoutImmediate. A
+//   disabled group leaves its children where they are. Public fields changed after the
+//   group was built take effect at its canvas's next layout: call
+//   RectTransform::MarkLayoutDirty() to have one.
 // - As a layout element, a group's sizes come from its children (nested groups and size
 //   fitters work).
 
