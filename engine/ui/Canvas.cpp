@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
@@ -42,57 +45,66 @@ void PrintObjects(const GameObject& obj, std::uint64_t depth, std::uint64_t& pri
 }  // namespace
 
 // The full walk of a root's tree: the graphics in draw order with the groups and masks
-// above each, the layout flags and roles of every node, and the print of the objects.
+// above each, the layout flags and roles of every node, and the print of what the layout
+// reads (the objects with layout groups, size fitters or layout elements, and the children
+// the groups place).
 struct Canvas::Walk {
   Canvas& root;
   std::vector<GroupOnPath> groups;  // on the way down, outermost first
   std::vector<RectTransform*> masks;
+  std::vector<RectTransform*> moved;  // new or re-parented since the last walk
+  std::uint64_t layoutPrint = kPrintSeed;
 
-  void Visit(GameObject& obj, int depth, bool drawn, bool parentGroup) {
+  void Visit(GameObject& obj, int depth, bool drawn, bool parentGroup, RectTransform* parentRect, bool refreshing) {
     if (!obj.activeInHierarchy() || obj.IsPendingDestroy()) return;
     RectTransform* rt = nullptr;
     Graphic* firstGraphic = nullptr;
-    bool layoutGroup = false, fitter = false, mask = false;
+    unsigned found = 0;
     const std::size_t groupsBefore = groups.size();
     for (auto& c : obj.components()) {
       Component* comp = c.get();
       if (comp->IsPendingDestroy()) continue;
-      if (auto* r = dynamic_cast<RectTransform*>(comp)) {
-        if (!rt) rt = r;
+      const unsigned role = root.RoleOf(*comp);
+      if (role == 0) continue;
+      if (role & kRect) {
+        if (!rt) rt = static_cast<RectTransform*>(comp);
         continue;
       }
       // A disabled canvas below the root hides its tree's graphics (its layout still runs).
-      if (auto* nested = dynamic_cast<Canvas*>(comp)) {
-        if (depth > 0 && !nested->enabled()) drawn = false;
+      if (role & kCanvas) {
+        if (depth > 0 && !comp->enabled()) drawn = false;
         continue;
       }
       if (!comp->isActiveAndEnabled()) continue;
-      if (dynamic_cast<Graphic*>(comp)) {
-        if (!firstGraphic) firstGraphic = static_cast<Graphic*>(comp);
-      } else if (dynamic_cast<LayoutGroup*>(comp)) {
-        layoutGroup = true;
-      } else if (dynamic_cast<ContentSizeFitter*>(comp)) {
-        fitter = true;
-      } else if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-        groups.push_back({g, depth});
-      } else if (dynamic_cast<Mask*>(comp)) {
-        mask = true;
-      } else if (auto* scaler = dynamic_cast<CanvasScaler*>(comp); scaler && depth == 0) {
-        root._scaler = scaler;
-      }
+      found |= role;
+      if ((role & kGraphic) && !firstGraphic) firstGraphic = dynamic_cast<Graphic*>(comp);
+      if (role & kCanvasGroup) groups.push_back({static_cast<CanvasGroup*>(comp), depth});
+      if ((role & kScaler) && depth == 0) root._scaler = static_cast<CanvasScaler*>(comp);
+    }
+    const bool layoutGroup = found & kLayoutGroup;
+    if (parentGroup || (found & (kLayoutGroup | kFitter | kElement))) {
+      Mix(layoutPrint, reinterpret_cast<std::uintptr_t>(&obj));
+      Mix(layoutPrint, (static_cast<std::uint64_t>(depth) << 16) | (found & (kLayoutGroup | kFitter | kElement)));
     }
     if (rt) {
       if (rt->_flags != root._flags) rt->_flags = root._flags;
       rt->_placedByGroup = parentGroup;
-      rt->_sizedByLayout = parentGroup || fitter;
+      rt->_sizedByLayout = parentGroup || (found & kFitter);
       if (depth == 0) root._rect = rt;
+      const std::uint64_t parentId = parentRect ? parentRect->GetInstanceID() : 0;
+      if (!rt->_walked || rt->_walkedParent != parentId) {
+        rt->_walked = true;
+        rt->_walkedParent = parentId;
+        if (!refreshing) moved.push_back(rt);
+        refreshing = true;
+      }
     }
-    const bool maskPushed = mask && rt;
+    const bool maskPushed = (found & kMask) && rt;
     if (maskPushed) masks.push_back(rt);
     if (drawn && firstGraphic && rt) {
       for (auto& c : obj.components()) {
-        auto* g = c.get() == firstGraphic ? firstGraphic : dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->isActiveAndEnabled()) continue;
+        Component* comp = c.get();
+        if (comp->IsPendingDestroy() || !(root.RoleOf(*comp) & kGraphic) || !comp->isActiveAndEnabled()) continue;
         Target t;
         t.rect = rt;
         t.groupsBegin = static_cast<std::uint32_t>(root._groups.size());
@@ -101,15 +113,37 @@ struct Canvas::Walk {
         t.masksBegin = static_cast<std::uint32_t>(root._masks.size());
         for (std::size_t i = masks.size(); i-- > 0;) root._masks.push_back(masks[i]);
         t.masksEnd = static_cast<std::uint32_t>(root._masks.size());
-        root._graphics.push_back(g);
+        root._graphics.push_back(comp == firstGraphic ? firstGraphic : dynamic_cast<Graphic*>(comp));
         root._targets.push_back(t);
       }
     }
-    for (Transform* child : obj.transform().children()) Visit(child->gameObject(), depth + 1, drawn, layoutGroup);
+    for (Transform* child : obj.transform().children())
+      Visit(child->gameObject(), depth + 1, drawn, layoutGroup, rt ? rt : parentRect, refreshing);
     groups.resize(groupsBefore);
     if (maskPushed) masks.pop_back();
   }
 };
+
+unsigned Canvas::RoleOf(const Component& c) {
+  // Learned once per dynamic type: a tree's objects are of a few dozen types.
+  const std::type_info* type = &typeid(c);
+  auto at = std::lower_bound(_roles.begin(), _roles.end(), type,
+                             [](const TypeRole& r, const std::type_info* t) { return std::less<>{}(r.type, t); });
+  if (at != _roles.end() && at->type == type) return at->role;
+  unsigned role = 0;
+  Component* comp = const_cast<Component*>(&c);
+  if (dynamic_cast<RectTransform*>(comp)) role |= kRect;
+  if (dynamic_cast<Canvas*>(comp)) role |= kCanvas;
+  if (dynamic_cast<Graphic*>(comp)) role |= kGraphic;
+  if (dynamic_cast<LayoutGroup*>(comp)) role |= kLayoutGroup;
+  if (dynamic_cast<ContentSizeFitter*>(comp)) role |= kFitter;
+  if (dynamic_cast<LayoutElement*>(comp)) role |= kElement;
+  if (dynamic_cast<CanvasGroup*>(comp)) role |= kCanvasGroup;
+  if (dynamic_cast<Mask*>(comp)) role |= kMask;
+  if (dynamic_cast<CanvasScaler*>(comp)) role |= kScaler;
+  _roles.insert(at, TypeRole{type, role});
+  return role;
+}
 
 void Canvas::Awake() { gameObject().GetOrAddComponent<RectTransform>(); }
 
@@ -222,10 +256,18 @@ void Canvas::WalkTree() {
   _masks.clear();
   _scaler = nullptr;
   _rect = nullptr;
-  Walk walk{*this, {}, {}};
-  walk.Visit(gameObject(), 0, true, false);
+  Walk walk{*this, {}, {}, {}, kPrintSeed};
+  walk.Visit(gameObject(), 0, true, false, nullptr, false);
   _flags->walk = false;
-  _flags->layout = true;
+  if (!_layoutPrinted || walk.layoutPrint != _layoutPrint) {
+    _layoutPrint = walk.layoutPrint;
+    _layoutPrinted = true;
+    _flags->layout = true;
+  }
+  // Nodes new to the tree or under a new parent take their place now; the layout pass, when
+  // one follows, places everything anyway.
+  if (!_flags->layout)
+    for (RectTransform* rt : walk.moved) rt->RefreshSubtree();
 }
 
 const std::vector<Graphic*>& Canvas::Graphics() {

@@ -39,6 +39,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -128,6 +129,23 @@ class Canvas : public Component {
     float fieldOfView = 0, planeDistance = 0;
     friend bool operator==(const Placement&, const Placement&) = default;
   };
+  // What the walk needs to know of a component, by its dynamic type.
+  enum Role : unsigned {
+    kRect = 1,
+    kCanvas = 2,
+    kGraphic = 4,
+    kLayoutGroup = 8,
+    kFitter = 16,
+    kElement = 32,
+    kCanvasGroup = 64,
+    kMask = 128,
+    kScaler = 256,
+  };
+  struct TypeRole {
+    const std::type_info* type;
+    unsigned role;
+  };
+  unsigned RoleOf(const Component& c);
   struct Walk;
   // After a change of the object tree: a quick walk of the tree's objects; when they or
   // their order changed (or a UI component of one was enabled or disabled), the full walk
@@ -143,6 +161,9 @@ class Canvas : public Component {
   std::vector<RectTransform*> _masks;
   std::uint64_t _treeVersion = 0;
   std::uint64_t _objectsPrint = 0;
+  std::uint64_t _layoutPrint = 0;
+  bool _layoutPrinted = false;
+  std::vector<TypeRole> _roles;  // sorted by type
   bool _treeKept = false;
   CanvasScaler* _scaler = nullptr;
   RectTransform* _rect = nullptr;

@@ -146,6 +146,8 @@ class RectTransform : public Component {
   std::shared_ptr<LayoutFlags> _flags;
   bool _placedByGroup = false;
   bool _sizedByLayout = false;
+  bool _walked = false;
+  std::uint64_t _walkedParent = 0;  // instance id of the parent's RectTransform at the last walk
   // The parent's RectTransform, kept while the object tree is unchanged.
   mutable RectTransform* _parentRect = nullptr;
   mutable std::uint64_t _parentRectVersion = 0;
