@@ -57,10 +57,11 @@ class SteppedClock : public engine::IClock {
   double _now = 0;
 };
 
-// Headless runs write every log line to standard output, so the game flow log and the
-// warnings and errors between its lines read in order.
+// Headless runs write every log line but the traces to standard output, so the game flow
+// log and the warnings and errors between its lines read in order.
 class StdoutSink : public engine::ILogSink {
  public:
+  bool Wants(engine::LogType, bool trace) const override { return !trace; }
   void Write(const engine::LogMessage& m) override {
     if (m.type == engine::LogType::Info)
       std::printf("%s\n", m.text.c_str());
@@ -122,6 +123,7 @@ std::string FindContent(const app::CommandLine& cl) {
 // their result and what went wrong.
 class ProblemsSink : public engine::ILogSink {
  public:
+  bool Wants(engine::LogType type, bool) const override { return type != engine::LogType::Info; }
   void Write(const engine::LogMessage& m) override {
     if (m.type != engine::LogType::Info) std::fprintf(stderr, "[%s] %s\n", engine::LogTypeName(m.type), m.text.c_str());
   }

@@ -3,9 +3,11 @@
 // power), the enemy's handler chain and the start of its hit reaction, with the shipped sounds
 // playing. Between two hits the fight runs on (untimed): the enemy's reaction plays out, its
 // routines and animators tick, and both units are put back on their marks.
-// Argument 1: the log has a sink that writes every line (to /dev/null), as the shipped game's
-// log always has one, so the chains format their trace; 0: nobody listens, nothing is
-// formatted. Reports microseconds per hit and heap allocations per hit ("allocs_per_hit").
+// The log's sinks: 0 none; 1 the shipped program's (the counting sink of the run summary and
+// the flow log to standard output, here /dev/null: neither takes the chains' traces, so none
+// is formatted); 2 a file sink that takes every line (a developer's full log), so the chains
+// format their trace. Reports microseconds per hit and heap allocations per hit
+// ("allocs_per_hit").
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/ContentRoot.h"
+#include "engine/core/CountingSink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -159,9 +162,22 @@ void PutOnMarks(Fight& fight) {
   place(fight.enemy, {-1.0f, 0, 0});
 }
 
+// The flow log as the shipped program writes it: every line but the traces.
+class FlowLogSink : public engine::FileSink {
+ public:
+  using engine::FileSink::FileSink;
+  bool Wants(engine::LogType, bool trace) const override { return !trace; }
+};
+
 void BM_HitInAFight(benchmark::State& state) {
   std::unique_ptr<Fight> fight = MakeFight();
-  if (state.range(0) == 1) fight->engine->GetLog().AddSink(std::make_shared<engine::FileSink>("/dev/null"));
+  engine::Log& log = fight->engine->GetLog();
+  if (state.range(0) == 1) {
+    log.AddSink(std::make_shared<engine::CountingSink>());
+    log.AddSink(std::make_shared<FlowLogSink>("/dev/null"));
+  } else if (state.range(0) == 2) {
+    log.AddSink(std::make_shared<engine::FileSink>("/dev/null"));
+  }
   const game::DamageObject* jab = game::DamageCatalogue::Default().Get("hero_jab");
   if (!jab) {
     state.SkipWithError("no hero_jab in the hits catalogue");
@@ -197,7 +213,7 @@ void BM_HitInAFight(benchmark::State& state) {
   state.SetItemsProcessed(hits);
 }
 
-BENCHMARK(BM_HitInAFight)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitInAFight)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
-// A log sink that counts the lines of each type and keeps nothing else, so a long run can
-// report how many warnings and errors it logged without holding them.
+// A log sink that counts the warnings and errors and keeps nothing else, so a long run can
+// report how many it logged without holding them. It takes no info line (so no trace is
+// made for it).
 
 #include "engine/core/Log.h"
 
@@ -9,6 +10,8 @@ namespace engine {
 class CountingSink : public ILogSink {
  public:
   void Write(const LogMessage& message) override { ++_counts[static_cast<int>(message.type)]; }
+  bool Wants(LogType type, bool) const override { return type != LogType::Info; }
+  // Warnings or errors logged (0 for info).
   long long Count(LogType type) const { return _counts[static_cast<int>(type)]; }
 
  private:

@@ -27,7 +27,8 @@ engine::Log& Debug::CurrentLog() { return g_currentLog ? *g_currentLog : Fallbac
 void Debug::SetCurrentLog(engine::Log* log) { g_currentLog = log; }
 
 void Debug::Write(LogType type, const std::string& text) { CurrentLog().Write(type, text); }
-bool Debug::Listened() { return CurrentLog().HasSinks(); }
+void Debug::Trace(const std::string& text) { CurrentLog().Trace(text); }
+bool Debug::Listened() { return CurrentLog().WantsTraces(); }
 void Debug::Log(const std::string& text) { Write(LogType::Info, text); }
 void Debug::Log(const std::string& text, const Object* c) { Write(LogType::Info, WithContext(text, c)); }
 void Debug::LogWarning(const std::string& text) { Write(LogType::Warning, text); }

@@ -20,8 +20,9 @@ struct Debug {
   static void LogError(const std::string& text);
   static void LogError(const std::string& text, const Object* context);
   static void Write(LogType type, const std::string& text);
-  // True when a line would reach a sink or a listener: text only for the log (a per-hit or
-  // per-plan trace) is worth making only then.
+  // An info line of per-hit or per-plan detail (see engine/core/Log.h).
+  static void Trace(const std::string& text);
+  // True when a trace would reach a sink or a listener: its text is worth making only then.
   static bool Listened();
 
   // The log lines go to: the current engine's log, or the fallback.

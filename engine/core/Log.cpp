@@ -59,24 +59,39 @@ bool RecorderSink::Contains(std::string_view part) const {
 
 void Log::AddSink(std::shared_ptr<ILogSink> sink) {
   std::lock_guard lock(_mutex);
-  if (sink) _sinks.push_back(std::move(sink));
+  if (!sink) return;
+  if (sink->Wants(LogType::Info, true)) ++_traceSinks;
+  _sinks.push_back(std::move(sink));
 }
 
 void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
   std::lock_guard lock(_mutex);
+  const auto before = _sinks.size();
   std::erase(_sinks, sink);
+  if (_sinks.size() != before && sink->Wants(LogType::Info, true))
+    _traceSinks -= static_cast<int>(before - _sinks.size());
 }
 
 void Log::ClearSinks() {
   std::lock_guard lock(_mutex);
   _sinks.clear();
+  _traceSinks = 0;
 }
 
-void Log::Write(LogType type, std::string text) {
+bool Log::WantsTraces() const {
   std::lock_guard lock(_mutex);
-  LogMessage m{type, std::move(text), {}};
+  return _traceSinks > 0 || !MessageReceived.Empty();
+}
+
+void Log::Write(LogType type, std::string text) { Write(LogMessage{type, std::move(text), {}, false}); }
+
+void Log::Trace(std::string text) { Write(LogMessage{LogType::Info, std::move(text), {}, true}); }
+
+void Log::Write(LogMessage m) {
+  std::lock_guard lock(_mutex);
   auto sinks = _sinks;  // a sink may detach itself while writing
-  for (auto& s : sinks) s->Write(m);
+  for (auto& s : sinks)
+    if (s->Wants(m.type, m.trace)) s->Write(m);
   MessageReceived.Raise(m.text, m.stackTrace, m.type);
 }
 

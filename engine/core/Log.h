@@ -4,6 +4,13 @@
 // trace, type), which the in-game tester console listens to.
 // Sinks: standard error, a file, and a recorder that tests read back.
 // The first line every file sink writes names the build id.
+//
+// Traces: info lines of per-hit and per-plan detail (the damage chains' logs, a plan's
+// count of enemies), wanted by a developer reading everything, not by a player. A sink
+// says which lines it takes (Wants); a line goes only to the sinks that take it, and the
+// text of a trace is worth making only when some sink or listener takes traces
+// (Log::WantsTraces, Debug::Listened). The recorder and the file sink take every line;
+// the standard stream sink every line but traces. MessageReceived listeners get every line.
 
 #include <cstdio>
 #include <memory>
@@ -21,19 +28,27 @@ struct LogMessage {
   LogType type = LogType::Info;
   std::string text;
   std::string stackTrace;  // empty: we keep no stack traces
+  bool trace = false;      // an info line of per-hit or per-plan detail
 };
 
 class ILogSink {
  public:
   virtual ~ILogSink() = default;
   virtual void Write(const LogMessage& message) = 0;
+  // Whether this sink takes lines of this type (traces: `trace`); every line by default.
+  virtual bool Wants(LogType type, bool trace) const {
+    (void)type;
+    (void)trace;
+    return true;
+  }
 };
 
 // "[warning] text" lines on standard error (info goes to standard output so the game
-// flow log and the other lines read in order when a player runs the game).
+// flow log and the other lines read in order when a player runs the game). No traces.
 class StdStreamSink : public ILogSink {
  public:
   void Write(const LogMessage& message) override;
+  bool Wants(LogType, bool trace) const override { return !trace; }
 };
 
 // Appends lines to a file, opening with the build id.
@@ -66,8 +81,12 @@ class Log {
   void RemoveSink(const std::shared_ptr<ILogSink>& sink);
   void ClearSinks();
   bool HasSinks() const { return !_sinks.empty() || !MessageReceived.Empty(); }
+  // Whether a trace line would reach a sink or a listener.
+  bool WantsTraces() const;
 
   void Write(LogType type, std::string text);
+  // An info line of per-hit or per-plan detail (see above).
+  void Trace(std::string text);
   void Info(std::string text) { Write(LogType::Info, std::move(text)); }
   void Warning(std::string text) { Write(LogType::Warning, std::move(text)); }
   void Error(std::string text) { Write(LogType::Error, std::move(text)); }
@@ -76,8 +95,11 @@ class Log {
   Event<const std::string&, const std::string&, LogType> MessageReceived;
 
  private:
+  void Write(LogMessage message);
+
   std::vector<std::shared_ptr<ILogSink>> _sinks;
-  std::recursive_mutex _mutex;  // worker threads may log; sinks write in one order
+  int _traceSinks = 0;          // sinks that take traces
+  mutable std::recursive_mutex _mutex;  // worker threads may log; sinks write in one order
 };
 
 }  // namespace engine

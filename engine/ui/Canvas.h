@@ -16,21 +16,45 @@
 // - Draw order: root canvases by sortingOrder, ties in creation order; inside a tree,
 //   parents before children, children in sibling order, the graphics of one object in
 //   component order. Later draws on top; raycasts go the other way round.
-// - ForceUpdateCanvases places every root, rebuilds every enabled layout group and size
-//   fitter, and writes every node's Transform. The event system runs it at the start of
-//   each input phase; the renderer runs it before drawing.
+// - Canvases are registered with the engine (CanvasRegistry.h) while enabled; nothing
+//   searches the object tree for them.
+// - Layout on change: a root lays its tree out (places itself, rebuilds every enabled
+//   layout group and size fitter, writes every node's Transform) only when something that
+//   layout reads has changed since its last layout:
+//   - the tree under it: an object made, destroyed, activated, deactivated, re-parented or
+//     re-ordered, a component added, enabled or disabled (seen by a walk of its tree, made
+//     only after the engine's object tree changed);
+//   - a RectTransform value set through its setters (see RectTransform.h), or a label's
+//     text changed where a size fitter or a parent's layout group reads it;
+//   - its placement: the screen size, the scale factor, the render mode, and for a
+//     screen-space camera the camera's pose, field of view and the plane distance;
+//   - RectTransform::MarkLayoutDirty(), for the public fields of layout groups, layout
+//     elements, size fitters and labels changed after they were built.
+//   Changes the layout itself makes are laid out once more in the next update, so a
+//   layout that settles stops there.
+// - UpdateCanvases lays out the roots that need it; the event system runs it at the start
+//   of each input phase and the renderer before drawing, so a change is laid out in the
+//   frame after it was made, before pointers are handled and before it is drawn.
+//   ForceUpdateCanvases lays out every root now, changed or not.
 
 #include <cstdint>
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Camera;
+class CanvasGroup;
+class CanvasScaler;
 class Graphic;
-class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -42,6 +66,9 @@ class Canvas : public Component {
     wantsLateUpdate = false;
   }
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera;
@@ -59,18 +86,91 @@ class Canvas : public Component {
   void PlaceRoot();
 
   // Active and enabled root canvases of the current engine, in draw order.
-  static std::vector<Canvas*> RootCanvasesInDrawOrder();
+  static const std::vector<Canvas*>& RootCanvasesInDrawOrder();
   // Enabled graphics on active objects under this root, in draw order (kept until the object
   // tree changes).
   void CollectGraphics(std::vector<Graphic*>& out);
+  const std::vector<Graphic*>& Graphics();
   // Every graphic of every root canvas, in draw order.
   static std::vector<Graphic*> GraphicsInDrawOrder();
+  // Lays out the roots whose layout is out of date (see the rules above).
+  static void UpdateCanvases();
+  // Lays out every root now.
   static void ForceUpdateCanvases();
+  // This root: laid out when out of date, or always with `force`.
+  void UpdateLayout(bool force);
+  // How many times this root laid its tree out.
+  long long LayoutPasses() const { return _layoutPasses; }
+
+  // Whether a pointer at `screenPoint` hits the root's graphic number `index` (in the order
+  // of Graphics()): a raycast target, not under a canvas group that lets pointers through,
+  // inside its rectangle and every mask above it, as the tree is placed now.
+  bool RaycastGraphic(std::size_t index, Vector2 screenPoint, const Camera* eventCamera);
 
  private:
+  // What a pointer test of one graphic needs, found by the walk: the canvas groups and masks
+  // on the way up (innermost first), as ranges of _groups and _masks.
+  struct Target {
+    RectTransform* rect = nullptr;
+    std::uint32_t groupsBegin = 0, groupsEnd = 0;
+    std::uint32_t masksBegin = 0, masksEnd = 0;
+  };
+  struct GroupOnPath {
+    CanvasGroup* group;
+    int depth;
+  };
+  struct Placement {
+    int width = 0, height = 0;
+    float scale = 0;
+    RenderMode mode = RenderMode::ScreenSpaceOverlay;
+    const Camera* camera = nullptr;
+    Vector3 cameraPosition;
+    Quaternion cameraRotation;
+    float fieldOfView = 0, planeDistance = 0;
+    friend bool operator==(const Placement&, const Placement&) = default;
+  };
+  // What the walk needs to know of a component, by its dynamic type.
+  enum Role : unsigned {
+    kRect = 1,
+    kCanvas = 2,
+    kGraphic = 4,
+    kLayoutGroup = 8,
+    kFitter = 16,
+    kElement = 32,
+    kCanvasGroup = 64,
+    kMask = 128,
+    kScaler = 256,
+  };
+  struct TypeRole {
+    const std::type_info* type;
+    unsigned role;
+  };
+  unsigned RoleOf(const Component& c);
+  struct Walk;
+  // After a change of the object tree: a quick walk of the tree's objects; when they or
+  // their order changed (or a UI component of one was enabled or disabled), the full walk
+  // that finds the graphics, groups and masks, and a layout.
+  void KeepTree();
+  void WalkTree();
+  std::uint64_t ObjectsPrint() const;
+  Placement CurrentPlacement() const;
+
   std::vector<Graphic*> _graphics;
-  std::uint64_t _graphicsVersion = 0;
-  bool _graphicsKept = false;
+  std::vector<Target> _targets;
+  std::vector<GroupOnPath> _groups;
+  std::vector<RectTransform*> _masks;
+  std::uint64_t _treeVersion = 0;
+  std::uint64_t _objectsPrint = 0;
+  std::uint64_t _layoutPrint = 0;
+  bool _layoutPrinted = false;
+  std::vector<TypeRole> _roles;  // sorted by type
+  bool _treeKept = false;
+  CanvasScaler* _scaler = nullptr;
+  RectTransform* _rect = nullptr;
+  std::shared_ptr<LayoutFlags> _flags = std::make_shared<LayoutFlags>();
+  Placement _placed;
+  bool _placedOnce = false;
+  long long _layoutPasses = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 //   them no pointer-down, click, drag or scroll (see EventSystem.h).
 
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -24,6 +25,10 @@ class CanvasGroup : public Component {
     wantsUpdate = false;
     wantsLateUpdate = false;
   }
+
+  // Enabled or disabled: the root canvas finds its tree again and lays it out.
+  void OnEnable() override { RectTransform::UiComponentChanged(gameObject()); }
+  void OnDisable() override { RectTransform::UiComponentChanged(gameObject()); }
 
   float alpha() const { return _alpha; }
   void setAlpha(float value);

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -20,6 +21,10 @@ class CanvasScaler : public Component {
     wantsUpdate = false;
     wantsLateUpdate = false;
   }
+
+  // Enabled or disabled: the root canvas finds its tree again and lays it out.
+  void OnEnable() override { RectTransform::UiComponentChanged(gameObject()); }
+  void OnDisable() override { RectTransform::UiComponentChanged(gameObject()); }
 
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   Vector2 referenceResolution{1920.0f, 1080.0f};

@@ -5,6 +5,7 @@
 // the node.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ class ContentSizeFitter : public Component {
     wantsUpdate = false;
     wantsLateUpdate = false;
   }
+
+  // Enabled or disabled: the root canvas finds its tree again and lays it out.
+  void OnEnable() override { RectTransform::UiComponentChanged(gameObject()); }
+  void OnDisable() override { RectTransform::UiComponentChanged(gameObject()); }
 
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;

@@ -117,22 +117,34 @@ GameObject* EventSystem::ExecuteHierarchy(GameObject* start, EventTriggerType ty
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
   std::vector<RaycastResult> out;
-  std::vector<Graphic*> graphics = Canvas::GraphicsInDrawOrder();
-  for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
-    Graphic* g = graphics[static_cast<std::size_t>(i)];
-    if (!g->raycastTarget || !CanvasGroup::BlocksRaycasts(g->gameObject())) continue;
-    Canvas* c = g->canvas();
-    const Camera* cam = c ? c->eventCamera() : nullptr;
-    if (!g->Raycast(screenPoint, cam)) continue;
-    RaycastResult r;
-    r.gameObject = &g->gameObject();
-    r.graphic = g;
-    r.eventCamera = cam;
-    r.drawIndex = i;
-    r.screenPosition = screenPoint;
-    out.push_back(r);
-  }
+  Raycast(screenPoint, &out);
   return out;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>* all) const {
+  // The tree as it is now: placed for this screen, laid out where something changed.
+  Canvas::UpdateCanvases();
+  const std::vector<Canvas*>& roots = Canvas::RootCanvasesInDrawOrder();
+  int drawn = 0;
+  for (Canvas* root : roots) drawn += static_cast<int>(root->Graphics().size());
+  for (auto r = roots.rbegin(); r != roots.rend(); ++r) {
+    Canvas* root = *r;
+    const std::vector<Graphic*>& graphics = root->Graphics();
+    drawn -= static_cast<int>(graphics.size());
+    const Camera* cam = root->eventCamera();
+    for (std::size_t i = graphics.size(); i-- > 0;) {
+      if (!root->RaycastGraphic(i, screenPoint, cam)) continue;
+      RaycastResult hit;
+      hit.gameObject = &graphics[i]->gameObject();
+      hit.graphic = graphics[i];
+      hit.eventCamera = cam;
+      hit.drawIndex = drawn + static_cast<int>(i);
+      hit.screenPosition = screenPoint;
+      if (!all) return hit;
+      all->push_back(hit);
+    }
+  }
+  return all && !all->empty() ? all->front() : RaycastResult{};
 }
 
 const PointerEventData* EventSystem::pointerData(int pointerId) const {
@@ -156,7 +168,7 @@ PointerEventData& EventSystem::Data(int pointerId) {
 
 void EventSystem::OnInput() {
   std::vector<PointerEvent> events = _input.BeginFrame();
-  Canvas::ForceUpdateCanvases();
+  Canvas::UpdateCanvases();
   for (const PointerEvent& e : events) Process(e);
   for (auto& [id, d] : _pointers) {
     Validate(*d);
@@ -202,8 +214,7 @@ void EventSystem::MoveTo(PointerEventData& d, Vector2 position) {
 }
 
 void EventSystem::UpdateHover(PointerEventData& d) {
-  std::vector<RaycastResult> hits = RaycastAll(d.position);
-  d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  d.pointerCurrentRaycast = Raycast(d.position, nullptr);
   GameObject* target = d.pointerCurrentRaycast.gameObject.Get();
 
   std::vector<GameObject*> chain;

@@ -3,9 +3,10 @@
 // with EventSystem::Install(engine); it runs in the input phase (phase 1), before the
 // fixed steps and Update, so handlers see this frame's input.
 //
-// Each frame: the fed input takes effect (InputState::BeginFrame), the canvases update,
-// then each pointer event is handled in the order it was fed, then every pointer is
-// raycast again (the UI may have moved under a still pointer).
+// Each frame: the fed input takes effect (InputState::BeginFrame), the canvases update
+// (laid out where something changed, Canvas::UpdateCanvases), then each pointer event is
+// handled in the order it was fed, then every pointer is raycast again (the UI may have
+// moved under a still pointer).
 //
 // Raycast: the graphics of every root canvas, topmost first (reverse draw order, see
 // Canvas.h), that are active and enabled, raycastTarget, not under a canvas group with
@@ -84,6 +85,8 @@ class EventSystem : public EngineModule {
   static GameObject* ExecuteHierarchy(GameObject* start, EventTriggerType type, PointerEventData& data);
 
  private:
+  // The topmost hit (an invalid result for none); with `all`, every hit into it.
+  RaycastResult Raycast(Vector2 screenPoint, std::vector<RaycastResult>* all) const;
   PointerEventData& Data(int pointerId);
   void Process(const PointerEvent& e);
   void MoveTo(PointerEventData& d, Vector2 position);

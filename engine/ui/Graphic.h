@@ -17,12 +17,12 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Camera;
 class Canvas;
-class RectTransform;
 
 class Graphic : public Component {
  public:
@@ -32,6 +32,9 @@ class Graphic : public Component {
     wantsLateUpdate = false;
   }
   void Awake() override;
+  // Enabled or disabled: the root canvas finds its tree again and lays it out.
+  void OnEnable() override { RectTransform::UiComponentChanged(gameObject()); }
+  void OnDisable() override { RectTransform::UiComponentChanged(gameObject()); }
 
   Color color = Color::white();
   Color tint = Color::white();

@@ -8,6 +8,7 @@
 #include "engine/json/Json.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -85,8 +86,10 @@ void KeyBindings::OnInput() {
       continue;
     }
     if (held == _held.end() && input.GetKeyDown(key)) {
-      for (Canvas* canvas : engine->FindObjectsOfType<Canvas>()) {
-        if (!canvas->isRootCanvas()) continue;
+      static const std::vector<Canvas*> none;
+      const CanvasRegistry* registry = CanvasRegistry::Of(*engine);
+      for (Canvas* canvas : registry ? registry->Canvases() : none) {
+        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         GameObject* target = FindActive(canvas->gameObject(), objectName);
         auto* rt = target ? target->GetComponent<RectTransform>() : nullptr;
         if (!rt) continue;

@@ -7,6 +7,7 @@
 // parent's layout group altogether. See LayoutUtility.h for how the values combine.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ class LayoutElement : public Component {
     wantsUpdate = false;
     wantsLateUpdate = false;
   }
+  // Enabled or disabled: the root canvas finds its tree again and lays it out.
+  void OnEnable() override { RectTransform::UiComponentChanged(gameObject()); }
+  void OnDisable() override { RectTransform::UiComponentChanged(gameObject()); }
+
   bool ignoreLayout = false;
   float minWidth = -1.0f;
   float minHeight = -1.0f;

@@ -7,10 +7,12 @@
 //   not ignore layout, in sibling order.
 // - A laid-out child gets anchors at the parent's top-left on each axis the group sets,
 //   and its position (and size, where the group controls it) along that axis.
-// - Groups lay out when the canvases update (Canvas::ForceUpdateCanvases, once per frame
-//   before pointers are handled and before drawing) and on
-//   LayoutRebuilder::ForceRebuildLayoutImmediate. A disabled group leaves its children
-//   where they are.
+// - Groups lay out when their root canvas lays its tree out (Canvas::UpdateCanvases, once
+//   per frame before pointers are handled and before drawing, when something the layout
+//   reads changed; see Canvas.h) and on LayoutRebuilder::ForceRebuildLayoutImmediate. A
+//   disabled group leaves its children where they are. Public fields changed after the
+//   group was built take effect at its canvas's next layout: call
+//   RectTransform::MarkLayoutDirty() to have one.
 // - As a layout element, a group's sizes come from its children (nested groups and size
 //   fitters work).
 
@@ -18,11 +20,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
-
-class RectTransform;
 
 struct RectOffset {
   float left = 0.0f;
@@ -41,6 +42,9 @@ class LayoutGroup : public Component, public ILayoutElement {
     wantsLateUpdate = false;
   }
   void Awake() override;
+  // Enabled or disabled: the root canvas finds its tree again and lays it out.
+  void OnEnable() override { RectTransform::UiComponentChanged(gameObject()); }
+  void OnDisable() override { RectTransform::UiComponentChanged(gameObject()); }
 
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;

@@ -1,7 +1,7 @@
 #pragma once
 // Lays out a subtree now: size fitters from the leaves up, then layout groups from the
 // top down, then every node's Transform written. Inactive objects and disabled components
-// are skipped. Canvas::ForceUpdateCanvases runs this on every root canvas.
+// are skipped. A root canvas runs this on its tree when it lays out (Canvas.h).
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 // catches pointers). The renderer reads the clip rectangle from Graphic::ClipRect.
 
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -14,6 +15,10 @@ class Mask : public Component {
     wantsUpdate = false;
     wantsLateUpdate = false;
   }
+  // Enabled or disabled: the root canvas finds its tree again and lays it out.
+  void OnEnable() override { RectTransform::UiComponentChanged(gameObject()); }
+  void OnDisable() override { RectTransform::UiComponentChanged(gameObject()); }
+
   bool showMaskGraphic = true;
 };
 

@@ -28,6 +28,10 @@ RectTransform* RectTransform::Create(const std::string& name, RectTransform* par
   return obj->AddComponent<RectTransform>();
 }
 
+void RectTransform::UiComponentChanged(const GameObject& object) {
+  if (auto* rt = object.GetComponent<RectTransform>(); rt && rt->_flags) rt->_flags->walk = true;
+}
+
 Vector2 RectTransform::AnchorReference() const {
   RectTransform* parent = parentRect();
   if (!parent) return Vector2::zero();
@@ -63,32 +67,38 @@ void RectTransform::Changed(bool sizeChanged) {
 
 void RectTransform::setAnchorMin(Vector2 v) {
   Adopt();
+  if (_anchorMin != v) MarkLayoutDirty();
   _anchorMin = v;
   Changed(true);
 }
 void RectTransform::setAnchorMax(Vector2 v) {
   Adopt();
+  if (_anchorMax != v) MarkLayoutDirty();
   _anchorMax = v;
   Changed(true);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Adopt();
+  if (_anchorMin != min || _anchorMax != max) MarkLayoutDirty();
   _anchorMin = min;
   _anchorMax = max;
   Changed(true);
 }
 void RectTransform::setPivot(Vector2 v) {
   Adopt();
+  if (_pivot != v) MarkLayoutDirty();
   _pivot = v;
   Changed(true);
 }
 void RectTransform::setAnchoredPosition(Vector2 v) {
   Adopt();
+  if (_placedByGroup && _anchoredPosition != v) MarkLayoutDirty();
   _anchoredPosition = v;
   Changed(false);
 }
 void RectTransform::setSizeDelta(Vector2 v) {
   Adopt();
+  if (_sizeDelta != v) MarkLayoutDirty();
   _sizeDelta = v;
   Changed(true);
 }
@@ -101,6 +111,7 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::setOffsetMin(Vector2 v) {
   Vector2 offset = v - offsetMin();
   Adopt();
+  if (offset != Vector2::zero()) MarkLayoutDirty();
   _sizeDelta -= offset;
   _anchoredPosition += Vector2::Scale(offset, Vector2::one() - _pivot);
   Changed(true);
@@ -109,6 +120,7 @@ void RectTransform::setOffsetMin(Vector2 v) {
 void RectTransform::setOffsetMax(Vector2 v) {
   Vector2 offset = v - offsetMax();
   Adopt();
+  if (offset != Vector2::zero()) MarkLayoutDirty();
   _sizeDelta += offset;
   _anchoredPosition += Vector2::Scale(offset, _pivot);
   Changed(true);
@@ -116,6 +128,9 @@ void RectTransform::setOffsetMax(Vector2 v) {
 
 void RectTransform::StretchToParent() {
   Adopt();
+  if (_anchorMin != Vector2::zero() || _anchorMax != Vector2::one() || _sizeDelta != Vector2::zero() ||
+      (_placedByGroup && _anchoredPosition != Vector2::zero()))
+    MarkLayoutDirty();
   _anchorMin = Vector2::zero();
   _anchorMax = Vector2::one();
   _sizeDelta = Vector2::zero();
@@ -128,14 +143,22 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   RectTransform* parent = parentRect();
   float parentSize = parent ? parent->rect().size()[i] : 0.0f;
   Adopt();
-  _sizeDelta[i] = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
+  const float delta = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
+  if (_sizeDelta[i] != delta) MarkLayoutDirty();
+  _sizeDelta[i] = delta;
   Changed(true);
 }
 
 RectTransform* RectTransform::parentRect() const {
+  // Every re-parent and every component made or destroyed changes the tree version, so the
+  // parent's RectTransform found once holds until then.
+  const std::uint64_t version = gameObject().engine().TreeVersion();
+  if (_parentRectKept && _parentRectVersion == version) return _parentRect;
   Transform* p = transform().parent();
-  if (!p) return nullptr;
-  return p->gameObject().GetComponent<RectTransform>();
+  _parentRect = p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  _parentRectVersion = version;
+  _parentRectKept = true;
+  return _parentRect;
 }
 
 Rect RectTransform::rect() const {

@@ -21,9 +21,15 @@
 //   the local position keeps anchoredPosition instead.
 // - Setters refresh this node at once, and its descendants when the size changes.
 //   Reading a world position refreshes the chain of ancestors first.
+// - A setter that changes a value tells the node's root canvas that its layout is out of
+//   date (see Canvas.h): always for anchors, pivot and size; for the anchored position
+//   only when a layout group of the parent places this node. Writing the value it already
+//   has tells nothing.
 // - Anchors and pivot are not clamped; a negative size is kept (a renderer draws nothing).
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -34,6 +40,14 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
+
+// What a root canvas must do again at its next update (see Canvas.h), shared with the
+// nodes its last walk of its tree met.
+struct LayoutFlags {
+  bool layout = true;  // lay the tree out
+  bool walk = true;    // find the tree's graphics, groups and masks again (then lay out)
+};
 
 class RectTransform : public Component {
  public:
@@ -102,6 +116,20 @@ class RectTransform : public Component {
   // The root canvas placement, then every ancestor from the top, then this node.
   void RefreshChain();
 
+  // Tells the root canvas this node was last seen under that its layout is out of date
+  // (for changes made through public fields of layout components and labels).
+  void MarkLayoutDirty() const {
+    if (_flags) _flags->layout = true;
+  }
+  // The same for a UI component of the object enabled or disabled: its root finds the
+  // tree's graphics, groups and masks again, then lays out. A node its root has not walked
+  // yet needs no telling (the walk that finds it lays out).
+  static void UiComponentChanged(const GameObject& object);
+  // Whether a layout group of the parent places this node / whether a size fitter or a
+  // parent's layout group reads its size (as of the last walk of the root canvas's tree).
+  bool placedByGroup() const { return _placedByGroup; }
+  bool sizedByLayout() const { return _sizedByLayout; }
+
  private:
   Vector2 AnchorReference() const;
   void Adopt() const;
@@ -114,6 +142,16 @@ class RectTransform : public Component {
   Vector2 _sizeDelta{100.0f, 100.0f};
   mutable Vector3 _written{0.0f, 0.0f, 0.0f};
   mutable bool _hasWritten = false;
+  // Set by the root canvas's walk of its tree.
+  std::shared_ptr<LayoutFlags> _flags;
+  bool _placedByGroup = false;
+  bool _sizedByLayout = false;
+  bool _walked = false;
+  std::uint64_t _walkedParent = 0;  // instance id of the parent's RectTransform at the last walk
+  // The parent's RectTransform, kept while the object tree is unchanged.
+  mutable RectTransform* _parentRect = nullptr;
+  mutable std::uint64_t _parentRectVersion = 0;
+  mutable bool _parentRectKept = false;
   friend class Canvas;
 };
 

@@ -14,9 +14,9 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, const Vector
   return Vector2(s.x, s.y);
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform& rect, Vector2 screenPoint,
-                                                              const Camera* cam, Vector3& worldPoint) {
-  rect.RefreshChain();
+namespace {
+// Where the pointer's ray meets the rectangle's plane, as the rectangle is placed now.
+bool RayToPlane(const RectTransform& rect, Vector2 screenPoint, const Camera* cam, Vector3& worldPoint) {
   const Transform& t = rect.transform();
   Vector3 planePoint = t.position();
   Vector3 normal = t.rotation() * Vector3::forward();
@@ -36,19 +36,37 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform& rec
   return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint,
-                                                              const Camera* cam, Vector2& localPoint) {
+bool LocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* cam, Vector2& localPoint) {
   Vector3 world;
-  if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, cam, world)) return false;
+  if (!RayToPlane(rect, screenPoint, cam, world)) return false;
   Vector3 local = rect.transform().InverseTransformPoint(world);
   localPoint = Vector2(local.x, local.y);
   return true;
+}
+}  // namespace
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform& rect, Vector2 screenPoint,
+                                                              const Camera* cam, Vector3& worldPoint) {
+  rect.RefreshChain();
+  return RayToPlane(rect, screenPoint, cam, worldPoint);
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint,
+                                                              const Camera* cam, Vector2& localPoint) {
+  rect.RefreshChain();
+  return LocalPoint(rect, screenPoint, cam, localPoint);
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, Vector2 screenPoint, const Camera* cam) {
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local)) return false;
   return rect.rect().Contains(local);
+}
+
+bool RectTransformUtility::ContainsScreenPointAsPlaced(const RectTransform& rect, Vector2 screenPoint,
+                                                       const Camera* cam) {
+  Vector2 local;
+  return LocalPoint(rect, screenPoint, cam, local) && rect.rect().Contains(local);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 //   (relative to its pivot, the space rect() is in).
 // - RectangleContainsScreenPoint: that local point lies in rect() (min edges included,
 //   max edges excluded).
+// Each refreshes the rectangle's chain of ancestors first (RectTransform::RefreshChain);
+// ContainsScreenPointAsPlaced is RectangleContainsScreenPoint without it, for a tree its
+// canvas has just updated (the event system's raycasts).
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -28,6 +31,7 @@ struct RectTransformUtility {
   static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint, const Camera* cam,
                                                  Vector2& localPoint);
   static bool RectangleContainsScreenPoint(RectTransform& rect, Vector2 screenPoint, const Camera* cam = nullptr);
+  static bool ContainsScreenPointAsPlaced(const RectTransform& rect, Vector2 screenPoint, const Camera* cam);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -80,6 +82,12 @@ std::string Text::plainText() const {
   std::string out;
   for (const TextRun& r : runs()) out += r.text;
   return out;
+}
+
+void Text::setText(std::string value) {
+  if (value == _text) return;
+  _text = std::move(value);
+  if (RectTransform* rt = rectTransform(); rt && rt->sizedByLayout()) rt->MarkLayoutDirty();
 }
 
 float Text::preferredWidth() const {

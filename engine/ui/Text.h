@@ -24,7 +24,8 @@ class Text : public Graphic, public ILayoutElement {
   enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
   const std::string& text() const { return _text; }
-  void setText(std::string value) { _text = std::move(value); }
+  // A different text is laid out again where a size fitter or a layout group reads it.
+  void setText(std::string value);
 
   std::string font = "DejaVuSans";
   int fontSize = 32;

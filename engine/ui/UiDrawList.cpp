@@ -10,11 +10,10 @@
 namespace engine {
 
 std::vector<UiDrawItem> UiDrawList::Collect() {
-  Canvas::ForceUpdateCanvases();
+  Canvas::UpdateCanvases();
   std::vector<UiDrawItem> out;
   for (Canvas* root : Canvas::RootCanvasesInDrawOrder()) {
-    std::vector<Graphic*> graphics;
-    root->CollectGraphics(graphics);
+    const std::vector<Graphic*>& graphics = root->Graphics();
     const Camera* cam = root->eventCamera();
     for (Graphic* g : graphics) {
       if (!g->IsDrawn()) continue;

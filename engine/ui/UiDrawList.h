@@ -1,7 +1,7 @@
 #pragma once
 // What the renderer draws of the UI, in order (later items on top).
 //
-// Collect() updates the canvases (Canvas::ForceUpdateCanvases) and lists every graphic
+// Collect() updates the canvases (Canvas::UpdateCanvases) and lists every graphic
 // that is drawn (Graphic::IsDrawn; a Mask's own graphic only with showMaskGraphic), in
 // draw order, with its geometry in screen pixels (bottom-left origin) and in root-canvas
 // units, its final colour (tint and canvas-group alpha applied) and its clip rectangle.

@@ -30,7 +30,7 @@ bool AbstractDamageHandler::IsValidArguments(const DamageHandledArguments* args)
 }
 
 void AbstractDamageHandler::WriteLog(const DamageHandledArguments& args) {
-  if (args.logging) engine::Debug::Log(args.logs);
+  if (args.logging) engine::Debug::Trace(args.logs);
 }
 
 void LinearDamageHandler::HandleDamage(const DamageObjectPtr& receivedDamage, DamageHandledArguments* args) {

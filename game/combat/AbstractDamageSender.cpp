@@ -42,7 +42,7 @@ void ConditionalDamageSender::SendDamage(DamageSenderArguments& arguments) {
     PassOn(arguments);
     return;
   }
-  if (arguments.logging) engine::Debug::Log(arguments.logs);
+  if (arguments.logging) engine::Debug::Trace(arguments.logs);
 }
 
 }  // namespace game

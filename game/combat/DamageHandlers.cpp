@@ -242,7 +242,7 @@ void InterruptHandler::InterruptInterruptible(const DamageObjectPtr& receivedDam
   for (ReactionType type : RunningReactions(*reactions)) {
     if (!_settings->IsCanInterrupted(type, receivedDamage->skillInvoker)) continue;
     if (IUnitReaction* reaction = reactions->GetReaction(type)) reaction->Interrupt();
-    if (logging) engine::Debug::Log(engine::Format("Interrupt reaction {0}", ReactionTypeName(type)));
+    if (logging) engine::Debug::Trace(engine::Format("Interrupt reaction {0}", ReactionTypeName(type)));
   }
 }
 
@@ -252,7 +252,7 @@ void InterruptHandler::InterruptReactions(const DamageObjectPtr&) {
   const bool logging = DamageLogging();
   for (ReactionType type : RunningReactions(*reactions)) {
     if (IUnitReaction* reaction = reactions->GetReaction(type)) reaction->Interrupt();
-    if (logging) engine::Debug::Log(engine::Format("Interrupt reaction {0}", ReactionTypeName(type)));
+    if (logging) engine::Debug::Trace(engine::Format("Interrupt reaction {0}", ReactionTypeName(type)));
   }
 }
 
@@ -275,7 +275,7 @@ void SetDirectionHandler::ExecuteHandler(const DamageObjectPtr& receivedDamage, 
   AbstractMovement* movement = unit->Movement();
   if (!movement) return;
   movement->Direction(UnitUtility::DirToTarget(unit, inflictor));
-  if (args.logging) engine::Debug::Log(engine::Format("Set direction to {0}", DirectionName(movement->Direction())));
+  if (args.logging) engine::Debug::Trace(engine::Format("Set direction to {0}", DirectionName(movement->Direction())));
 }
 
 // ---- 10: counter attack --------------------------------------------------------------------
@@ -427,7 +427,7 @@ bool ReactionsQueueHandler::NeedStartNextHandler(const DamageObjectPtr& received
   if (!receivedDamage || receivedDamage->reactions.reactions.empty()) return true;
   const std::vector<UnitReactionDataPtr>& sequence = receivedDamage->reactions.reactions;
   if (args.logging)
-    engine::Debug::Log(engine::Format("Damage receive {0} reactions", static_cast<int>(sequence.size())));
+    engine::Debug::Trace(engine::Format("Damage receive {0} reactions", static_cast<int>(sequence.size())));
   if (IUnitReactionManager* reactions = ReactionsOf(Unit())) {
     reactions->InterruptAll();
     reactions->TryStart(sequence);

@@ -24,7 +24,7 @@ void MoveBehindStrategy::Plan(AbstractUnit& target) {
   EnemyManager::ForEachActive([&](AbstractUnit*) { ++active; });
   const int behind = active - front;
   if (engine::Debug::Listened())
-    engine::Debug::Log("Enemys in front " + std::to_string(front) + " behind " + std::to_string(behind));
+    engine::Debug::Trace("Enemys in front " + std::to_string(front) + " behind " + std::to_string(behind));
   if (front - behind < settings.enemyInFrontOfPlayer) {
     _status = SkillStatus::Failed;
     Stop();

@@ -98,7 +98,7 @@ bool PickupTactic::Act(const FightView& view) {
   const engine::Vector3 at = view.hero->transform().position();
   HealthPickup* best = nullptr;
   engine::Vector3 toBest;
-  for (HealthPickup* pickup : view.hero->gameObject().engine().FindObjectsOfType<HealthPickup>()) {
+  for (HealthPickup* pickup : view.hero->gameObject().engine().ObjectsOfType<HealthPickup>()) {
     if (pickup->gameObject().IsPendingDestroy() ||
         std::find(_givenUp.begin(), _givenUp.end(), engine::Ref<HealthPickup>(pickup)) != _givenUp.end())
       continue;

@@ -176,8 +176,12 @@ void RunRecorder::HealthChanged(AbstractUnit* unit) {
 }
 
 void RunRecorder::WatchHero() {
-  const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>(true);
-  PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
+  // The first hero made that is still there: a later one takes over only once it is gone.
+  PlayerController* hero = _hero.IsUsable() ? _hero.Get() : nullptr;
+  if (!hero) {
+    const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>(true);
+    hero = heroes.empty() ? nullptr : heroes.front();
+  }
   if (hero != _hero.Get()) {
     if (PlayerController* old = _hero.Get()) old->OnUnitDeath.Remove(_heroDeathToken);
     _hero = hero;

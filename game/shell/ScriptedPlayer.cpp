@@ -110,8 +110,11 @@ constexpr float kAirborneHeight = 0.3f;  // metres above the hero's feet that co
 }  // namespace
 
 void ScriptedPlayer::Fight() {
-  const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>();
-  PlayerController* hero = heroes.empty() ? nullptr : heroes.front();
+  if (!_hero.IsUsable() || !_hero->gameObject().activeInHierarchy()) {
+    const auto& heroes = gameObject().engine().ObjectsOfType<PlayerController>();
+    _hero = heroes.empty() ? nullptr : heroes.front();
+  }
+  PlayerController* hero = _hero.Get();
   FightView view;
   view.touch = &*_touch;
   if (hero && hero->IsActive()) {

@@ -80,6 +80,7 @@ class ScriptedPlayer : public engine::Component {
   long long _lastProgress = -1;
   double _lastProgressTime = 0;
   engine::Ref<engine::RectTransform> _tapped;  // the screen button the index finger is on
+  engine::Ref<PlayerController> _hero;          // the hero fought with, found again once gone or off
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystem.h"
 
 namespace game {
@@ -35,8 +36,10 @@ engine::RectTransform* ScriptedTouch::Find(const std::string& name) const {
   for (const auto& [known, widget] : _found)
     if (known == name) return widget;
   engine::RectTransform* widget = nullptr;
-  for (engine::Canvas* canvas : _engine->ObjectsOfType<engine::Canvas>()) {
-    if (!canvas->isRootCanvas()) continue;
+  static const std::vector<engine::Canvas*> none;
+  const engine::CanvasRegistry* registry = engine::CanvasRegistry::Of(*_engine);
+  for (engine::Canvas* canvas : registry ? registry->Canvases() : none) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     if (engine::GameObject* found = FindActive(canvas->gameObject(), name))
       if ((widget = found->GetComponent<engine::RectTransform>())) break;
   }

@@ -66,7 +66,7 @@ void BattleHudScreen::CreateEnemy(AbstractUnit* unit) {
   }
   if (!bar) return;
   std::erase_if(_enemyHp, [bar](const engine::Ref<EnemyHealthBar>& b) { return b.Get() == bar; });
-  bar->InitUnit(unit, engine::Camera::main());
+  bar->InitUnit(unit, MainCamera());
   _enemyHp.emplace_back(bar);
 }
 
@@ -87,8 +87,15 @@ std::vector<EnemyHealthBar*> BattleHudScreen::EnemyBars() const {
   return out;
 }
 
+const engine::Camera* BattleHudScreen::MainCamera() {
+  const engine::Camera* held = _camera.Get();
+  if (!held || held->IsPendingDestroy() || !held->isActiveAndEnabled()) _camera = engine::Camera::main();
+  return _camera.Get();
+}
+
 void BattleHudScreen::LateUpdate() {
-  const engine::Camera* camera = engine::Camera::main();
+  if (_enemyHp.empty()) return;
+  const engine::Camera* camera = MainCamera();
   if (!camera) return;
   for (auto it = _enemyHp.rbegin(); it != _enemyHp.rend(); ++it)
     if (EnemyHealthBar* bar = it->Get()) bar->UpdatePosition(camera);

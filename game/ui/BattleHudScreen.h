@@ -13,7 +13,8 @@
 // - Enemy bars: CreateEnemy(unit) takes a hidden bar of the pool (or makes one with
 //   barTemplate) and sets it on the enemy; DestroyEnemy(unit) hides the last bar of that
 //   enemy, which goes back to the pool. After the frame's updates each bar, last to first,
-//   steps toward its enemy through the main camera.
+//   steps toward its enemy through the main camera (found again only when the one found
+//   last is gone or off).
 
 #include <functional>
 #include <optional>
@@ -21,6 +22,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/foundation/screens/ButtonAndAction.h"
 #include "game/foundation/screens/CachedTransitionScreen.h"
@@ -64,10 +66,12 @@ class BattleHudScreen : public CachedTransitionScreen {
   void OnDisable() override;
 
  private:
+  const engine::Camera* MainCamera();
   bool _safeZone = false;
   engine::EventToken _healthToken = 0;
   std::vector<engine::Ref<EnemyHealthBar>> _enemyHp;
   std::vector<engine::Ref<EnemyHealthBar>> _pool;
+  engine::Ref<engine::Camera> _camera;
 };
 
 }  // namespace game

@@ -34,7 +34,7 @@ bool AbstractCounterAttack::TryBlock(SkillType type, int breakPriority) {
   const CounterAttackModel& m = *model;
   const bool holds = HasAllFlags(m.triggerSkills, type);
   if (DamageLogging())
-    engine::Debug::Log(engine::Format("Try start block {0} {1}", SkillTypeText(type), holds) +
+    engine::Debug::Trace(engine::Format("Try start block {0} {1}", SkillTypeText(type), holds) +
                        engine::Format(" {0}", HasAllFlags(m.triggerSkills, SkillType::Attack)) +
                        engine::Format(" {0}", HasAllFlags(m.triggerSkills, SkillType::AirCombo)) +
                        engine::Format(" priority model:{0} attack:{1} ", m.attackBreakPriorityLimit, breakPriority));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/BuildInfo.h"
+#include "engine/core/CountingSink.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -49,4 +50,43 @@ TEST(LogTest, FileSinkOpensWithTheBuildId) {
   std::remove(path);
   EXPECT_NE(first.find(BuildId()), std::string::npos);
   EXPECT_EQ(second, "[warning] disk line");
+}
+
+// Sinks take the lines they want: the counter only warnings and errors, the stream sink
+// everything but traces; a trace is worth making only while some sink or listener takes it.
+TEST(LogTest, SinksTakeTheLinesTheyWantAndTracesWaitForATaker) {
+  Log log;
+  auto counts = std::make_shared<CountingSink>();
+  log.AddSink(counts);
+  Debug::SetCurrentLog(&log);
+  EXPECT_FALSE(Debug::Listened());
+  struct FlowOnly : RecorderSink {
+    bool Wants(LogType, bool trace) const override { return !trace; }
+  };
+  auto flowOnly = std::make_shared<FlowOnly>();
+  log.AddSink(flowOnly);
+  EXPECT_FALSE(Debug::Listened());  // no sink takes traces
+  Debug::Log("level started");
+  Debug::Trace("Unit Hero send damage");
+  Debug::LogWarning("careful");
+  Debug::LogError("broken");
+  EXPECT_EQ(counts->Count(LogType::Warning), 1);
+  EXPECT_EQ(counts->Count(LogType::Error), 1);
+  EXPECT_EQ(counts->Count(LogType::Info), 0);
+  ASSERT_EQ(flowOnly->messages.size(), 3u);
+  EXPECT_FALSE(flowOnly->Contains("send damage"));
+
+  auto everything = std::make_shared<RecorderSink>();
+  log.AddSink(everything);
+  EXPECT_TRUE(Debug::Listened());
+  Debug::Trace("Unit Hero send damage");
+  EXPECT_TRUE(everything->Contains("send damage"));
+  EXPECT_TRUE(everything->messages.back().trace);
+  log.RemoveSink(everything);
+  EXPECT_FALSE(Debug::Listened());
+  // A listener of the message event (the tester console) gets traces too.
+  EventToken token = log.MessageReceived.Add([](const std::string&, const std::string&, LogType) {});
+  EXPECT_TRUE(Debug::Listened());
+  log.MessageReceived.Remove(token);
+  Debug::SetCurrentLog(nullptr);
 }
