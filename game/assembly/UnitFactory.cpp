@@ -12,6 +12,7 @@
 #include "engine/text/Format.h"
 #include "game/combat/CombatManager.h"
 #include "game/combat/counters/CounterAttacksManager.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/combat/DamageHandlerUtility.h"
 #include "game/combat/DamageSenderUtility.h"
 #include "game/enemies/EnemyController.h"
@@ -118,6 +119,8 @@ AbstractUnit* UnitFactory::CreateUnit(const UnitPreset& preset, engine::Vector3 
   // 7, 8, 9
   unit->transform().setPosition(position);
   unit->InitializePreset(preset.skinSize, preset.movement);
+  if (auto* weapons = unit->gameObject().GetComponent<WeaponsManager>())
+    for (const WeaponPreset& weapon : preset.weapons) weapons->EquipWeapon(&weapon);
   if (AbstractUnitAnimator* animator = unit->UnitAnimator())
     animator->SetStyles(preset.idleStyle, preset.idleSpecial, preset.moveStyle);
   // An enemy's way of fighting, once its stats and skills are in place.

@@ -1,6 +1,7 @@
 #include "game/assembly/UnitPreset.h"
 #include "engine/core/ContentRoot.h"
 #include "game/core/ContentFiles.h"
+#include "game/combat/weapons/WeaponsDatabase.h"
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
@@ -40,6 +41,27 @@ bool UnitPreset::LoadContent(const std::string& path) {
       loot = std::move(box);
     } else {
       engine::Debug::LogError(reader.Error() ? reader.Error()->Text() : path + ": bad loot");
+      all = false;
+    }
+  }
+  weapons.clear();
+  if (const engine::Json* weaponsNode = json ? engine::JsonReader::Member(*json, "weapons") : nullptr;
+      weaponsNode && !weaponsNode->is_null()) {
+    engine::JsonReader reader(path);
+    auto scope = reader.EnterMember("weapons");
+    std::vector<std::string> names;
+    if (!reader.Read(weaponsNode, names)) {
+      engine::Debug::LogError(reader.Error()->Text());
+      all = false;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (const WeaponPreset* weapon = WeaponsDatabase::Shipped().Find(names[i])) {
+        weapons.push_back(*weapon);
+        continue;
+      }
+      auto item = reader.EnterIndex(i);
+      engine::Debug::LogError(path + ": " + reader.Path() + ": expected the name of a weapon of " +
+                              WeaponsDatabase::DefaultContentPath() + ", found " + names[i]);
       all = false;
     }
   }

@@ -7,9 +7,11 @@
 // logs "Error while parse remote data in {0} {1}" and the preset keeps its values.
 
 #include <string>
+#include <vector>
 
 #include "engine/json/FieldTable.h"
 #include "engine/math/Vector3.h"
+#include "game/combat/weapons/WeaponPreset.h"
 #include "game/foundation/config/ITunableSettings.h"
 #include "game/enemies/EnemyBehaviourSettings.h"
 #include "game/loot/LootBox.h"
@@ -45,6 +47,10 @@ struct UnitPreset : ITunableSettings {
   EnemyBehaviourSettings behaviour;
   // What the unit drops when it dies (content "loot", LootBox's form); none without it.
   std::shared_ptr<const LootBox> loot;
+  // The weapons it holds from the start, equipped in list order when the unit is made
+  // (content "weapons": names of content/weapons/weapons.json; an unknown name is logged and
+  // left out).
+  std::vector<WeaponPreset> weapons;
 
   // The name and icon the HUD shows.
   const std::string& Icon() const { return skin.icon; }

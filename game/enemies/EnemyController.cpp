@@ -151,9 +151,13 @@ void EnemyController::StartInsideBattleState() { gameObject().setLayer(UnitUtils
 
 void EnemyController::StartOutsideBattleState() { UnitUtils::UseOutOfStageLayer(this); }
 
-bool EnemyController::CameraAreaX(engine::Vector2* range) {
+CameraFollow* EnemyController::BattleCamera() {
   if (!_camera) _camera = gameObject().engine().FindObjectOfType<CameraFollow>();
-  CameraFollow* camera = _camera.Get();
+  return _camera.Get();
+}
+
+bool EnemyController::CameraAreaX(engine::Vector2* range) {
+  CameraFollow* camera = BattleCamera();
   if (!camera) return false;
   const CameraRect& area = camera->AreaBounds();
   if (area.Width() <= 0) return false;

@@ -56,6 +56,7 @@
 #include "game/enemies/EnemyBehaviourSettings.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/IEnemyAttacker.h"
+#include "game/units/IEnemySkillUser.h"
 #include "game/units/UnitStats.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ class CameraFollow;
 class EnemyBehaviourProvider;
 struct LootBox;
 
-class EnemyController : public AbstractUnit, public IEnemyAttacker {
+class EnemyController : public AbstractUnit, public IEnemyAttacker, public IEnemySkillUser {
  public:
   EnemyController() {
     unitType = UnitType::Enemy;
@@ -107,9 +108,12 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker {
   bool InBattleground();
   void StartInsideBattleState();
   void StartOutsideBattleState();
-  bool InViewCamera();
+  bool InViewCamera() override;
   // The camera's follow area along x (min, max); false without a battle camera.
   bool CameraAreaX(engine::Vector2* range);
+  // The battle camera's follow rig (found once), or null.
+  CameraFollow* BattleCamera() override;
+  float CameraAreaFollow() const override { return cameraAreaFollow; }
   bool ContainsValidPosition(engine::Vector2 range, AbstractUnit* target);
   bool CanFindCorrectPosition(float unitRadius, float targetRadius, engine::Vector2 attackRange);
   void UpdateWaitTactics();
@@ -126,8 +130,8 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker {
   void MoveToDirection(engine::Vector3 dir, bool isRun, float speed);
   // Steers to `point` (through the enemy movement; straight without one); true once within
   // stopRadius (no command then).
-  bool MoveToPoint(engine::Vector3 point, float speed, float stopRadius, bool isRun);
-  void LookAtTarget();
+  bool MoveToPoint(engine::Vector3 point, float speed, float stopRadius, bool isRun) override;
+  void LookAtTarget() override;
   void SelectAfterAttackTactic();
   void InterruptAnimations();
   void Stay();

@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "game/combat/weapons/WeaponController.h"
 #include "game/enemies/EnemyTasks.h"
 #include "game/foundation/utility/GameRandom.h"
 #include "game/foundation/utility/IGameBordersService.h"
@@ -57,6 +58,7 @@ engine::Vector3 AbstractLevelStage::Init(Stage& stage, engine::Vector3 position,
   _waveCounted.assign(stage.Waves.size(), false);
   for (Wave& wave : stage.Waves) wave.Init(_context.makeUnit);
   PlaceProps();
+  PlaceWeapons(stage);
   return p;
 }
 
@@ -121,6 +123,22 @@ void AbstractLevelStage::StartWave(std::size_t index, engine::Vector3 hero) {
                                    return SpawnPosition(unit, c, h);
                                  });
   EnemyManager::SetEnemyTactics();
+}
+
+void AbstractLevelStage::PlaceWeapons(const Stage& stage) {
+  const float low = std::min(_range.y + kWallMargin, _range.x - kWallMargin);
+  for (const StageWeapon& placed : stage.weapons) {
+    const float x = std::clamp(_range.x - placed.x, low, std::max(low, _range.x - kWallMargin));
+    float z = 0;
+    if (_context.borders) {
+      const engine::Vector2 band = _context.borders->VerticalAxis();
+      z = band.x + (band.y - band.x) * placed.zAxis;
+    }
+    if (WeaponController* weapon = WeaponController::PlaceLoose(placed.weapon, engine::Vector3(x, 0.1f, z)))
+      _weapons.emplace_back(weapon);
+    else
+      engine::Debug::LogError("stage: the weapon \"" + placed.weapon.name + "\" has no object to place");
+  }
 }
 
 engine::Vector3 AbstractLevelStage::SpawnPosition(AbstractUnit& unit, const EnemyContainer& container,
@@ -213,6 +231,11 @@ void AbstractLevelStage::Destroy() {
   for (const engine::Ref<engine::GameObject>& prop : _props)
     if (engine::GameObject* p = prop.Get(); p && engine) engine->Destroy(p);
   _props.clear();
+  // Placed weapons still lying loose go with the stage (one picked up is gone already).
+  for (const engine::Ref<WeaponController>& placed : _weapons)
+    if (WeaponController* weapon = placed.Get(); weapon && engine && !weapon->IsEquipped())
+      engine->Destroy(&weapon->gameObject());
+  _weapons.clear();
   if (_stage)
     for (Wave& w : _stage->Waves) w.Clear(_context.host);
   _stage = nullptr;

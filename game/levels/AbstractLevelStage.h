@@ -7,8 +7,10 @@
 //   nextStageTriggerDistance x nextStageSize beyond the wall; the hero leaving it toward -x
 //   (once) hides it and raises OnStartNext. Every wave's enemies are made, hidden, and the
 //   stage's props are made where they stand: `at` of the width from the stage's start and
-//   `zAxis` across the depth band, kept 0.75 m inside the walls and the band. Answers the
-//   wall's position (where the next stage starts).
+//   `zAxis` across the depth band, kept 0.75 m inside the walls and the band; its weapons are
+//   laid loose on the floor, each x metres in from the start (kept one metre inside the
+//   walls) and across the depth band by zAxis. Answers the wall's position (where the next
+//   stage starts).
 // - PrepareStage(): ready (the level's extent reaches this stage's wall).
 // - StartStage(hero): started and ready; the attacker cap and the trees' globals
 //   ("attackCooldown", "seriesCooldown", "countSeriesForCooldown") take the stage's values;
@@ -24,8 +26,8 @@
 // - Progress = 1 - the mean of the waves' health fractions (1 without waves).
 // - Completion happens once: marked complete first, then OnComplete, "stage complete" is
 //   logged and the block wall opens (hidden), unless the stage was destroyed meanwhile.
-// - Destroy(): stops listening, removes the walls, the props still standing and the waves'
-//   enemies and pending spawns.
+// - Destroy(): stops listening, removes the walls, the props still standing, the waves'
+//   enemies and pending spawns, and its placed weapons that still lie loose.
 // An enemy enters at a distance drawn from enemySpawnDistance ahead of the hero
 // (OffScreenRight, toward -x) or behind it (OffScreenLeft), across the depth band by
 // zAxisSpawn, kept one metre inside the stage's walls.
@@ -45,6 +47,7 @@
 namespace game {
 
 class IGameBordersService;
+class WeaponController;
 
 // What every stage of a level shares: where pending spawns run, how enemies are made, the
 // depth band, the enemy entry distances, the wall box and the trigger distance.
@@ -94,6 +97,7 @@ class AbstractLevelStage : public ILevelStage {
   bool AllBeaten() const;
   void Complete();
   engine::Vector3 SpawnPosition(AbstractUnit& unit, const EnemyContainer& container, engine::Vector3 hero) const;
+  void PlaceWeapons(const Stage& stage);
 
   StageContext _context;
   Stage* _stage = nullptr;
@@ -103,6 +107,7 @@ class AbstractLevelStage : public ILevelStage {
   engine::Ref<TriggerWall> _blockWall;
   engine::Ref<TriggerWall> _exitWall;
   std::vector<engine::Ref<engine::GameObject>> _props;
+  std::vector<engine::Ref<WeaponController>> _weapons;  // the stage's weapons as placed
   std::vector<bool> _waveCounted;
   engine::EventToken _healthToken = 0;
   engine::EventToken _deathToken = 0;

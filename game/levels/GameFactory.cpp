@@ -23,9 +23,14 @@ GameFactory::~GameFactory() = default;
 void GameFactory::GenerateLevel() {
   const LevelsGeneratorConfig& config = ConfigData::GetOrDefault<LevelsGeneratorConfig>();
   StageContext context;
-  context.makeUnit = [](const UnitPreset& preset) -> AbstractUnit* {
+  // The factory builds units from the global container, which does not hold the level's
+  // borders: each enemy is given them here (its moves, skills and tree keep to them).
+  IGameBordersService* borders = gameBordersService;
+  context.makeUnit = [borders](const UnitPreset& preset) -> AbstractUnit* {
     UnitFactory* factory = UnitFactory::Instance();
-    return factory ? factory->CreateUnit(preset, engine::Vector3(), true) : nullptr;
+    AbstractUnit* unit = factory ? factory->CreateUnit(preset, engine::Vector3(), true) : nullptr;
+    if (unit) unit->Construct(borders);
+    return unit;
   };
   context.borders = gameBordersService;
   context.enemySpawnDistance = config.enemySpawnDistance;

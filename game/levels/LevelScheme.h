@@ -3,7 +3,8 @@
 // run time; a generated Level holds copies.
 // - Stage: the kind, its width along x, the behaviour-tree globals while it runs
 //   ("attackCooldown", "seriesCooldown", "countSeriesForCooldown"), how many enemies may
-//   attack at once, its waves and its props. EnemyCount = the sum of its waves'.
+//   attack at once, its waves, its props and the weapons lying in it. EnemyCount = the sum of its
+//   waves'.
 // - StageProp: a prop template (PropTemplates::Placeable) standing `at` the share of the
 //   stage's width from where the stage starts (0 its start, 1 its wall) and `zAxis` across
 //   the depth band (0 one side, 1 the other), both clamped into [0, 1].
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/weapons/WeaponPreset.h"
 #include "game/levels/Wave.h"
 
 namespace game {
@@ -29,6 +31,14 @@ struct StageProp {
   float zAxis = 0.5f;
 };
 
+// A weapon lying in a stage from its start: `x` metres into the stage from its start (toward
+// its wall), `zAxis` across the depth band (0 near edge .. 1 far edge), like an enemy's entry.
+struct StageWeapon {
+  WeaponPreset weapon;
+  float x = 0;
+  float zAxis = 0.5f;
+};
+
 struct Stage {
   StageType type = StageType::Battle;
   float stageWidth = 15;
@@ -38,6 +48,9 @@ struct Stage {
   int maxAttackers = 4;
   std::vector<Wave> Waves;
   std::vector<StageProp> props;
+  // Content "weapons": [{"weapon": "<name in content/weapons/weapons.json>", "x": 3,
+  // "zAxis": 0.5}]; an entry naming no known weapon is logged and left out.
+  std::vector<StageWeapon> weapons;
 
   int EnemyCount() const {
     int n = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "game/core/ContentFiles.h"
 #include "game/assembly/UnitPreset.h"
+#include "game/combat/weapons/WeaponsDatabase.h"
 #include "game/levels/IAvailableUnits.h"
 #include "game/loot/PropTemplates.h"
 
@@ -194,6 +195,7 @@ class ConfigReader {
     const std::size_t before = r.ErrorCount();
     std::vector<std::string> propList;
     Reader propErrors(file, propList);
+    std::vector<std::string> weaponProblems;
     auto scheme = std::make_shared<LevelScheme>();
     scheme->key = key;
     if (!json.is_object()) r.Error("$", "expected an object");
@@ -239,6 +241,7 @@ class ConfigReader {
         stage.Waves.push_back(std::move(wave));
       }
       ReadProps(propErrors, s, sp, stage);
+      ReadWeapons(s, sp, file, stage, weaponProblems);
       scheme->Stages.push_back(std::move(stage));
     }
     if (r.ErrorCount() != before) {
@@ -247,6 +250,8 @@ class ConfigReader {
     }
     // A bad prop is left out on its own: the layout still plays.
     _errors->insert(_errors->end(), propList.begin(), propList.end());
+    // A weapon that cannot be placed costs only itself, not the layout.
+    for (std::string& problem : weaponProblems) _errors->push_back(std::move(problem));
     return scheme;
   }
 
@@ -272,6 +277,34 @@ class ConfigReader {
       prop.at = std::clamp(r.Number(o, pp, "at", 0.5f), 0.0f, 1.0f);
       prop.zAxis = std::clamp(r.Number(o, pp, "zAxis", 0.5f), 0.0f, 1.0f);
       if (r.ErrorCount() == before) stage.props.push_back(std::move(prop));
+    }
+  }
+
+  // The stage's "weapons"; an entry that is malformed or names no known weapon is told in
+  // `problems` and left out.
+  static void ReadWeapons(const engine::Json& s, const std::string& sp, const std::string& file, Stage& stage,
+                          std::vector<std::string>& problems) {
+    Reader r(file, problems);
+    const engine::Json* list = r.List(s, sp, "weapons");
+    for (std::size_t i = 0; list && i < list->size(); ++i) {
+      const engine::Json& o = (*list)[i];
+      const std::string path = sp + ".weapons[" + std::to_string(i) + "]";
+      const std::size_t before = r.ErrorCount();
+      if (!o.is_object()) r.Error(path, "expected an object");
+      StageWeapon placed;
+      const std::string name = r.Text(o, path, "weapon");
+      placed.x = r.Number(o, path, "x", 0);
+      placed.zAxis = std::clamp(r.Number(o, path, "zAxis", 0.5f), 0.0f, 1.0f);
+      const WeaponPreset* weapon = name.empty() ? nullptr : WeaponsDatabase::Shipped().Find(name);
+      if (!weapon && r.ErrorCount() == before)
+        r.Error(path + ".weapon", "expected the name of a weapon of " + WeaponsDatabase::DefaultContentPath() +
+                                      ", found \"" + name + "\"");
+      if (r.ErrorCount() != before) {
+        problems.back() += "; the weapon is left out";
+        continue;
+      }
+      placed.weapon = *weapon;
+      stage.weapons.push_back(std::move(placed));
     }
   }
 

@@ -21,6 +21,7 @@ void BuildDemoState::Enter() {
       SpawnMarkers::Position<PlayerSpawnPoint>("BuildDemoState") - engine::Vector3(demo.playerSpawnPosition, 0, 0);
   auto* hero = dynamic_cast<PlayerController*>(
       _unitFactory->CreateUnit(stateMachine.ConfigOrDefault<UnitPreset>(), heroPlace, false));
+  if (hero) hero->Construct(_gameBorders);  // the level's borders, which the global factory cannot give
   _demoState.player = hero;
   SpawnMarkers::InitHeroPanel(hero);
 

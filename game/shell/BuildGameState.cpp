@@ -40,6 +40,7 @@ void BuildGameState::Enter() {
   const engine::Vector3 heroPlace = SpawnMarkers::Position<PlayerSpawnPoint>("BuildGameState") - shift;
   const UnitPreset& preset = stateMachine.ConfigOrDefault<UnitPreset>();
   auto* hero = dynamic_cast<PlayerController*>(_unitFactory->CreateUnit(preset, heroPlace, false));
+  if (hero) hero->Construct(_gameBorders);  // the level's borders, which the global factory cannot give
   SpawnMarkers::InitHeroPanel(hero);
 
   const engine::Vector3 levelPlace = SpawnMarkers::Position<LevelStageSpawnPosition>("BuildGameState") - shift;

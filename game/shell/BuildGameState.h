@@ -3,7 +3,8 @@
 // the depth strip from the scene's walls (BorderColliders), or, when a wall or its box is
 // missing or measuring fails, one error report "BuildGameState" ("Border colliders: c1 =
 // {0}, c2 = {1}. _gameBorders is {2}") and FALLBACK_BORDERS; the hero made by the unit
-// factory from the `playerUnit` preset at PlayerSpawnPoint - (LeftBorder, 0, 0), with the
+// factory from the `playerUnit` preset at PlayerSpawnPoint - (LeftBorder, 0, 0), given the
+// borders service (as the level gives it to each enemy it makes), with the
 // battle HUD's hero panel set up when the HUD exists; the camera follower (when the scene has
 // one) on the hero; a new GameFactory at LevelStageSpawnPosition - (LeftBorder, 0, 0) that
 // generates the level; then GamePreparedState with it. Exit hides the fade screen.

@@ -207,10 +207,11 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     }
   }
   if (!chosen) return false;
-  // As a player holds a button now and then: every other press, from the first (the web's
-  // hold follow-ups want it), and always to throw.
+  // As a player holds a button now and then: every other press, from the first, and always
+  // to throw. The web button is tapped first (its strike), then held (its yank).
   int& ordinary = _ordinaryPresses[chosen->Family()];
-  _tap.downFrames = chosenRank == 0 || ordinary % 2 == 0 ? kHoldFrames : 3;
+  const int firstHeld = chosen->Family() == kWebFamily ? 1 : 0;
+  _tap.downFrames = chosenRank == 0 || ordinary % 2 == firstHeld ? kHoldFrames : 3;
   if (!_tap.Step(touch, chosenRect)) return false;
   ++_presses[chosen->Family()];
   if (chosenRank != 0) ++ordinary;

@@ -121,7 +121,7 @@ class SkillButtonsTactic : public IFightTactic {
   engine::Ref<engine::RectTransform> _tapping;
   std::string _lastFamily;  // the family tapped last; the turn goes on after it
   std::map<std::string, int> _presses;          // presses per family: the least pressed goes first
-  std::map<std::string, int> _ordinaryPresses;  // those but the throws: the 1st, 3rd, ... are held
+  std::map<std::string, int> _ordinaryPresses;  // those but the throws: every other one is held
   int _wait = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "game/combat/counters/AbstractCounterAttack.h"
 #include "game/combat/weapons/Projectile.h"
 #include "game/combat/weapons/WeaponController.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/units/EnemyManager.h"
 #include "game/foundation/screens/AbstractScreen.h"
 #include "game/foundation/utility/TypeName.h"
@@ -86,6 +87,8 @@ void RunRecorder::Init(GameStateMachine& stateMachine) {
         ++_progress;
       },
       alive);
+  WeaponsManager::PickedUp.Add([this](const WeaponsManager&) { ++_summary.weaponsPicked; }, alive);
+  WeaponsManager::LeftLoose.Add([this](const WeaponsManager&) { ++_summary.weaponsDropped; }, alive);
   UnitReactionManager::ReactionStarted.Add(
       [this](AbstractUnit*, ReactionType type) {
         ++_summary.reactions[ReactionTypeName(type)];

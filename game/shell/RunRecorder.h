@@ -9,7 +9,8 @@
 //   kills every enemy death; deaths the hero's death event, revives a dead hero up again;
 //   from the hero's health events, hitsTaken (frames in which its health fell), damageTaken
 //   and healed (rises while alive); damageDealt is the health every enemy lost.
-// - Weapon shots: every shot a weapon fired (WeaponController::ShotFired).
+// - Weapons: every shot a weapon fired (WeaponController::ShotFired), every weapon a unit
+//   picked up from the ground and every one it dropped to lie loose (WeaponsManager).
 // - Skills: every use that started (AbstractActiveSkillBase::SkillStarted), by class name;
 //   reactions: every reaction that started, by ReactionType name; both of every unit.
 // - Enemies: each one that enters a stage's wave (by preset name) and each death.

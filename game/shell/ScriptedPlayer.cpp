@@ -13,6 +13,7 @@
 #include "game/meta/IntResourcesService.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/shell/RunRecorder.h"
+#include "game/shell/WeaponTactic.h"
 #include "game/ui/MainScreen.h"
 #include "game/units/EnemyManager.h"
 #include "game/units/UnitUtility.h"
@@ -32,6 +33,7 @@ void ScriptedPlayer::Init(GameStateMachine& stateMachine, RunRecorder& recorder,
   _recorder = &recorder;
   _targetLevels = std::max(1, levels);
   _touch.emplace(gameObject().engine());
+  _tactics.push_back(std::make_unique<WeaponTactic>());
   _tactics.push_back(std::make_unique<ApproachTactic>());
   _tactics.push_back(std::make_unique<PickupTactic>());
   _tactics.push_back(std::make_unique<DefendTactic>());

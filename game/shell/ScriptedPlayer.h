@@ -6,9 +6,10 @@
 // - The consent canvas: taps "AcceptButton".
 // - The lobby (GamePreparedState, main screen up): taps "StartGameButton" once per entry,
 //   logging "autoplay: starting level N" with the level about to be played.
-// - The fight (GameLoopState): runs the fight tactics in order (FightTactics.h): walk to the
-//   nearest enemy with the joystick (or, hurt, to health lying near), defend against a close
-//   enemy's attack, tap the skill buttons in turn, attack.
+// - The fight (GameLoopState): runs the fight tactics in order (FightTactics.h): pick up a
+//   weapon lying near (WeaponTactic.h), walk to the nearest enemy with the joystick (or, hurt,
+//   to health lying near), defend against a close enemy's attack, tap the skill buttons,
+//   attack.
 // - The revive offer: "ReviveButton" (a rewarded ad) once per level, then "AgainButton".
 // - No progress (RunRecorder::Progress) for 60 s of unscaled game time in a fight ends the
 //   run: StopReason() says why and the engine is asked to quit.

@@ -32,6 +32,8 @@ class IProjectileMovement {
   virtual void SetProjectile(Projectile* projectile) = 0;
 };
 
+using ProjectileMovementPtr = std::shared_ptr<IProjectileMovement>;
+
 struct ProjectileMovementConfig {
   float speed = 10;
   float turnToTargetSpeed = 0;

@@ -13,6 +13,7 @@
 #include "game/combat/weapons/WeaponLaser.h"
 #include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/foundation/utility/StyledText.h"
+#include "game/units/UnitUtility.h"
 
 namespace game {
 
@@ -49,19 +50,53 @@ void WeaponController::EnableLaser(bool value) {
   if (WeaponLaser* laser = Laser.Get()) laser->IsEnabled(value);
 }
 
-Projectile* WeaponController::SpawnProjectile(const std::string& type, const DamageObjectPtr& damage, float speed) {
+bool WeaponController::IsLoose(const WeaponController* weapon) {
+  const engine::Rigidbody* body = weapon ? weapon->rigidBody.Get() : nullptr;
+  return body && !body->isKinematic;
+}
+
+WeaponController* WeaponController::PlaceLoose(const WeaponPreset& preset, const engine::Vector3& position) {
+  engine::Engine* engine = engine::Engine::Current();
+  const std::string& name = preset.HandTemplate();
+  if (!engine || name.empty() || !engine::TemplateRegistry::Of(*engine).Has(name)) return nullptr;
+  engine::GameObject* object = engine::TemplateRegistry::Of(*engine).Instantiate(name, nullptr, false);
+  auto* weapon = object ? object->GetComponent<WeaponController>() : nullptr;
+  if (!weapon) {
+    if (object) engine->Destroy(object);
+    return nullptr;
+  }
+  object->transform().setPosition(position);
+  object->setLayer(UnitUtils::DefaultLayer());
+  weapon->SetPreset(preset);
+  weapon->IsEquipped(false);
+  return weapon;
+}
+
+ProjectileMovementPtr WeaponController::ForwardMovement(float speed, float turnSpeed, engine::Transform* follow,
+                                                       AbstractUnit* only) {
+  ProjectileMovementConfig config;
+  config.speed = speed;
+  config.turnToTargetSpeed = turnSpeed;
+  config.target = only;
+  std::shared_ptr<IProjectileTarget> target;
+  if (follow) target = std::make_shared<TransformProjectileTarget>(follow);
+  return std::make_shared<ForwardProjectileMovement>(config, std::move(target));
+}
+
+Projectile* WeaponController::SpawnProjectile(const std::string& type, const DamageObjectPtr& damage,
+                                              ProjectileMovementPtr movement) {
   Projectile* projectile = Projectile::Take(type);
   if (!projectile) return nullptr;
   projectile->Construct(effectsPools);
-  ProjectileMovementConfig config;
-  config.speed = speed;
-  projectile->SetDamage(damage).SetMovement(std::make_shared<ForwardProjectileMovement>(config, nullptr));
+  if (!movement) movement = ForwardMovement(ProjectileMovementConfig().speed, 0, nullptr);
+  projectile->SetDamage(damage).SetMovement(std::move(movement));
   return projectile;
 }
 
-Projectile* WeaponController::Shoot(const std::string& type, const DamageObjectPtr& damage, float speed,
-                                    const engine::Vector3& from, const engine::Quaternion& rotation) {
-  Projectile* projectile = SpawnProjectile(type, damage, speed);
+Projectile* WeaponController::Shoot(const std::string& type, const DamageObjectPtr& damage,
+                                    ProjectileMovementPtr movement, const engine::Vector3& from,
+                                    const engine::Quaternion& rotation) {
+  Projectile* projectile = SpawnProjectile(type, damage, std::move(movement));
   if (!projectile) return nullptr;
   projectile->StartMovement(from, rotation);
   ShootEffects();
@@ -93,11 +128,11 @@ void GunWeapon::Aim(const engine::Vector3& target) {
   if (look.Normalized() != engine::Vector3()) transform().setRotation(engine::Quaternion::LookRotation(look));
 }
 
-Projectile* GunWeapon::Shoot(const std::string& type, const DamageObjectPtr& damage, float speed, float spreadRadius,
-                             float distance) {
+Projectile* GunWeapon::Shoot(const std::string& type, const DamageObjectPtr& damage, ProjectileMovementPtr movement,
+                             float spreadRadius, float distance) {
   engine::Transform& muzzle = ProjectilePosition ? ProjectilePosition->transform() : transform();
   const engine::Vector3 direction = GunUtility::GetSpread(muzzle.position(), muzzle.forward(), spreadRadius, distance);
-  return WeaponController::Shoot(type, damage, speed, muzzle.position(), engine::Quaternion::LookRotation(direction));
+  return WeaponController::Shoot(type, damage, std::move(movement), muzzle.position(), engine::Quaternion::LookRotation(direction));
 }
 
 }  // namespace game

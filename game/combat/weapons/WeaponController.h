@@ -6,8 +6,9 @@
 //   is kinematic without gravity with both colliders off, loose it is dynamic with gravity and
 //   both colliders on.
 // - SetPreset keeps the preset and gives the laser its maxDistance.
-// - Shoot(type, damage, speed, from, rotation): a projectile made from the template `type`
-//   (none: nothing, null) carries a copy of the damage from `from` along `rotation`; then the
+// - Shoot(type, damage, movement, from, rotation): a projectile made from the template `type`
+//   (none: nothing, null) carries a copy of the damage from `from` along `rotation`, flying by
+//   `movement` (none: straight ahead at the default speed); then the
 //   muzzle flash (the effect pools' MuzzleFlashName at MuzzleFlashPosition; skipped when
 //   missing) and the preset's ShootSound at the muzzle.
 //   Every shot that leaves (a projectile was made) raises the static ShotFired, so one
@@ -27,6 +28,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Component.h"
 #include "game/combat/DamageObject.h"
+#include "game/combat/weapons/ProjectileMovement.h"
 #include "game/combat/weapons/WeaponPreset.h"
 
 namespace game {
@@ -56,11 +58,20 @@ class WeaponController : public engine::Component {
   virtual void Aim(const engine::Vector3& target) = 0;
   virtual void StopAim() = 0;
   // A shot along the weapon's line of fire; the projectile, or null.
-  virtual Projectile* Shoot(const std::string& type, const DamageObjectPtr& damage, float speed, float spreadRadius,
-                            float distance) = 0;
-  Projectile* Shoot(const std::string& type, const DamageObjectPtr& damage, float speed, const engine::Vector3& from,
-                    const engine::Quaternion& rotation);
-  Projectile* SpawnProjectile(const std::string& type, const DamageObjectPtr& damage, float speed);
+  virtual Projectile* Shoot(const std::string& type, const DamageObjectPtr& damage, ProjectileMovementPtr movement,
+                            float spreadRadius, float distance) = 0;
+  Projectile* Shoot(const std::string& type, const DamageObjectPtr& damage, ProjectileMovementPtr movement,
+                    const engine::Vector3& from, const engine::Quaternion& rotation);
+  Projectile* SpawnProjectile(const std::string& type, const DamageObjectPtr& damage, ProjectileMovementPtr movement);
+  // A weapon of `preset` lying loose at `position` (physics and pick-up trigger on, layer
+  // "Default"); null when the preset's hand names no template that carries a weapon.
+  static WeaponController* PlaceLoose(const WeaponPreset& preset, const engine::Vector3& position);
+  // A weapon that can be picked up: its body free (in a hand or in flight it is kinematic).
+  static bool IsLoose(const WeaponController* weapon);
+  // A forward flight at `speed`, turning toward `follow` at `turnSpeed` while it exists (no
+  // follow: straight), hitting only `only` when set.
+  static ProjectileMovementPtr ForwardMovement(float speed, float turnSpeed, engine::Transform* follow,
+                                               AbstractUnit* only = nullptr);
   void ShootEffects();
 
   const WeaponPreset& Preset() const { return preset; }
@@ -87,8 +98,8 @@ class GunWeapon : public WeaponController {
 
   void Aim(const engine::Vector3& target) override;
   void StopAim() override { EnableLaser(false); }
-  Projectile* Shoot(const std::string& type, const DamageObjectPtr& damage, float speed, float spreadRadius,
-                    float distance) override;
+  Projectile* Shoot(const std::string& type, const DamageObjectPtr& damage, ProjectileMovementPtr movement,
+                    float spreadRadius, float distance) override;
   using WeaponController::Shoot;
 };
 
@@ -96,7 +107,9 @@ class MeleeWeapon : public WeaponController {
  public:
   void Aim(const engine::Vector3&) override {}
   void StopAim() override {}
-  Projectile* Shoot(const std::string&, const DamageObjectPtr&, float, float, float) override { return nullptr; }
+  Projectile* Shoot(const std::string&, const DamageObjectPtr&, ProjectileMovementPtr, float, float) override {
+    return nullptr;
+  }
   using WeaponController::Shoot;
 };
 

@@ -2,6 +2,22 @@
 
 namespace game {
 
+namespace {
+bool Has(WeaponEquipType set, WeaponEquipType flag) { return (static_cast<int>(set) & static_cast<int>(flag)) != 0; }
+}  // namespace
+
+bool WeaponPreset::InLeftHand() const {
+  return !Has(equipType, WeaponEquipType::TwoHanded) && Has(equipType, WeaponEquipType::Left);
+}
+
+const std::string& WeaponPreset::HandTemplate() const {
+  static const std::string none;
+  if (Has(equipType, WeaponEquipType::TwoHanded)) return weaponTwoHanded;
+  if (Has(equipType, WeaponEquipType::Left)) return weaponLeftHand;
+  if (Has(equipType, WeaponEquipType::Right)) return weaponRightHand;
+  return none;
+}
+
 const engine::FieldTable<WeaponUnitSettings>& WeaponUnitSettings::JsonFields() {
   static const auto table = engine::FieldTable<WeaponUnitSettings>()
                                 .Field("IdleSpecial", &WeaponUnitSettings::IdleSpecial)

@@ -64,6 +64,11 @@ class WeaponPreset : public DBObject {
   bool UseWeaponSettings = false;
   WeaponUnitSettings settingsForUnit;
 
+  // The hand the weapon goes to, testing TwoHanded (right hand), then Left, then Right, and
+  // that hand's template name (empty when the flag names none).
+  bool InLeftHand() const;
+  const std::string& HandTemplate() const;
+
   static const engine::FieldTable<WeaponPreset>& JsonFields();
 };
 

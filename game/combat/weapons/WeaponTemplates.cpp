@@ -17,8 +17,12 @@ namespace game {
 namespace {
 
 // Body, solid box and pick-up sphere of a weapon lying loose (held, they are switched off).
+// Air drag and floor friction bring a dropped weapon to rest within a second or so, where a
+// unit can walk to it (without them it would slide on along the floor for ever).
 void AddWeaponBody(engine::GameObject& root, const engine::Vector3& size, const char* mesh) {
-  root.AddComponent<engine::Rigidbody>();
+  auto* body = root.AddComponent<engine::Rigidbody>();
+  body->drag = 0.5f;
+  body->groundFriction = 6;
   auto* box = root.AddComponent<engine::BoxCollider>();
   box->size = size;
   auto* pickUp = root.AddComponent<engine::SphereCollider>();

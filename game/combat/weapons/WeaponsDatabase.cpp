@@ -49,6 +49,16 @@ std::string WeaponsDatabase::DefaultContentPath() {
   return engine::ContentPath(ContentFiles::Weapons);
 }
 
+const WeaponsDatabase& WeaponsDatabase::Shipped() {
+  static std::string path;
+  static WeaponsDatabase database;
+  if (const std::string now = DefaultContentPath(); now != path) {
+    path = now;
+    database.LoadFile(path);
+  }
+  return database;
+}
+
 const WeaponPreset* WeaponsDatabase::Find(const std::string& name) const {
   for (const WeaponPreset& preset : objectsList)
     if (preset.name == name) return &preset;

@@ -18,6 +18,9 @@ class WeaponsDatabase : public Database<WeaponPreset> {
   // Replaces the records with the file's; true when it was read.
   bool LoadFile(const std::string& path);
   static std::string DefaultContentPath();
+  // The shipped weapons file, read once per content root (skills, unit presets and levels
+  // name weapons from it).
+  static const WeaponsDatabase& Shipped();
   // The record of that name; null when there is none.
   const WeaponPreset* Find(const std::string& name) const;
 };

@@ -25,7 +25,6 @@ void Erase(std::vector<engine::Ref<T>>& refs, const T* item) {
   refs.erase(std::remove_if(refs.begin(), refs.end(), [item](const engine::Ref<T>& r) { return r.Get() == item; }),
              refs.end());
 }
-bool Has(WeaponEquipType set, WeaponEquipType flag) { return (static_cast<int>(set) & static_cast<int>(flag)) != 0; }
 }  // namespace
 
 std::vector<WeaponController*> WeaponsManager::Held() const { return Live(equippedWeapons); }
@@ -73,14 +72,9 @@ void WeaponsManager::DestroyObject(engine::GameObject* object) {
 WeaponController* WeaponsManager::CreateWeaponInstance(const WeaponPreset& preset) {
   AbstractUnitAnimator* animator = UnitAnimator();
   WeaponController* weapon = nullptr;
-  if (animator) {
-    if (Has(preset.equipType, WeaponEquipType::TwoHanded))
-      weapon = InstanceTemplateInHand(animator->WeaponRightBone(), preset.weaponTwoHanded);
-    else if (Has(preset.equipType, WeaponEquipType::Left))
-      weapon = InstanceTemplateInHand(animator->WeaponLeftBone(), preset.weaponLeftHand);
-    else if (Has(preset.equipType, WeaponEquipType::Right))
-      weapon = InstanceTemplateInHand(animator->WeaponRightBone(), preset.weaponRightHand);
-  }
+  if (animator)
+    weapon = InstanceTemplateInHand(preset.InLeftHand() ? animator->WeaponLeftBone() : animator->WeaponRightBone(),
+                                    preset.HandTemplate());
   if (weapon) {
     weapon->gameObject().setLayer(UnitUtils::WeaponLayer());
     weapon->effectsPools = animator ? animator->EffectsPools() : nullptr;
@@ -139,6 +133,7 @@ void WeaponsManager::EquipWeapon(WeaponController* weapon) {
   Erase(lastDroppedWeaponsController, weapon);
   const WeaponPreset preset = weapon->Preset();  // the loose object goes away below
   EquipWeapon(&preset);
+  PickedUp.Raise(*this);
   DestroyObject(&weapon->gameObject());
   Erase(weaponsAround, weapon);
   PruneAround();
@@ -159,6 +154,7 @@ WeaponController* WeaponsManager::Drop(bool destroy, const engine::Vector3& forc
   weapon->IsEquipped(false);
   if (engine::Rigidbody* body = weapon->rigidBody.Get()) body->AddForce(force, engine::ForceMode::Impulse);
   lastDroppedWeaponsController.emplace_back(weapon);
+  LeftLoose.Raise(*this);
   return weapon;
 }
 

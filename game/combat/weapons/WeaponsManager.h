@@ -12,12 +12,12 @@
 //   otherwise its weapon type becomes the preset's equipType (and the set-weapon trigger when
 //   asked) and, with UseWeaponSettings, its styles become the preset's.
 // - EquipWeapon(weapon lying around): it leaves the dropped list, its preset is equipped as
-//   above, the loose object is destroyed.
+//   above, the loose object is destroyed; PickedUp is raised.
 // - DropCurrentWeapon(destroy, force): none held -> null. Else it leaves the held list, the
 //   animator holds Hands (with the trigger), the settings of the weapon now current (without
 //   the trigger) or the unit's own styles apply, Dropped(weapon) is raised; destroy -> the
 //   object is destroyed and null is returned; else it goes loose on "Default" with the
-//   impulse `force`, joins the dropped list and is returned.
+//   impulse `force`, joins the dropped list and is returned (LeftLoose is raised).
 // - Within reach: a loose weapon whose collider enters the unit's triggers or body joins
 //   WeaponsAround (once); leaving removes it; destroyed entries are dropped after each change
 //   and each pick-up.
@@ -53,6 +53,10 @@ class WeaponsManager : public UnitComponent, public IWeaponsManager {
   engine::Event<WeaponController*, WeaponController*> ReplaceWeapon;
   engine::Event<WeaponController*> Dropped;
   engine::Event<> Shoot;
+  // Of every unit, for the run's counters: a weapon lying around was picked up; a held one
+  // was dropped and lies loose (one destroyed on the drop is not counted).
+  static inline engine::Event<const WeaponsManager&> PickedUp;
+  static inline engine::Event<const WeaponsManager&> LeftLoose;
 
   bool IsEquipped() const override { return !Held().empty(); }
   void DropCurrentWeapon(bool destroy, const engine::Vector3& force) override { Drop(destroy, force); }

@@ -156,7 +156,9 @@ void FlameStrikeSkill::LaunchRocket() {
   const float r = random.Range(Data().AttackRadius.x, Data().AttackRadius.y);
   auto rocketTarget = std::make_shared<DelayedPositionProjectileTarget>(ImpactPoint(_lastTargetPosition, c, r), true,
                                                                         engine::Time::time() + Data().MoveToTargetDelay);
-  Projectile* rocket = weapon->Shoot(Data().ProjectileName, hit, Data().ProjectileMovementConfig.speed,
+  // The rocket steers to its impact point once its delay is over.
+  Projectile* rocket = weapon->Shoot(Data().ProjectileName, hit,
+                                     std::make_shared<ForwardProjectileMovement>(Data().ProjectileMovementConfig, rocketTarget),
                                      Data().spreadRadius, Data().spreadDistance);
   if (!rocket) {
     engine::Debug::LogWarning(engine::Format("Flame strike of {0}: {1} fired no projectile {2}",
@@ -164,10 +166,6 @@ void FlameStrikeSkill::LaunchRocket() {
                                              weapon->gameObject().name(), Data().ProjectileName));
     return;
   }
-  // The weapon launched it on a straight flight; it steers to its impact point instead (started
-  // here, not launched again).
-  rocket->SetMovement(std::make_shared<ForwardProjectileMovement>(Data().ProjectileMovementConfig, rocketTarget));
-  rocket->Movement()->OnMoveStart();
   auto* explode = rocket->gameObject().AddComponent<ExplodeNearTargetComponent>();
   explode->explodeSound = Data().explodeSound;
   explode->distanceToExplode = Data().distanceToExplode;

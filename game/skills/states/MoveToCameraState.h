@@ -4,7 +4,8 @@
 // xMax + ViewOffset]; inside it (bounds included) it ends, else the unit moves toward the
 // range (Move with the settings' Run and MoveSpeed) and waits a frame. Exit and Interrupt
 // stop the movement. Ending without a move leaves the unit in WALK (the next state sets its
-// own). Without a camera it ends at once.
+// own). Without a camera it ends at once. A walk that has not got 5 cm closer to the range
+// for kGiveUpSeconds (a wall or a body in the way) ends too, where the unit stands.
 
 #include "engine/core/Object.h"
 #include "game/skills/IPayloadSkillState.h"
@@ -21,6 +22,9 @@ struct MoveToCameraSettings {
 
 class MoveToCameraState : public IPayloadSkillState<CameraFollow*, MoveToCameraSettings>, public BaseSkillState {
  public:
+  static constexpr float kGiveUpSeconds = 2;
+  static constexpr float kProgressStep = 0.05f;
+
   explicit MoveToCameraState(AbstractUnit* unit) : BaseSkillState(unit) {}
 
   void Enter(CameraFollow* const& camera, const MoveToCameraSettings& settings) override;

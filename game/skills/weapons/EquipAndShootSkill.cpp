@@ -20,14 +20,6 @@ namespace game {
 
 namespace {
 
-// The weapons file, read once for the run.
-const WeaponsDatabase& Weapons() {
-  static WeaponsDatabase database;
-  static const bool loaded = database.LoadFile(WeaponsDatabase::DefaultContentPath());
-  (void)loaded;
-  return database;
-}
-
 bool Alive(AbstractUnit* unit) {
   UnitStatsManager* stats = unit ? unit->StatsManager() : nullptr;
   return unit && (!stats || stats->IsAlive());
@@ -56,7 +48,7 @@ std::shared_ptr<ActiveSkillModel> EquipAndShootSkillModel::Read(const engine::Js
       !Registry::ReadMember(node, "ProjectileRotateSpeed", model->ProjectileRotateSpeed, reader))
     return nullptr;
   if (!weaponName.empty()) {
-    const WeaponPreset* preset = Weapons().Find(weaponName);
+    const WeaponPreset* preset = WeaponsDatabase::Shipped().Find(weaponName);
     if (!preset) {
       auto scope = reader.EnterMember("weaponForEquip");
       reader.Fail("the name of a weapon of " + WeaponsDatabase::DefaultContentPath(), engine::JsonReader::Member(node, "weaponForEquip"));
@@ -174,8 +166,10 @@ void EquipAndShootSkill::Shoot() {
   }
   if (aim) gun->Aim(aim->position());
   if (attackIndex < AttackCount())
-    gun->Shoot(Data().ProjectileName, BulletDamage(attackIndex), Data().ProjectileSpeed, Data().SpreadRadius,
-               Data().SpreadDistance);
+    gun->Shoot(Data().ProjectileName, BulletDamage(attackIndex),
+               WeaponController::ForwardMovement(Data().ProjectileSpeed, Data().ProjectileRotateSpeed, aim,
+                                                 selectedTarget.Get()),
+               Data().SpreadRadius, Data().SpreadDistance);
   ++attackIndex;
   gun->StopAim();
 }

@@ -4,22 +4,15 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/combat/weapons/WeaponsManager.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
+#include "game/skills/weapons/BotWeaponInteractionSkill.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AnimatorEventsConfig.h"
 
 namespace game {
 
-namespace {
-
-bool Loose(WeaponController* weapon) {
-  engine::Rigidbody* body = weapon ? weapon->rigidBody.Get() : nullptr;
-  return weapon && body && !body->isKinematic;
-}
-
-}  // namespace
-
 std::shared_ptr<IActiveSkill> WeaponInteractionSkillModel::CreateSkill(AbstractUnit* unit) const {
+  if (unit && unit->unitType == UnitType::Enemy) return std::make_shared<BotWeaponInteractionSkill>(unit, *this);
   return std::make_shared<WeaponInteractionSkill>(unit, *this);
 }
 
@@ -32,7 +25,8 @@ std::shared_ptr<ActiveSkillModel> WeaponInteractionSkillModel::Read(const engine
       !Registry::ReadTrigger(node, "PickUpAnimation", model->PickUpAnimation, reader) ||
       !Registry::ReadTrigger(node, "DropAnimation", model->DropAnimation, reader) ||
       !Registry::ReadMember(node, "DropForce", model->DropForce, reader) ||
-      !Registry::ReadMember(node, "DropVerticalForce", model->DropVerticalForce, reader))
+      !Registry::ReadMember(node, "DropVerticalForce", model->DropVerticalForce, reader) ||
+      !Registry::ReadMember(node, "walkTimeout", model->walkTimeout, reader))
     return nullptr;
   return model;
 }
@@ -50,7 +44,7 @@ bool WeaponInteractionSkill::IsAvailable() {
   if (!weapons) return false;
   if (weapons->IsEquipped()) return true;
   if (!weapons->WeaponsAround().empty() && (Data().PickUpStrangeWeapon || weapons->IsLastWeaponAround())) return true;
-  return Loose(weapons->LastDroppedWeapon());
+  return WeaponController::IsLoose(weapons->LastDroppedWeapon());
 }
 
 void WeaponInteractionSkill::OnUse() {
@@ -72,6 +66,11 @@ engine::Routine WeaponInteractionSkill::Choose(WeaponInteractionSkill* skill) {
     animation = skill->Data().PickUpAnimation;
     action = [skill] { skill->PickUpWeapon(); };
   }
+  co_await Run(skill, std::move(animation), std::move(action));
+}
+
+engine::Routine WeaponInteractionSkill::Run(WeaponInteractionSkill* skill, AnimatorTriggerInfo animation,
+                                            std::function<void()> action) {
   co_await engine::NextFrame{};
   if (!action) {
     skill->Interrupt();

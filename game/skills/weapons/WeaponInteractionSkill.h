@@ -43,10 +43,13 @@ class WeaponInteractionSkill : public AbstractActiveSkill<WeaponInteractionSkill
   virtual void PickUpWeapon();
   void DropWeapon();
   WeaponsManager* Weapons() const;
+  // Runs the chosen action after a frame (none: the skill interrupts itself).
+  static engine::Routine Run(WeaponInteractionSkill* skill, AnimatorTriggerInfo animation,
+                             std::function<void()> action);
+  static engine::Routine Act(WeaponInteractionSkill* skill, AnimatorTriggerInfo animation, std::function<void()> action);
 
  private:
   static engine::Routine Choose(WeaponInteractionSkill* skill);
-  static engine::Routine Act(WeaponInteractionSkill* skill, AnimatorTriggerInfo animation, std::function<void()> action);
   void End();
 };
 

@@ -3,7 +3,9 @@
 // common model fields and "PickUpStrangeWeapon" (any weapon within reach may be picked up, not
 // only the one the unit dropped), "PickUpAnimation", "DropAnimation" (triggers whose clips
 // carry the "pickUp" and "throw" events; an empty name acts at once), "DropForce",
-// "DropVerticalForce". CreateSkill gives the hero's WeaponInteractionSkill.
+// "DropVerticalForce", and "walkTimeout" (seconds an enemy walks to its dropped weapon before it
+// gives up, 3). CreateSkill gives an enemy the BotWeaponInteractionSkill and any other unit the
+// hero's WeaponInteractionSkill.
 
 #include <memory>
 
@@ -24,6 +26,7 @@ class WeaponInteractionSkillModel : public ActiveSkillModel {
   AnimatorTriggerInfo DropAnimation;
   float DropForce = 0;
   float DropVerticalForce = 0;
+  float walkTimeout = 3;
 
   const char* ModelTypeName() const override { return TypeName; }
   std::shared_ptr<IActiveSkill> CreateSkill(AbstractUnit* unit) const override;

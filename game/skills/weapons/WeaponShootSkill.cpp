@@ -12,10 +12,12 @@
 #include "game/foundation/sound/GlobalAudioPlayer.h"
 #include "game/foundation/utility/GameRandom.h"
 #include "game/skills/ActiveSkillModelRegistry.h"
+#include "game/skills/states/MoveToCameraState.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/AnimatorEventsConfig.h"
+#include "game/units/IEnemySkillUser.h"
 #include "game/units/StatsUtility.h"
 #include "game/units/UnitStatsManager.h"
 #include "game/units/UnitUtility.h"
@@ -55,6 +57,9 @@ bool ReadHits(const engine::Json& node, std::vector<DamageObjectPtr>& out, engin
 }
 
 }  // namespace
+
+WeaponShootSkill::WeaponShootSkill(AbstractUnit* unit, const WeaponShootSkillModel& model)
+    : AbstractActiveSkill(unit, model), skillStateMachine(unit) {}
 
 std::shared_ptr<IActiveSkill> WeaponShootSkillModel::CreateSkill(AbstractUnit* unit) const {
   return std::make_shared<WeaponShootSkill>(unit, *this);
@@ -109,8 +114,9 @@ void WeaponShootSkill::OnUse() {
   weapon = engine::Ref<GunWeapon>(gun);
   target = engine::Ref<engine::GameObject>(targetTransform ? &targetTransform->gameObject() : nullptr);
   unitTarget = engine::Ref<AbstractUnit>(targetTransform ? targetTransform->gameObject().GetComponent<AbstractUnit>() : nullptr);
-  // Our enemies fight inside the battle camera's view, so every use starts aiming.
-  stage = WeaponShootStage::Aim;
+  // Only an enemy walks into the camera's view first; any other unit aims at once.
+  auto* enemy = dynamic_cast<IEnemySkillUser*>(unit);
+  stage = enemy && !enemy->InViewCamera() ? WeaponShootStage::MoveToCamera : WeaponShootStage::Aim;
   if (gun) {
     weaponLocalPosition = gun->transform().localPosition();
     weaponLocalRotation = gun->transform().localRotation();
@@ -125,10 +131,7 @@ engine::Routine WeaponShootSkill::Sequence(WeaponShootSkill* skill) {
   skill->SetState(UNITSTATE::ATTACK);
   while (skill->Status() == SkillStatus::Running) {
     switch (skill->stage) {
-      case WeaponShootStage::MoveToCamera:
-        skill->SetState(UNITSTATE::ATTACK);
-        skill->stage = WeaponShootStage::Aim;
-        break;
+      case WeaponShootStage::MoveToCamera: co_await MoveToCameraStage(skill); break;
       case WeaponShootStage::Aim: co_await AimStage(skill); break;
       case WeaponShootStage::Shoot: co_await ShootStage(skill); break;
       case WeaponShootStage::Reload: co_await ReloadStage(skill); break;
@@ -136,6 +139,18 @@ engine::Routine WeaponShootSkill::Sequence(WeaponShootSkill* skill) {
     }
   }
   skill->SkillComplete();
+}
+
+engine::Routine WeaponShootSkill::MoveToCameraStage(WeaponShootSkill* skill) {
+  auto* enemy = dynamic_cast<IEnemySkillUser*>(skill->Unit());
+  MoveToCameraSettings settings;
+  settings.ViewOffset = enemy ? enemy->CameraAreaFollow() : 0;
+  settings.MoveSpeed = -1;  // the unit's usual speed
+  settings.Run = skill->Data().RunToTarget;
+  CameraFollow* camera = enemy ? enemy->BattleCamera() : nullptr;
+  if (auto state = skill->skillStateMachine.Enter<MoveToCameraState>(camera, settings)) co_await state->Play();
+  skill->SetState(UNITSTATE::ATTACK);
+  skill->stage = WeaponShootStage::Aim;
 }
 
 // ---- targets -------------------------------------------------------------------------------
@@ -286,7 +301,11 @@ engine::Routine WeaponShootSkill::CounterAttackStage(WeaponShootSkill* skill) {
   }
   AbstractUnit* unit = skill->Unit();
   const bool enemy = unit && unit->unitType == UnitType::Enemy;
-  if (!enemy || skill->TargetAlive())
+  // One counter attack a use: a target still within reach ends the use instead of another
+  // round of aim and punch (the unit is in ATTACK, where hits cannot reach it, so an endless
+  // round against a hero who stays close would stall the fight).
+  const bool stillClose = skill->unitTarget && skill->DistanceToTarget() <= skill->Data().DistanceForCounterAttack;
+  if ((!enemy || skill->TargetAlive()) && !stillClose)
     skill->stage = WeaponShootStage::Aim;
   else
     skill->SkillComplete();
@@ -307,9 +326,17 @@ void WeaponShootSkill::Shoot() {
   DamageObjectPtr bullet = ConstructDamage(*Data().BulletDamage);
   bullet->priority = Data().ShootPriority;
   bullet->overridedData.isLast = false;
-  if (engine::GameObject* aim = aimTransform.Get()) gun->Aim(aim->transform().position());
-  if (!gun->Shoot(Data().ProjectileName, bullet, Data().ProjectileSpeed, Data().SpreadRadius, Data().SpreadDistance))
-    return;
+  engine::GameObject* aim = aimTransform.Get();
+  if (aim) gun->Aim(aim->transform().position());
+  // A homing shot follows the aim bone; after a dodge the shots fly straight.
+  engine::Transform* follow = isMustHit && aim ? &aim->transform() : nullptr;
+  ProjectileMovementPtr movement =
+      WeaponController::ForwardMovement(Data().ProjectileSpeed, Data().ProjectileRotateSpeed, follow);
+  Projectile* projectile =
+      gun->Shoot(Data().ProjectileName, bullet, std::move(movement), Data().SpreadRadius, Data().SpreadDistance);
+  if (!projectile) return;
+  AbstractUnit* unit = Unit();
+  projectile->SetHitConditions(isMustHit, !unit || unit->unitType != UnitType::Enemy);
   ++bulletsReceived;
 }
 
@@ -353,6 +380,7 @@ void WeaponShootSkill::SkillStopped() {
 }
 
 void WeaponShootSkill::OnInterrupt() {
+  skillStateMachine.Interrupt();
   SkillStopped();
   ResetAimState();
 }

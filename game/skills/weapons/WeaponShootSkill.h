@@ -4,9 +4,11 @@
 // comes close, and CounterAttack goes back to Aim while the target lives.
 // - Available: the base test, a current weapon whose exact class is GunWeapon, and a target.
 // - Use: the target (transform and unit), the weapon's pose in the hand is saved, events are
-//   subscribed; the routine sets ATTACK and runs the current stage while the skill runs. The
-//   first stage is Aim (the enemies here always fight inside the camera's view; MoveToCamera
-//   is kept for a unit outside it).
+//   subscribed; the routine sets ATTACK and runs the current stage while the skill runs. An
+//   enemy outside the battle camera's view starts at MoveToCamera; any other unit at Aim.
+// - MoveToCamera: the enemy walks (runs with RunToTarget) at its usual speed along x until it
+//   stands inside the camera's area widened by its cameraAreaFollow (MoveToCameraState; no
+//   camera: at once); then ATTACK and Aim.
 // - Aim: a counter attack is drawn (uniform; an empty list keeps the last); target close
 //   (capsule distance <= DistanceForCounterAttack with a counter attack that has an animation)
 //   → CounterAttack. Otherwise shots will home (isMustHit), AimSound and AimAnimation play
@@ -22,12 +24,17 @@
 //   reset; an empty clip (bulletsReceived >= bulletsInClip) refills and goes to Reload when a
 //   reload animation is set; otherwise the skill completes.
 // - "shoot" event: the bullet (the skill's copy of BulletDamage, priority ShootPriority, not
-//   last) leaves the gun toward the aim (see Projectile for what a shot does); no projectile:
-//   nothing counted; else bulletsReceived + 1 (kept between uses).
+//   last) leaves the gun toward the aim at ProjectileSpeed; while isMustHit it turns toward
+//   the aim bone at ProjectileRotateSpeed and must hit, otherwise it flies straight and hits
+//   nobody; it may hit enemies only when the shooter is no enemy. No projectile: nothing
+//   counted; else bulletsReceived + 1 (kept between uses).
+// - Interruption also interrupts the walk into view.
 // - Reload: the clip refills; the reload animation (or a frame); complete.
 // - CounterAttack: turn to the target, the counter attack's animation, CounterAttackExitDelay;
 //   its "check4Hit" faces the target and hits in front with the counter attack (last). Then
-//   Aim while the target lives (a unit without a target unit completes).
+//   Aim while the target lives and has stepped out of reach; a target still within
+//   DistanceForCounterAttack (or dead, or none) completes the use: one counter attack a use,
+//   since the unit cannot be hit while it attacks.
 // - Ends: faces the target, no homing, laser off, events dropped; the weapon goes back to the
 //   hand at its saved pose, IK off, look-at weight 0. Completion leaves the unit IDLE.
 
@@ -36,6 +43,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/skills/AbstractActiveSkill.h"
+#include "game/skills/SkillStateMachine.h"
 #include "game/skills/weapons/WeaponShootSkillModel.h"
 
 namespace game {
@@ -46,7 +54,7 @@ enum class WeaponShootStage { MoveToCamera = 0, Aim = 1, Shoot = 2, Reload = 3, 
 
 class WeaponShootSkill : public AbstractActiveSkill<WeaponShootSkillModel> {
  public:
-  using AbstractActiveSkill::AbstractActiveSkill;
+  WeaponShootSkill(AbstractUnit* unit, const WeaponShootSkillModel& model);
 
   SkillType Type() const override { return SkillType::Shoot; }
   bool IsAvailable() override;
@@ -64,6 +72,7 @@ class WeaponShootSkill : public AbstractActiveSkill<WeaponShootSkillModel> {
 
  private:
   static engine::Routine Sequence(WeaponShootSkill* skill);
+  static engine::Routine MoveToCameraStage(WeaponShootSkill* skill);
   static engine::Routine AimStage(WeaponShootSkill* skill);
   static engine::Routine AimProcess(WeaponShootSkill* skill, float duration);
   static engine::Routine ShootStage(WeaponShootSkill* skill);
@@ -94,6 +103,7 @@ class WeaponShootSkill : public AbstractActiveSkill<WeaponShootSkillModel> {
   DamageObjectPtr selectedCounterAttack;
   int bulletsReceived = 0;
   engine::Ref<engine::GameObject> aimTransform;
+  SkillStateMachine skillStateMachine;
 };
 
 }  // namespace game

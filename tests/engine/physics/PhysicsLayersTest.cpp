@@ -2,6 +2,7 @@
 // content that leaves the tables as they were.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,10 @@ TEST(PhysicsLayers, BadContentLogsWhereAndKeepsTheCurrentTables) {
       {R"({"layers": [{"index": 8, "name": "A"}], "ignoredPairs": [["A", "B"]]})", "$.ignoredPairs[0][1]"},
       {R"({"layers": [], "ignoredPairs": [["Default"]]})", "$.ignoredPairs[0]: expected two layer names"},
   };
-  const std::string path = (std::filesystem::temp_directory_path() / "sidebrawl_bad_layers.json").string();
+  // A name of this process's own: test runs of other checkouts write theirs at the same time.
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("sidebrawl_bad_layers_" + std::to_string(::getpid()) + ".json"))
+          .string();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     TestWorld world;

@@ -58,10 +58,10 @@ TEST_F(UnitFactoryTest, TheHeroAndTheEnemyComeWithTheirHubChainsSkillsAndSkins) 
   EXPECT_EQ(Hub(h)->DamageHandler()->HandlersNames().size(), 17u);
   ASSERT_NE(Hub(h)->ActiveSkills(), nullptr);
   // The preset's loadout: the grounded attack, the ultimate, the quick shots, the poison potion,
-  // the taunt and the melee combo.
+  // the taunt, the weapon interaction and the melee combo.
   std::vector<std::string> families;
   for (IActiveSkill* skill : Hub(h)->ActiveSkills()->AllSkills()) families.push_back(skill->Family());
-  EXPECT_EQ(families, (std::vector<std::string>{"Attack", "Ultimate", "Shoot", "Throw", "Taunt", "Attack"}));
+  EXPECT_EQ(families, (std::vector<std::string>{"Attack", "Ultimate", "Shoot", "Throw", "Taunt", "Interaction", "Attack"}));
   EXPECT_NE(Hub(h)->SkillTaskManager(), nullptr);
   ASSERT_NE(Hub(e)->ActiveSkills(), nullptr);
   EXPECT_EQ(Hub(e)->ActiveSkills()->AllSkills().size(), 1u);

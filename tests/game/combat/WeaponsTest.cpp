@@ -202,12 +202,12 @@ TEST_F(WeaponsTest, AGunsShotFliesAndHitsTheUnitInItsWay) {
   EXPECT_TRUE(gun->EnableLaser());
   game::DamageObject shot = CombatTestWorld::StandardHit();
   shot.data.damage = 7;
-  game::Projectile* projectile = gun->Shoot("bullet", CombatTestWorld::From(dummy, shot), 20, 0, 10);
+  game::Projectile* projectile = gun->Shoot("bullet", CombatTestWorld::From(dummy, shot), game::WeaponController::ForwardMovement(20, 0, nullptr), 0, 10);
   ASSERT_NE(projectile, nullptr);
   EXPECT_TRUE(projectile->IsMoving());
   w.Steps(30);
   EXPECT_EQ(hero->Health()->CurrentHp(), before - 7);
-  EXPECT_EQ(gun->Shoot("no such projectile", CombatTestWorld::From(dummy, shot), 20, 0, 10), nullptr);
+  EXPECT_EQ(gun->Shoot("no such projectile", CombatTestWorld::From(dummy, shot), nullptr, 0, 10), nullptr);
 }
 
 TEST_F(WeaponsTest, TheSpreadIsASquareAcrossTheLineOfFire) {

@@ -402,3 +402,57 @@ TEST(LevelsContentTest, BadPropsAreNamedAndLeftOutAloneTheirLayoutStays) {
   EXPECT_EQ(props[1].prop, "HealthPickup");
   EXPECT_EQ(props[1].at, 0.5f) << "the middle by default";
 }
+
+// A stage's weapons: a known one is kept with its place; one that names no weapon (or is
+// malformed) is named with its file and path and left out, and the layout stays.
+TEST(LevelsContentTest, StageWeaponsAreReadAndABadOneCostsOnlyItself) {
+  testing_support::TestWorld world;
+  auto melee = std::make_shared<UnitPreset>(*Preset("m", EnemyType::Melee));
+  melee->changableStats.statsForEachLevel.resize(1);
+  melee->changableStats.statsForEachLevel[0].baseHealth = 50;
+  const auto presets = [&](const std::string& name) -> std::shared_ptr<const UnitPreset> {
+    return name == "melee" ? melee : nullptr;
+  };
+  struct Case {
+    const char* name;
+    const char* weapons;
+    std::size_t kept;
+    const char* error;  // part of the expected error, "" for none
+  } cases[] = {
+      {"a bat", R"([{"weapon":"bat","x":3,"zAxis":0.25}])", 1, ""},
+      {"unknown", R"([{"weapon":"sword","x":3}, {"weapon":"pistol"}])", 1,
+       "$.stages[0].weapons[0].weapon: expected the name of a weapon"},
+      {"not an object", R"([7])", 0, "$.stages[0].weapons[0]: expected an object"},
+      {"bad place", R"([{"weapon":"bat","x":"far"}])", 0, "$.stages[0].weapons[0].x: expected a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Json layout = engine::Json::parse(std::string(R"({"stages":[{"weapons":)") + c.weapons +
+                                                    R"(,"waves":[{"enemyPresets":[{"preset":"melee"}]}]}]})");
+    const auto schemes = [&](const std::string& key, std::string& file) -> std::optional<engine::Json> {
+      file = key + ".json";
+      return layout;
+    };
+    const engine::Json root = engine::Json::parse(
+        R"({"units":["melee"],"baseAvailableUnits":["melee"],"schemes":["armed"],"levels":[{"scene":"Arena"}]})");
+    LevelsGeneratorConfig config;
+    std::vector<std::string> errors;
+    config.Read(root, "LevelsGenerator.json", presets, schemes, errors);
+    std::string all;
+    for (const auto& e : errors) all += e + "\n";
+    ASSERT_EQ(config.Levels.Schemes.size(), 1u) << all;
+    const std::vector<StageWeapon>& weapons = config.Levels.Schemes[0]->Stages[0].weapons;
+    EXPECT_EQ(weapons.size(), c.kept) << all;
+    if (!*c.error) {
+      EXPECT_TRUE(all.empty()) << all;
+      ASSERT_EQ(weapons.size(), 1u);
+      EXPECT_EQ(weapons[0].weapon.name, "bat");
+      EXPECT_FLOAT_EQ(weapons[0].x, 3);
+      EXPECT_FLOAT_EQ(weapons[0].zAxis, 0.25f);
+      continue;
+    }
+    EXPECT_NE(all.find(c.error), std::string::npos) << all;
+    EXPECT_NE(all.find("armed.json"), std::string::npos) << all;
+    EXPECT_NE(all.find("the weapon is left out"), std::string::npos) << all;
+  }
+}

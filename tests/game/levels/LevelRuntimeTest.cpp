@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +14,9 @@
 #include "engine/scene/GameObject.h"
 #include "game/assembly/UnitFactory.h"
 #include "game/assembly/UnitPreset.h"
+#include "game/combat/weapons/WeaponController.h"
+#include "game/combat/weapons/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponsDatabase.h"
 #include "game/levels/BaseLevelManager.h"
 #include "game/levels/StagesFactory.h"
 #include "game/loot/BreakableObject.h"
@@ -190,6 +194,31 @@ TEST_F(LevelRuntimeTest, AStagesPropsStandWhereItPlacesThemUntilItGoes) {
   w.Steps(1);
   EXPECT_TRUE(w.engine().FindObjectsOfType<BreakableObject>().empty()) << "the level's props go with it";
   EXPECT_TRUE(w.engine().FindObjectsOfType<TrainingDummy>().empty());
+}
+
+// A stage's weapon lies loose in it from the start and goes with the level.
+TEST_F(LevelRuntimeTest, AStagesWeaponLiesLooseInItFromTheStartAndGoesWithTheLevel) {
+  WeaponTemplates::Register(w.engine());
+  WeaponsDatabase weapons;
+  ASSERT_TRUE(weapons.LoadFile(WeaponsDatabase::DefaultContentPath()));
+  Stage first = MakeStage(15, {}, melee), second = MakeStage(20, {}, melee);
+  second.weapons.push_back(StageWeapon{*weapons.Find("bat"), 3, 0.5f});
+  second.weapons.push_back(StageWeapon{*weapons.Find("pistol"), 40, 0.5f});  // past the wall: kept inside
+  auto level = Manager({first, second}, {0, 0, 0});
+  std::vector<WeaponController*> lying = w.engine().FindObjectsOfType<WeaponController>();
+  ASSERT_EQ(lying.size(), 2u);
+  std::sort(lying.begin(), lying.end(), [](auto* a, auto* b) { return a->Preset().name < b->Preset().name; });
+  EXPECT_EQ(lying[0]->Preset().name, "bat");
+  EXPECT_FLOAT_EQ(lying[0]->transform().position().x, -15 - 3) << "3 m into the second stage";
+  EXPECT_FLOAT_EQ(lying[1]->transform().position().x, -35 + context.wallSize.x / 2 + 1) << "a metre inside its wall";
+  for (WeaponController* weapon : lying) {
+    EXPECT_FALSE(weapon->IsEquipped());
+    EXPECT_FALSE(weapon->rigidBody->isKinematic) << "it lies loose, to be picked up";
+    EXPECT_TRUE(weapon->DetectTrigger()->enabled());
+  }
+  level.reset();
+  w.Steps(1);
+  EXPECT_TRUE(w.engine().FindObjectsOfType<WeaponController>().empty());
 }
 
 // A hero who comes to rest inside a stage's next-stage trigger (a charge can stop him there)

@@ -37,6 +37,8 @@
 #include "game/shell/GameContext.h"
 #include "game/shell/GameStateMachine.h"
 #include "game/foundation/utility/IGameBordersService.h"
+#include "game/units/UnitUtility.h"
+#include "game/enemies/EnemyController.h"
 #include "game/shell/Scenes.h"
 #include "game/shell/RunRecorder.h"
 #include "game/shell/ScriptedPlayer.h"
@@ -632,6 +634,32 @@ TEST_F(GameFlowTest, TheHerosAnimatorEffectsShowFromThePoolsAndGoBack) {
 }  // namespace
 
 namespace {
+
+// The units of a built level keep to its borders: the hero's dashes and the enemies' moves
+// read them, and an enemy beyond the fought stage takes the layer that walks in through the
+// stage wall, back to its own once inside.
+TEST_F(GameFlowTest, TheHeroAndTheEnemiesOfALevelKeepToItsBorders) {
+  StartGame([](GameContextSettings& s) { s.levelEnemies = {"melee_enemy"}; });
+  ReachLobby();
+  ASSERT_TRUE(ui->Click("StartGameButton"));
+  ASSERT_TRUE(StepUntilState("GameLoopState"));
+  world.StepFrames(30);
+  const engine::Vector2 range = context->Container()->Resolve<game::IGameBordersService>()->HorizontalAxis();
+  ASSERT_NE(range.x, range.y);
+  game::PlayerController* hero = world.engine().FindObjectOfType<game::PlayerController>();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(hero->GameBordersService(), nullptr);
+  EXPECT_EQ(hero->GameBordersService()->HorizontalAxis(), range);
+  game::EnemyController* enemy = world.engine().FindObjectOfType<game::EnemyController>();
+  ASSERT_NE(enemy, nullptr);
+  const float beyond = std::min(range.x, range.y) - 2;
+  enemy->transform().setPosition({beyond, 0, 0});
+  EXPECT_FALSE(enemy->InBattleground());
+  EXPECT_EQ(enemy->gameObject().layer(), game::UnitUtils::OutOfStageLayer());
+  enemy->transform().setPosition({(range.x + range.y) / 2, 0, 0});
+  EXPECT_TRUE(enemy->InBattleground());
+  EXPECT_EQ(enemy->gameObject().layer(), game::UnitUtils::EnemyLayer());
+}
 
 TEST_F(GameFlowTest, TheHighestLevelNumberStaysTheHighestWhenWon) {
   StartGame();

@@ -61,7 +61,8 @@ class ScriptedPlayerTest : public ::testing::Test {
 };
 
 TEST_F(ScriptedPlayerTest, WinsALevelWithTheControlsAndTheRecorderCountsTheFight) {
-  ASSERT_TRUE(StepUntil([&] { return player->Finished(); }, 3000));
+  // The first stage holds a bat the player picks up and drops on the way.
+  ASSERT_TRUE(StepUntil([&] { return player->Finished(); }, 4500));
   EXPECT_EQ(player->StopReason(), "");
   const game::RunSummary s = recorder->Summary();
   EXPECT_EQ(s.won, 1);

@@ -22,6 +22,8 @@
 #include "game/skills/states/DamageAnimation.h"
 #include "game/skills/states/JumpAnimation.h"
 #include "game/skills/states/MoveToCameraState.h"
+#include "game/units/UnitUtility.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/skills/states/PlayAnimation.h"
 #include "game/skills/states/ReactionState.h"
 #include "game/skills/states/TurnToTarget.h"
@@ -187,17 +189,23 @@ TEST(SkillStatesTest, ReactionStateWaitsWhileTheReactionRuns) {
   EXPECT_TRUE(play.Ended());
 }
 
-TEST(SkillStatesTest, MoveToCameraWalksIntoTheRangeAndStaysWalkingInside) {
-  SkillWorld f;
-  // The battle camera framing a mark well to the hero's side, so he starts outside its view.
+// The battle camera framing a mark well to the hero's side, so he starts outside its view.
+game::CameraFollow* CameraAwayFromTheHero(SkillWorld& f) {
   engine::Screen::SetSize(1920, 1080);
   game::CameraSettings content;
-  ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
+  if (!engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content)) return nullptr;
   game::CameraFollow* camera = game::CameraFollow::CreateRig(f.w.engine(), content, {0, 3, 10});
   engine::GameObject* mark = f.w.engine().CreateGameObject("Mark");
   mark->transform().setPosition({17, 0, 0});
   camera->Follow(&mark->transform());
   f.w.Steps(2);
+  return camera;
+}
+
+TEST(SkillStatesTest, MoveToCameraWalksIntoTheRangeAndStaysWalkingInside) {
+  SkillWorld f;
+  game::CameraFollow* camera = CameraAwayFromTheHero(f);
+  ASSERT_NE(camera, nullptr);
   const float low = camera->AreaBounds().minX - 1;
   ASSERT_GT(low, f.hero->transform().position().x + 1) << "the hero starts outside the view";
 
@@ -218,6 +226,25 @@ TEST(SkillStatesTest, MoveToCameraWalksIntoTheRangeAndStaysWalkingInside) {
   Playing again(f, *inside);
   EXPECT_TRUE(again.Ended());
   EXPECT_EQ(f.State(), game::UNITSTATE::WALK);
+}
+
+TEST(SkillStatesTest, MoveToCameraGivesUpWhenAWallHoldsTheUnitOutside) {
+  SkillWorld f;
+  game::CameraFollow* camera = CameraAwayFromTheHero(f);
+  ASSERT_NE(camera, nullptr);
+  // A solid wall 1 m ahead of the hero, between him and the view.
+  engine::GameObject* wall = f.w.engine().CreateGameObject("Wall");
+  wall->setLayer(game::UnitUtils::EnvironmentLayer());
+  wall->transform().setPosition({f.hero->transform().position().x + 1, 0, 0});
+  wall->AddComponent<engine::BoxCollider>(engine::Vector3(0, 2, 0), engine::Vector3(0.5f, 4, 10));
+
+  game::SkillStateMachine machine(f.hero);
+  auto state = machine.Enter<game::MoveToCameraState>(camera, game::MoveToCameraSettings{1, 3, false});
+  Playing play(f, *state);
+  const int frames = static_cast<int>((game::MoveToCameraState::kGiveUpSeconds + 1.5f) / 0.02f);
+  f.w.Steps(frames);
+  EXPECT_TRUE(play.Ended()) << "hero at x " << f.hero->transform().position().x;
+  EXPECT_LT(f.hero->transform().position().x, wall->transform().position().x) << "the wall held him";
 }
 
 TEST(SkillStatesTest, CompleteSkillAndTurnToTarget) {

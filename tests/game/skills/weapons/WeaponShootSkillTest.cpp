@@ -1,11 +1,14 @@
 // The enemy's gun attack on a real enemy against the real hero: aims, shoots and hits; the
 // clip carries over between uses and reloads when empty; a hero within reach is punched
-// instead; an interrupted aim puts the pistol back in the hand with the laser off.
+// instead, once a use; an interrupted aim puts the pistol back in the hand with the laser off; shots home
+// on the hero's chest; an enemy outside the camera's view walks in before it aims.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/ContentRoot.h"
 #include "engine/core/Time.h"
+#include "engine/json/FieldTable.h"
+#include "engine/scene/Screen.h"
 #include "game/assembly/UnitFactory.h"
 #include "game/assembly/UnitPreset.h"
 #include "game/combat/weapons/WeaponController.h"
@@ -16,6 +19,9 @@
 #include "game/enemies/EnemyController.h"
 #include "game/skills/ActiveSkillsUsageSequence.h"
 #include "game/skills/weapons/WeaponShootSkill.h"
+#include "game/combat/weapons/Projectile.h"
+#include "game/units/CameraFollow.h"
+#include "game/units/CameraFollowSettings.h"
 #include "game/units/HealthSystem.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
@@ -99,13 +105,15 @@ TEST_F(WeaponShootFixture, AHeroWithinReachIsPunchedInsteadOfShot) {
   w.Steps(5);
   skill->Use();
   bool countered = false;
-  for (int i = 0; i < 40 && skill->Status() == SkillStatus::Running; ++i) {
+  for (int i = 0; i < 150 && skill->Status() == SkillStatus::Running; ++i) {
     w.Steps(1);
     countered = countered || skill->Stage() == WeaponShootStage::CounterAttack;
   }
   EXPECT_TRUE(countered);
   EXPECT_EQ(shots, 0);
-  skill->Interrupt();
+  // A hero who stays within reach ends the use after one punch (the enemy, attacking, could
+  // not be hit back while it went on).
+  EXPECT_EQ(skill->Status(), SkillStatus::Success);
 }
 
 TEST_F(WeaponShootFixture, InterruptingTheAimPutsThePistolBackInTheHandWithTheLaserOff) {
@@ -123,4 +131,57 @@ TEST_F(WeaponShootFixture, InterruptingTheAimPutsThePistolBackInTheHandWithTheLa
   EXPECT_FLOAT_EQ(gun->transform().localPosition().y, pose.y);
   EXPECT_FALSE(gun->EnableLaser());
   EXPECT_EQ(shots, 0);
+}
+
+TEST_F(WeaponShootFixture, ShotsHomeOnTheChestOfAHeroWhoStepsAsideAfterEach) {
+  ASSERT_NE(skill, nullptr);
+  // The moment each bullet leaves, the hero steps to the other side: straight shots would
+  // pass him by.
+  int launches = 0, hits = 0;
+  const engine::EventToken launched = game::Projectile::Launched.Add([&](game::Projectile*) {
+    const float side = ++launches % 2 == 1 ? 0.7f : -0.7f;
+    hero->transform().setPosition({hero->transform().position().x, 0, side});
+  });
+  const engine::EventToken hit = game::Projectile::UnitHit.Add([&](game::AbstractUnit* unit) {
+    if (unit == hero) ++hits;
+  });
+  UseOnce();
+  game::Projectile::Launched.Remove(launched);
+  game::Projectile::UnitHit.Remove(hit);
+  EXPECT_EQ(launches, 2);
+  EXPECT_EQ(hits, 2) << "every bullet turned after the hero";
+}
+
+TEST_F(WeaponShootFixture, AnEnemyOutsideTheCameraWalksIntoViewBeforeItAims) {
+  ASSERT_NE(skill, nullptr);
+  engine::Screen::SetSize(1920, 1080);
+  game::CameraSettings content;
+  ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
+  game::CameraFollow* camera = game::CameraFollow::CreateRig(w.engine(), content, {0, 3, 10});
+  engine::GameObject* mark = w.engine().CreateGameObject("Mark");
+  mark->transform().setPosition({-6, 0, 0});
+  camera->Follow(&mark->transform());
+  w.Steps(200);  // the camera settles on the mark
+  const float right = camera->AreaBounds().maxX;
+  struct Case {
+    const char* what;
+    float enemyX;  // where the enemy stands
+    WeaponShootStage first;
+  };
+  const Case cases[] = {{"in view", right - 2, WeaponShootStage::Aim},
+                        {"out of view", right + enemy->cameraAreaFollow + 3, WeaponShootStage::MoveToCamera}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    enemy->transform().setPosition({c.enemyX, 0, 0});
+    hero->transform().setPosition({right - 8, 0, 0});
+    w.Steps(3);
+    skill->Reset();
+    skill->Use();
+    EXPECT_EQ(skill->Stage(), c.first);
+    const float end = engine::Time::time() + 5;
+    while (skill->Stage() == WeaponShootStage::MoveToCamera && engine::Time::time() < end) w.Steps(1);
+    EXPECT_EQ(skill->Stage(), WeaponShootStage::Aim);
+    EXPECT_TRUE(enemy->InViewCamera()) << "enemy at x " << enemy->transform().position().x << ", view up to " << right;
+    skill->Interrupt();
+  }
 }
