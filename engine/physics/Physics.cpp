@@ -28,9 +28,9 @@ void Physics::OverlapSphere(const Vector3& center, float radius, int layerMask, 
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                      int layerMask) {
+                      int layerMask, bool hitTriggers) {
   PhysicsWorld* w = PhysicsWorld::OfCurrent();
-  return w && w->Raycast(origin, direction, hit, maxDistance, layerMask);
+  return w && w->Raycast(origin, direction, hit, maxDistance, layerMask, hitTriggers);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask) {

@@ -31,8 +31,10 @@ struct Physics {
   static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = AllLayers);
   // The same into `out` (cleared first), so a caller that keeps its list allocates nothing.
   static void OverlapSphere(const Vector3& center, float radius, int layerMask, std::vector<Collider*>& out);
+  // hitTriggers false: the nearest solid collider only.
   static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                      float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
+                      float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                      bool hitTriggers = true);
   static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = Mathf::Infinity,
                       int layerMask = DefaultRaycastLayers);
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,

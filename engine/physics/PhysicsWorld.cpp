@@ -787,9 +787,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
 
 // The nearest hit, the first created among equally near ones; keeps no list.
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                           int layerMask) {
+                           int layerMask, bool hitTriggers) {
   bool found = false;
   ForRayHits(origin, direction, maxDistance, layerMask, [&](const RaycastHit& h) {
+    if (!hitTriggers && h.collider->isTrigger) return;
     if (found && !(h.distance < hit.distance)) return;
     hit = h;
     found = true;

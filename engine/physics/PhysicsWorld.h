@@ -44,7 +44,8 @@
 // Queries return every collider that qualifies, triggers included (callers filter):
 // - only colliders enabled on active objects and not being destroyed, on layers in the mask;
 // - OverlapBox / OverlapSphere: touching counts; results in creation order;
-// - Raycast: the nearest hit (ties in creation order); RaycastAll: every hit sorted by
+// - Raycast: the nearest hit (ties in creation order), triggers left out when hitTriggers is
+//   false (so a caller after solid geometry needs no list); RaycastAll: every hit sorted by
 //   distance (ties in creation order); a ray starting inside a collider does not hit it.
 // - Queries find their candidates in the broad-phase bounds of the last synchronisation,
 //   which happens after each step and on the first query after each frame phase (or any
@@ -110,7 +111,8 @@ class PhysicsWorld : public EngineModule {
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);
   // The same into `out` (cleared first).
   void OverlapSphere(const Vector3& center, float radius, int layerMask, std::vector<Collider*>& out);
-  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask);
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+               bool hitTriggers = true);
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                      int layerMask);
 

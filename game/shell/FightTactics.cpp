@@ -28,6 +28,7 @@ constexpr int kDefendFrames = 60;      // the longest block of one attack
 const char* const kEvadeFamily = "Evade";  // the dodge skill's button
 constexpr float kAirReach = 3.0f;      // metres along x within which the hero jumps after a launched enemy
 const char* const kWebFamily = "Web";  // the web button: held on a webbed enemy it throws him
+const char* const kLaunchFamily = "Launch";  // the air launcher's button: the air combo follows it
 using Finger = ScriptedTouch::Finger;
 }  // namespace
 
@@ -195,6 +196,7 @@ bool SkillButtonsTactic::Act(const FightView& view) {
     auto* rt = button->gameObject().GetComponent<engine::RectTransform>();
     if (!button->IsReady() || !rt || !touch.Reachable(rt)) continue;
     const std::string& family = button->Family();
+    if (family == kLaunchFamily && !view.targetOpen) continue;
     const int rank = view.targetWebbed && family == kWebFamily       ? 0
                      : family == SkillTaskManager::FATALITY_FAMILY_NAME ? 1
                                                                         : 2;

@@ -21,10 +21,12 @@
 //   input screen's skill buttons, in slot order) that looks ready (shown, not cooling down, no
 //   condition overlay) and that a finger can reach, at least 0.5 s after the last tap, and
 //   only while the hero is not in the middle of a skill and no enemy lies knocked down in
-//   front of him (that one gets the attack button's blow on the ground). Of those: the web
-//   button, held, while the enemy in front is held in a web (a throw); else "Ultimate" once it
-//   lights up; else the family pressed least so far, the turn after the last tapped deciding
-//   between equals.
+//   front of him (that one gets the attack button's blow on the ground). The "Launch" button
+//   waits for an enemy open to a blow and not reeling from one: a launch into a swing or a
+//   rising enemy lands nothing, and one coming out of a hit strikes back before the uppercut
+//   lands, so the air combo after it would never come. Of those: the web button, held, while
+//   the enemy in front is held in a web (a throw); else "Ultimate" once it lights up; else the
+//   family pressed least so far, the turn after the last tapped deciding between equals.
 // - AttackTactic: within reach, and after an enemy launched into the air within 3 m (the
 //   air combo), taps "AttackButton" again and again (3 frames down, 3 up), so
 //   the hero plays its full combos.
@@ -48,6 +50,7 @@ struct FightView {
   float dx = 0;                    // the target's x minus the hero's
   bool targetWebbed = false;       // the target is held in a web (a web shot's ball)
   bool targetAirborne = false;     // the target is off the ground (launched)
+  bool targetOpen = true;          // a blow would land on the target, not reeling from one (it strikes back)
   ScriptedTouch* touch = nullptr;
 
   // The hero is close enough to hit the target.

@@ -23,6 +23,7 @@
 #include "game/core/IActiveSkill.h"
 #include "game/core/IActiveSkillsManager.h"
 #include "game/units/UnitState.h"
+#include "game/units/UnitStatsManager.h"
 
 namespace game {
 
@@ -122,6 +123,10 @@ void ScriptedPlayer::Fight() {
       AbstractMovement* movement = target->Movement();
       view.targetAirborne = movement && !movement->IsOnGround() &&
                             target->transform().position().y - hero->transform().position().y > kAirborneHeight;
+      UnitStatsManager* stats = target->StatsManager();
+      UnitState* state = target->State();
+      view.targetOpen = state && target->IsInState(target->HitableStates) && state->State() != UNITSTATE::HIT &&
+                        !(stats && stats->IsKnockDowned());
     }
   }
   if (!view.hero) {

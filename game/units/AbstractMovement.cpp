@@ -385,7 +385,12 @@ void AbstractMovement::LateUpdate() {
   const float dir = DirectionValue(currentDirection);
   model.setLocalPosition(Vector3::Lerp(p, Vector3::zero(), f));
   const Vector3 delta = Vector3::Lerp(Vector3::zero(), Vector3(p.x * dir, p.y, p.z * dir), f);
-  transform().setPosition(transform().position() + delta);
+  const Vector3 from = transform().position();
+  Vector3 to = from + delta;
+  engine::Rigidbody* body = Rb();
+  if (delta.x != 0 && body && body->IsFrozen(engine::RigidbodyConstraints::FreezePositionX))
+    to = UnitUtility::ShortOfStageWalls(gameObject().GetComponent<AbstractUnit>(), from, to);
+  transform().setPosition(to);
 }
 
 }  // namespace game

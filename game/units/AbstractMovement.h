@@ -28,7 +28,9 @@
 // Facing: SetDirection(Left/Right) stores it, raises setDirection and (without free
 // direction) turns the unit to look along +-z at once and the model to +-90 degrees about up
 // at the end of the frame. Root motion: in LateUpdate the model's local offset moves to the
-// body (scaled by maxOffset x frame time, clamped to 1) unless rootMotionDisabled.
+// body (scaled by maxOffset x frame time, clamped to 1) unless rootMotionDisabled; while the
+// body is held along x (a dodge, a stand-up) no push stops it at a stage wall, so the move
+// itself stops short of one.
 
 #include <vector>
 

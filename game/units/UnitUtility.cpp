@@ -189,11 +189,11 @@ engine::Vector3 UnitUtility::ShortOfStageWalls(AbstractUnit* unit, const engine:
   const float radius = unit ? unit->CapsuleScaledRadius() : 0.0f;
   const engine::Vector3 origin(from.x, from.y + 0.5f, from.z);
   const engine::Vector3 direction(dx > 0 ? 1.0f : -1.0f, 0, 0);
-  float nearest = -1;
-  // The next-stage trigger shares the walls' layer and is walked through.
-  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, direction, std::fabs(dx) + radius, 1 << stage))
-    if (hit.collider && !hit.collider->isTrigger && (nearest < 0 || hit.distance < nearest)) nearest = hit.distance;
-  if (nearest >= 0) to.x = from.x + direction.x * std::max(0.0f, nearest - radius);
+  // The next-stage trigger shares the walls' layer and is walked through. Keeps no list: the
+  // moves that call this every frame allocate nothing.
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(origin, direction, hit, std::fabs(dx) + radius, 1 << stage, false))
+    to.x = from.x + direction.x * std::max(0.0f, hit.distance - radius);
   return to;
 }
 
@@ -238,6 +238,7 @@ engine::Routine UnitUtility::ControlDistance(AbstractUnit* unitPtr, AbstractUnit
     next.x = engine::Mathf::Clamp(next.x, minX, maxX);
     co_await engine::NextFrame{};
     if (!unit) co_return;
+    next = ShortOfStageWalls(unit.Get(), unit->transform().position(), next);
     unit->transform().setPosition(next);
     if (AbstractMovement* move = unit->Movement()) move->StopMove();
   }

@@ -38,8 +38,9 @@
 // Every frame while t <= duration and the target faces as it did at the start: t grows by
 // the frame time, the next point is the smooth damp of the unit's position toward the
 // recomputed goal (smoothing time 0.6 x duration, x clamped), and on the following frame the
-// unit is put there and its locomotion stops. The routine holds weak handles and ends when
-// the unit or the target is gone.
+// unit is put there, held short of a solid stage wall on its way (ShortOfStageWalls: most
+// reaction states hold the body along x, so no push would stop it), and its locomotion
+// stops. The routine holds weak handles and ends when the unit or the target is gone.
 //
 // The layer helpers are called as UnitUtils:: (the same type).
 

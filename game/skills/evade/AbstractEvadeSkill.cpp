@@ -177,11 +177,22 @@ engine::Routine AbstractEvadeSkill::Placer(AbstractEvadeSkill* skill) {
     engine::Vector3 p = skill->newUnitPosition;
     p.x = ClampInto(p.x, skill->xBounds);
     p.z = ClampInto(p.z, skill->zBounds);
+    // The slide sets the body's position, so nothing but this holds it at a stage wall: a
+    // dodge begun leaning on the wall meets no new contact, and set deep enough into the wall
+    // the body would be pushed out on its far side.
+    engine::Rigidbody* body = unit->Rb();
+    const engine::Vector3 at = body ? body->position() : unit->transform().position();
+    const float wantedX = p.x;
+    p = UnitUtility::ShortOfStageWalls(unit, at, p);
     skill->newUnitPosition = p;
-    if (engine::Rigidbody* body = unit->Rb())
+    if (body)
       body->MovePosition(p);
     else
       unit->transform().setPosition(p);
+    if (p.x != wantedX) {
+      skill->StopMovementRoutine();
+      co_return;
+    }
   }
 }
 

@@ -15,9 +15,9 @@
 // - Events: "addEvasion" makes the unit invulnerable on the skill layer; "removeEvasion"
 //   undoes that and completes; "startMove" starts the slide: every physics step the target
 //   point moves by the direction x moveSpeed, every frame the body is placed there, clamped
-//   into the ranges (an empty range leaves its axis alone); "stopMove" (dust when grounded)
-//   and a contact with an "AreaCollider" or "stage" object stop it, leaving a unit in the air
-//   falling.
+//   into the ranges (an empty range leaves its axis alone) and held short of a solid stage
+//   wall in its way, which stops it; "stopMove" (dust when grounded) and a contact with an
+//   "AreaCollider" or "stage" object stop it too, leaving a unit in the air falling.
 // - Ends: gravity on, invulnerability and layer back, events and contacts dropped; completed
 //   on the ground the unit is IDLE, and with no queued skill started the jump flag clears;
 //   interrupted it is IDLE.

@@ -65,6 +65,15 @@ TEST_F(QueryFixture, RaycastHitsTheNearestColliderTriggersIncluded) {
   EXPECT_EQ(hit.gameObject()->name(), "enemy");
   EXPECT_NEAR(hit.distance, 1.2f, 1e-5f);  // the wider trigger capsule
   EXPECT_EQ(hit.rigidbody(), enemy->GetComponent<Rigidbody>());
+
+  // Without triggers: past the pickup to the first box; the enemy's solid capsule.
+  ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit, Mathf::Infinity, Physics::DefaultRaycastLayers, false));
+  EXPECT_EQ(hit.gameObject()->name(), "crate");
+  EXPECT_FLOAT_EQ(hit.distance, 4.5f);
+  ASSERT_TRUE(Physics::Raycast({10, 1, 0}, {-1, 0, 0}, hit, Mathf::Infinity, Physics::DefaultRaycastLayers, false));
+  EXPECT_EQ(hit.gameObject()->name(), "enemy");
+  EXPECT_FALSE(hit.collider->isTrigger);
+  EXPECT_GT(hit.distance, 1.2f + 1e-3f);
 }
 
 TEST_F(QueryFixture, RaycastAllSortsByDistanceAndHonoursMaskAndLength) {

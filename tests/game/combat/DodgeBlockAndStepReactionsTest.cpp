@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/combat/reactions/SetGravityReactionData.h"
 #include "game/combat/reactions/WaitForSecondsReactionData.h"
 #include "game/combat/weapons/WeaponsManager.h"
+#include "game/levels/TriggerWall.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/IWeaponsManager.h"
@@ -130,6 +132,35 @@ TEST_F(DodgeBlockAndStepReactionsTest, TheDodgeKeepsItsDistanceUntilInterrupted)
   evade->Interrupt();
   EXPECT_FALSE(evade->IsKeepingDistance());
   EXPECT_EQ(StateOf(dummy), UNITSTATE::IDLE);
+}
+
+// The dummy dodges the hero's long attack with a stage's block wall right behind it (inner face
+// at x -1.5, the dummy leaning on it) and the hero pressing in on it, so the spot in front of
+// the hero it keeps to lies beyond the wall's middle. Its state holds it along x, so no push
+// stops it at the wall: the move must, or once free it is pushed out on the wall's far side.
+TEST_F(DodgeBlockAndStepReactionsTest, TheDodgeEndsOnTheHerosSideOfAStageWallBehindTheDodger) {
+  ASSERT_NE(game::LevelWallsGenerator::CreateWall("StageWall", false, {-2, 0, 0}, {1, 10, 20}), nullptr);
+  const float radius = dummy->CapsuleScaledRadius();
+  const engine::Vector3 heroAt(-1.5f + 2 * radius - 0.2f, 0, 0);
+  dummy->transform().setPosition({-1.5f + radius, 0, 0});
+  hero->transform().setPosition(heroAt);
+  w.Steps(2);
+  game::DamageObject hit = CombatTestWorld::StandardHit();
+  hit.attackTrigger = {"Attack", 2};
+  Manager(dummy)->TryStart(ReactionType::Evade, CombatTestWorld::From(hero, hit));
+  game::IUnitReaction* evade = Reaction(dummy, ReactionType::Evade);
+  ASSERT_EQ(evade->Status(), SkillStatus::Running);
+  float lowest = dummy->transform().position().x;
+  for (int f = 0; f < 60 && evade->Status() == SkillStatus::Running; ++f) {
+    hero->transform().setPosition(heroAt);
+    w.Steps(1);
+    lowest = std::min(lowest, dummy->transform().position().x);
+  }
+  EXPECT_EQ(evade->Status(), SkillStatus::Success);
+  hero->transform().setPosition({2, 0, 0});
+  w.Steps(10);
+  EXPECT_NEAR(dummy->transform().position().x, -1.5f + radius, 0.05f) << "at the wall's face";
+  EXPECT_GT(lowest, -1.5f) << "never sunk into the wall by its whole radius";
 }
 
 TEST_F(DodgeBlockAndStepReactionsTest, ASequenceSwitchesGravityOffForASecondAfterHalfASecond) {

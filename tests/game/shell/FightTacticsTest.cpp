@@ -216,6 +216,22 @@ TEST(SkillButtonsTacticTest, AWebbedEnemyIsThrownWithTheWebButtonHeldFirst) {
   EXPECT_NE(f.presses[before], "Web") << "the least pressed goes first again";
 }
 
+// The launcher's button waits while the enemy in front is not open to a blow (mid-swing,
+// reeling, down): the other buttons take their turns meanwhile; once it is, the launch is the
+// least pressed and goes first.
+TEST(SkillButtonsTacticTest, TheLaunchWaitsForAnEnemyOpenToABlow) {
+  SkillButtonsWorld f({"First", "Launch", "Last"});
+  f.view.targetOpen = false;
+  f.Play(200);
+  ASSERT_GE(f.presses.size(), 3u);
+  EXPECT_EQ(std::count(f.presses.begin(), f.presses.end(), "Launch"), 0);
+  f.view.targetOpen = true;
+  const std::size_t before = f.presses.size();
+  f.Play(60);
+  ASSERT_GT(f.presses.size(), before);
+  EXPECT_EQ(f.presses[before], "Launch");
+}
+
 // An enemy close by starts an attack again and again: the hero dodges every other one while
 // the Evade button is ready and blocks the others (and all of them while it cools down).
 TEST(DefendTacticTest, DodgesEveryOtherCloseAttackWhenTheEvadeButtonIsReadyAndBlocksTheRest) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/foundation/utility/IGameBordersService.h"
+#include "game/levels/TriggerWall.h"
 #include "game/skills/evade/PlayerEvadeSkill.h"
 #include "game/units/StatsUtility.h"
 #include "game/units/UnitState.h"
@@ -99,6 +100,40 @@ TEST(EvadeSkillTest, TheHeroSlidesTowardTheStickOrAwayFromHisFacingWithinTheBord
     EXPECT_GT(invulnerableAt, 0);
     EXPECT_EQ(m.hero->StatsManager()->ChangeableStats.GetStat(StatsUtility::INVULNERABLE), 0);
     EXPECT_EQ(m.hero->State()->State(), UNITSTATE::IDLE);
+    m.hero->Construct(nullptr);
+  }
+}
+
+TEST(EvadeSkillTest, TheSlideStopsAtAClosedStageWallEvenWhenItStartsAgainstIt) {
+  // A stage's block wall 1 m thick with its inner face at x = -2.5; the hero faces Left (+x),
+  // so the dodge slides toward -x, into the wall. Already leaning on it, the slide meets no
+  // new contact: it must still end on this side of the wall.
+  struct Case {
+    const char* name;
+    float startX;
+  };
+  const Case cases[] = {{"a step off the wall", -1.2f}, {"leaning on the wall", -2.2f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeleeWorld m(std::vector<engine::Vector3>{});
+    FixedBorders borders;
+    m.hero->Construct(&borders);
+    ASSERT_NE(LevelWallsGenerator::CreateWall("StageWall", false, {-3, 0, 0}, {1, 10, 20}), nullptr);
+    m.hero->transform().setPosition({c.startX, 0, 0});
+    m.hero->Movement()->Direction(DIRECTION::Left);
+    m.w.Steps(5);
+    const float radius = m.hero->CapsuleScaledRadius();
+    ASSERT_GE(m.hero->transform().position().x, -2.5f + radius - 0.01f);
+    AbstractEvadeSkill* skill = Evade(m);
+    ASSERT_TRUE(skill->IsAvailable());
+    float lowest = m.hero->transform().position().x;
+    const Timeline t = m.Run(skill, {}, 40, {}, BUTTONSTATE::PRESS, [&](int, Timeline&) {
+      lowest = std::min(lowest, m.hero->transform().position().x);
+    });
+    EXPECT_EQ(t.end, SkillStatus::Success);
+    m.w.Steps(5);
+    EXPECT_NEAR(m.hero->transform().position().x, -2.5f + radius, 0.05f) << "at the wall's face";
+    EXPECT_GT(lowest, -2.5f) << "never inside the wall past its face by his whole radius";
     m.hero->Construct(nullptr);
   }
 }
