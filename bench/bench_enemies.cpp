@@ -2,7 +2,10 @@
 // runs out of health: the enemies are made by the unit factory from the melee preset, spread
 // along a floor on both sides of the hero, and take their turns to walk up and punch.
 // Reports the cost per frame, the heap allocations per steady frame ("allocs_per_frame") and
-// the frame's share of a 60 fps frame of 16.7 ms ("pct_of_60fps_frame").
+// the frame's share of a 60 fps frame of 16.7 ms ("pct_of_60fps_frame"), and the microseconds
+// per frame of the phases that grow with the enemies ("us_update" with the per-frame value
+// watches, "us_animators", "us_fixed_update" with the fixed-step watches and routines,
+// "us_physics_step" with the contact callbacks).
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,8 @@
 #include <memory>
 #include <new>
 #include <typeinfo>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -118,9 +123,37 @@ std::unique_ptr<Fight> MakeFight(int n) {
   return f;
 }
 
+// Wall time between the engine's phase marks, summed per phase of interest: Update with the
+// per-frame value watches after it; FixedUpdate with the fixed-step watches and the routines
+// waiting for the step; the physics step with its contact callbacks.
+class PhaseClock {
+ public:
+  static constexpr std::size_t kCount = 4;
+  static constexpr const char* kCounters[kCount] = {"us_update", "us_animators", "us_fixed_update", "us_physics_step"};
+
+  void Mark(std::string_view phase) {
+    const auto now = std::chrono::steady_clock::now();
+    if (_open < kCount) _seconds[_open] += std::chrono::duration<double>(now - _since).count();
+    _open = kCount;
+    for (const auto& [mark, index] : kMarks)
+      if (phase == mark) _open = index;
+    _since = now;
+  }
+  double Seconds(std::size_t i) const { return _seconds[i]; }
+
+ private:
+  static constexpr std::pair<std::string_view, std::size_t> kMarks[] = {
+      {"Update", 0}, {"Animators", 1}, {"FixedUpdate", 2}, {"PhysicsStepRoutines", 2}, {"PhysicsStep", 3}};
+  double _seconds[kCount] = {};
+  std::size_t _open = kCount;
+  std::chrono::steady_clock::time_point _since;
+};
+
 void BM_EnemiesFightFrame(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::unique_ptr<Fight> fight = MakeFight(n);
+  PhaseClock phases;
+  fight->engine->phaseTrace = [&phases](std::string_view phase) { phases.Mark(phase); };
   long long frames = 0;
   const long long before = g_allocations.load();
   const auto start = std::chrono::steady_clock::now();
@@ -134,6 +167,9 @@ void BM_EnemiesFightFrame(benchmark::State& state) {
   // The frame's part of a 60 fps frame (16.7 ms), in percent.
   state.counters["pct_of_60fps_frame"] = frames ? 100.0 * seconds / static_cast<double>(frames) / (1.0 / 60.0) : 0.0;
   state.counters["enemies"] = n;
+  for (std::size_t i = 0; i < PhaseClock::kCount; ++i)
+    state.counters[PhaseClock::kCounters[i]] = frames ? 1e6 * phases.Seconds(i) / static_cast<double>(frames) : 0.0;
+  fight->engine->phaseTrace = nullptr;
 }
 
 BENCHMARK(BM_EnemiesFightFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -40,6 +40,10 @@ Animator::Animator(std::shared_ptr<const AnimatorPreset> preset) : _preset(Anima
 
 void Animator::Awake() { AnimatorModule::Of(gameObject().engine()).Join(this); }
 
+void Animator::OnDestroy() {
+  if (_module) _module->Leave(this);
+}
+
 void Animator::SetPreset(std::shared_ptr<const AnimatorPreset> preset, bool keepParameters) {
   if (!preset) preset = AnimatorPreset::Empty();
   std::shared_ptr<const AnimatorPreset> old = _preset;
@@ -63,6 +67,7 @@ void Animator::SetPreset(std::shared_ptr<const AnimatorPreset> preset, bool keep
 void Animator::ResetValues(const std::vector<Value>* keepFrom, const AnimatorPreset* keepPreset) {
   const auto& params = _preset->parameters();
   _values.assign(params.size(), Value{});
+  _triggersSet = 0;  // triggers start unset and are never kept
   for (std::size_t i = 0; i < params.size(); ++i) {
     const AnimatorParameter& p = params[i];
     Value& v = _values[i];
@@ -107,19 +112,27 @@ bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) c
   return index >= 0 && _preset->parameters()[static_cast<std::size_t>(index)].type == type;
 }
 
+void Animator::SetFlag(int index, bool value) {
+  Value& v = _values[static_cast<std::size_t>(index)];
+  if (v.b == value) return;
+  v.b = value;
+  if (_preset->parameters()[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger)
+    _triggersSet += value ? 1 : -1;
+}
+
 void Animator::SetTrigger(std::string_view name) {
   const int i = Param(name, AnimatorParameterType::Trigger, "SetTrigger");
-  if (i >= 0) _values[static_cast<std::size_t>(i)].b = true;
+  if (i >= 0) SetFlag(i, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
   const int i = Param(name, AnimatorParameterType::Trigger, "ResetTrigger");
-  if (i >= 0) _values[static_cast<std::size_t>(i)].b = false;
+  if (i >= 0) SetFlag(i, false);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
   const int i = Param(name, AnimatorParameterType::Bool, "SetBool");
-  if (i >= 0) _values[static_cast<std::size_t>(i)].b = value;
+  if (i >= 0) SetFlag(i, value);
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
@@ -208,12 +221,11 @@ void Animator::Advance(float seconds) {
 }
 
 bool Animator::ConditionHolds(const AnimatorCondition& c) const {
-  const AnimatorParameter& p = _preset->parameters()[static_cast<std::size_t>(c.parameter)];
   const Value& v = _values[static_cast<std::size_t>(c.parameter)];
-  if (p.type == AnimatorParameterType::Bool) {
+  if (c.type == AnimatorParameterType::Bool) {
     return c.mode == AnimatorConditionMode::Equals ? v.b == c.flag : v.b != c.flag;
   }
-  const double x = p.type == AnimatorParameterType::Int ? static_cast<double>(v.i) : static_cast<double>(v.f);
+  const double x = c.type == AnimatorParameterType::Int ? static_cast<double>(v.i) : static_cast<double>(v.f);
   switch (c.mode) {
     case AnimatorConditionMode::Equals:
       return x == c.number;
@@ -227,17 +239,18 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
   return false;
 }
 
+// Walks only the transitions that may leave the current state (resolved when the preset
+// loaded), and with no trigger set only those that need none.
 int Animator::FindTransition() const {
   const auto& transitions = _preset->transitions();
-  for (std::size_t k = 0; k < transitions.size(); ++k) {
-    const AnimatorTransition& t = transitions[k];
-    if (!t.from.empty() && std::find(t.from.begin(), t.from.end(), _state) == t.from.end()) continue;
+  const AnimatorStateTransitions& leaving = _preset->TransitionsFrom(_state);
+  for (const int k : _triggersSet > 0 ? leaving.all : leaving.untriggered) {
+    const AnimatorTransition& t = transitions[static_cast<std::size_t>(k)];
     if (t.trigger >= 0 && !_values[static_cast<std::size_t>(t.trigger)].b) continue;
-    if (t.trigger < 0 && t.to == _state) continue;
     if (t.hasIndex && _values[static_cast<std::size_t>(t.indexParameter)].i != t.index) continue;
     bool holds = true;
     for (const AnimatorCondition& c : t.conditions) holds = holds && ConditionHolds(c);
-    if (holds) return static_cast<int>(k);
+    if (holds) return k;
   }
   return -1;
 }
@@ -256,7 +269,7 @@ void Animator::RunPass(double seconds, bool respectFrame) {
   const int t = FindTransition();
   if (t >= 0) {
     const AnimatorTransition& tr = _preset->transitions()[static_cast<std::size_t>(t)];
-    if (tr.trigger >= 0) _values[static_cast<std::size_t>(tr.trigger)].b = false;
+    if (tr.trigger >= 0) SetFlag(tr.trigger, false);
     Enter(tr.to, tr.duration, true);
     _enteredFrame = frame;
   }

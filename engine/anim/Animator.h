@@ -37,6 +37,7 @@
 // quietly. SetTrigger/ResetTrigger on a bool parameter set it true/false, so a list of
 // "trigger" names that mixes in bools resets them all.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -52,6 +53,8 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+class AnimatorModule;
 
 class Animator : public Component {
  public:
@@ -134,6 +137,7 @@ class Animator : public Component {
   void FireEvent(const AnimationEventArgs& args);
 
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   friend class AnimatorModule;
@@ -148,6 +152,8 @@ class Animator : public Component {
   // Index of a parameter usable with `type` (Trigger also accepts Bool), or -1 with a warning.
   int Param(std::string_view name, AnimatorParameterType type, const char* use) const;
   void Warn(const std::string& key, const std::string& text) const;
+  // Sets a bool or trigger value, keeping the count of triggers set.
+  void SetFlag(int index, bool value);
 
   // The module's pass; `respectFrame` applies the frame-entry rule.
   void RunPass(double seconds, bool respectFrame);
@@ -166,6 +172,7 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorPreset> _preset;
   std::vector<Value> _values;
+  int _triggersSet = 0;  // trigger parameters now set: none set, no transition with a trigger can hold
   int _state = -1;
   double _time = 0.0;      // clip seconds within the current cycle
   long long _cycles = 0;   // whole loops played of the current clip
@@ -179,6 +186,9 @@ class Animator : public Component {
   Vector3 _localMotion;  // root motion of the pass so far, local axes
   Vector3 _deltaPosition;
   std::vector<Ref<GameObject>> _boneObjects;
+  AnimatorModule* _module = nullptr;       // the module this animator joined
+  std::vector<Component*> _ikReceivers;    // the object's components with an IK hook
+  std::uint64_t _ikVersion = ~std::uint64_t{0};  // the object's componentsVersion they were listed at
   std::map<std::string, std::unique_ptr<HandlerEvent>, std::less<>> _handlers;
   mutable std::set<std::string, std::less<>> _warned;
 };

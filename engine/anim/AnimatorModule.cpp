@@ -18,37 +18,47 @@ AnimatorModule& AnimatorModule::Of(Engine& engine) {
 
 int AnimatorModule::AnimatorCount() const {
   int n = 0;
-  for (const auto& a : _animators) n += a ? 1 : 0;
-  for (const auto& a : _joining) n += a ? 1 : 0;
+  for (const Animator* a : _animators) n += a ? 1 : 0;
+  for (const Animator* a : _joining) n += a ? 1 : 0;
   return n;
 }
 
-void AnimatorModule::Join(Animator* animator) { _joining.emplace_back(animator); }
+void AnimatorModule::Join(Animator* animator) {
+  animator->_module = this;
+  _joining.push_back(animator);
+}
+
+void AnimatorModule::Leave(Animator* animator) {
+  animator->_module = nullptr;
+  for (Animator*& a : _joining)
+    if (a == animator) a = nullptr;
+  for (Animator*& a : _animators)
+    if (a == animator) a = nullptr;
+}
 
 void AnimatorModule::OnAnimate() {
   if (_running) return;
   _running = true;
-  std::erase_if(_animators, [](const Ref<Animator>& a) { return !a; });
+  std::erase(_animators, nullptr);
   if (!_joining.empty()) {
-    auto joining = std::move(_joining);
-    _joining.clear();
-    for (auto& a : joining) {
+    for (Animator* a : _joining) {
       if (!a) continue;
       const auto id = a->GetInstanceID();
       auto at = std::upper_bound(_animators.begin(), _animators.end(), id,
-                                 [](std::uint64_t v, const Ref<Animator>& r) { return v < r->GetInstanceID(); });
+                                 [](std::uint64_t v, const Animator* r) { return v < r->GetInstanceID(); });
       _animators.insert(at, a);
     }
+    _joining.clear();
   }
 
-  for (auto& a : _animators) a->ClearDelta();
+  for (Animator* a : _animators) a->ClearDelta();
   const double dt = _engine->TimeData().deltaTime;
   if (dt > 0.0) {
     std::vector<Animator*>& ran = _ran;  // kept between frames: the pass allocates nothing
     ran.clear();
     const std::size_t count = _animators.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Animator* a = _animators[i].Get();
+      Animator* a = _animators[i];
       if (!a || !a->isActiveAndEnabled()) continue;
       try {
         a->RunPass(dt, true);
@@ -61,26 +71,44 @@ void AnimatorModule::OnAnimate() {
     for (std::size_t i = 0; i < ran.size(); ++i) {
       Animator* a = ran[i];
       if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
-      GameObject& obj = a->gameObject();
-      const std::size_t n = obj.components().size();
-      for (std::size_t k = 0; k < n && k < obj.components().size(); ++k) {
-        Component* c = obj.components()[k].get();
-        if (!c->HasStarted() || !c->isActiveAndEnabled()) continue;
-        try {
-          c->OnAnimatorIK(0);
-        } catch (const std::exception& ex) {
-          Debug::LogError("Exception in OnAnimatorIK of " + c->GetName() + ": " + ex.what());
-        } catch (...) {
-          Debug::LogError("Exception in OnAnimatorIK of " + c->GetName());
-        }
-      }
+      CallAnimatorIK(*a);
     }
     ran.clear();
   }
   _running = false;
 }
 
+void AnimatorModule::CallAnimatorIK(Animator& animator) {
+  GameObject& obj = animator.gameObject();
+  std::vector<Component*>& receivers = animator._ikReceivers;
+  if (animator._ikVersion != obj.componentsVersion()) {
+    receivers.clear();
+    for (const auto& c : obj.components())
+      if (!c->_noAnimatorIK && !c->IsPendingDestroy()) receivers.push_back(c.get());
+    animator._ikVersion = obj.componentsVersion();
+  }
+  // A hook may add or destroy components: the list is walked by index as it was made, and a
+  // change of the object's components ends the walk (the next frame makes it again).
+  const std::uint64_t version = animator._ikVersion;
+  for (std::size_t k = 0; k < receivers.size() && obj.componentsVersion() == version; ++k) {
+    Component* c = receivers[k];
+    if (!c->HasStarted() || !c->isActiveAndEnabled()) continue;
+    try {
+      c->OnAnimatorIK(0);
+    } catch (const std::exception& ex) {
+      Debug::LogError("Exception in OnAnimatorIK of " + c->GetName() + ": " + ex.what());
+    } catch (...) {
+      Debug::LogError("Exception in OnAnimatorIK of " + c->GetName());
+    }
+    if (c->_noAnimatorIK && obj.componentsVersion() == version) receivers.erase(receivers.begin() + static_cast<std::ptrdiff_t>(k--));
+  }
+}
+
 void AnimatorModule::OnShutdown() {
+  for (Animator* a : _animators)
+    if (a) a->_module = nullptr;
+  for (Animator* a : _joining)
+    if (a) a->_module = nullptr;
   _animators.clear();
   _joining.clear();
 }

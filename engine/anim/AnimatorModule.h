@@ -6,6 +6,9 @@
 //
 // - Animators join on Awake (an object created inactive joins when first activated) and
 //   leave when destroyed. One that joins during the pass runs from the next frame.
+// - The IK hook goes to the components of the object that have one: each animator keeps the
+//   list of them, made again when the object's components change; a component whose
+//   OnAnimatorIK is the base one drops out of it at its first call.
 // - In a frame without scaled time (time scale 0) no animator runs and every
 //   deltaPosition() reads zero.
 // - Cost: O(animators + their event keys crossed) per frame.
@@ -14,6 +17,7 @@
 // it otherwise, which must not happen from inside another module's hook (the engine is
 // walking its module list then).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -39,10 +43,15 @@ class AnimatorModule final : public EngineModule {
   friend class Animator;
   explicit AnimatorModule(Engine& engine) : _engine(&engine) {}
   void Join(Animator* animator);
+  // From the animator's OnDestroy: its place is emptied, and the list closed up next pass.
+  void Leave(Animator* animator);
+  void CallAnimatorIK(Animator& animator);
 
   Engine* _engine;
-  std::vector<Ref<Animator>> _animators;  // by instance id, so in creation order
-  std::vector<Ref<Animator>> _joining;
+  // Live animators by instance id, so in creation order (nullptr: one that left). Plain
+  // pointers: an animator leaves before its memory goes, and a pass reads no alive flags.
+  std::vector<Animator*> _animators;
+  std::vector<Animator*> _joining;
   std::vector<Animator*> _ran;  // the pass's animators, for the IK hook
   bool _running = false;
 };

@@ -39,6 +39,7 @@ class AnimatorPresetParser {
     ResolveStates(root);
     ParseTransitions(Member(root, "transitions"));
     ParseBones(Member(root, "bones"));
+    if (!_failed) IndexTransitions();
     return !_failed;
   }
 
@@ -430,6 +431,7 @@ class AnimatorPresetParser {
       }
       if (c.parameter < 0) continue;
       const AnimatorParameterType type = _out._parameters[static_cast<std::size_t>(c.parameter)].type;
+      c.type = type;
       const std::string at = At(path, key);
       if (type == AnimatorParameterType::Bool) {
         if (c.mode == AnimatorConditionMode::Greater || c.mode == AnimatorConditionMode::Less) {
@@ -449,6 +451,25 @@ class AnimatorPresetParser {
         c.number = value->get<double>();
       }
       t.conditions.push_back(c);
+    }
+  }
+
+  // Per state, the transitions that may leave it, in file order: the "from" lists and the
+  // rule that a transition without a trigger never enters the state playing are applied
+  // here once, so a pass checks only what can hold.
+  void IndexTransitions() {
+    const auto& transitions = _out._transitions;
+    _out._transitionsFrom.assign(_out._states.size(), {});
+    for (std::size_t s = 0; s < _out._states.size(); ++s) {
+      const int state = static_cast<int>(s);
+      AnimatorStateTransitions& leaving = _out._transitionsFrom[s];
+      for (std::size_t k = 0; k < transitions.size(); ++k) {
+        const AnimatorTransition& t = transitions[k];
+        if (!t.from.empty() && std::find(t.from.begin(), t.from.end(), state) == t.from.end()) continue;
+        if (t.trigger < 0 && t.to == state) continue;
+        leaving.all.push_back(static_cast<int>(k));
+        if (t.trigger < 0) leaving.untriggered.push_back(static_cast<int>(k));
+      }
     }
   }
 

@@ -90,6 +90,7 @@ enum class AnimatorConditionMode { Equals, NotEquals, Greater, Less };
 
 struct AnimatorCondition {
   int parameter = -1;
+  AnimatorParameterType type = AnimatorParameterType::Float;  // the parameter's, resolved at load
   AnimatorConditionMode mode = AnimatorConditionMode::Equals;
   double number = 0.0;  // int and float parameters
   bool flag = false;    // bool parameters
@@ -104,6 +105,14 @@ struct AnimatorTransition {
   std::vector<AnimatorCondition> conditions;
   int to = -1;
   double duration = 0.0;  // 0: the clip's own length and speed
+};
+
+// The transitions that may leave one state, as indices into the preset's transitions in
+// file order: every one, and those of them without a trigger (all that can hold while no
+// trigger is set).
+struct AnimatorStateTransitions {
+  std::vector<int> all;
+  std::vector<int> untriggered;
 };
 
 struct AnimatorBone {
@@ -138,6 +147,10 @@ class AnimatorPreset {
   const std::vector<AnimatorTransition>& transitions() const { return _transitions; }
   const std::vector<AnimatorBone>& bones() const { return _bones; }
   int defaultState() const { return _defaultState; }
+  // The transitions that may leave `state` (a valid state index).
+  const AnimatorStateTransitions& TransitionsFrom(int state) const {
+    return _transitionsFrom[static_cast<std::size_t>(state)];
+  }
   // The "extra" member as written (null when absent or the preset is empty).
   const Json& extra() const { return _extra; }
 
@@ -159,6 +172,7 @@ class AnimatorPreset {
   std::vector<AnimatorState> _states;
   std::vector<AnimatorTransition> _transitions;
   std::vector<AnimatorBone> _bones;
+  std::vector<AnimatorStateTransitions> _transitionsFrom;  // by state
   int _defaultState = -1;
   Json _extra;
   std::map<std::string, int, std::less<>> _parameterIndex;

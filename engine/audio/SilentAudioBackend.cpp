@@ -5,6 +5,7 @@
 namespace engine {
 
 VoiceId SilentAudioBackend::Play(const AudioClipPtr& clip, const VoiceState& state, double time, double offset) {
+  if (_played.capacity() < kMaxRecords) _played.reserve(kMaxRecords);
   if (_played.size() >= kMaxRecords) {
     // Drop the oldest stopped half; playing voices keep their records.
     std::size_t dropped = 0;

@@ -5,7 +5,8 @@
 // loop, position, spatial blend), its start time and offset; `current` follows every
 // Update; a Stop marks it stopped with the time (and whether the clip reached its end).
 // Records stay in play order. A long run keeps at most kMaxRecords: beyond that, the
-// oldest stopped records are dropped.
+// oldest stopped records are dropped. Room for them all is made at the first Play, so a
+// fight that plays more sounds at once than before never grows the list in its frame.
 
 #include <string>
 #include <string_view>

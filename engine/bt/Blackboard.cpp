@@ -80,17 +80,18 @@ const BtEntry* Blackboard::Find(const std::string& name) const {
   return nullptr;
 }
 
-bool Blackboard::Set(const std::string& name, const BtValue& value) {
-  BtEntry* e = Find(name);
+bool Blackboard::Set(const std::string& name, const BtValue& value) { return Set(Find(name), value); }
+
+bool Blackboard::Set(BtEntry* e, const BtValue& value) {
   if (!e) return false;
   const BtKind storage = e->kind == BtKind::Enum ? BtKind::Int : e->kind;
   bool empty = false;
   const BtKind given = BtKindOf(value, &empty);
   if (empty || given != storage) {
-    Debug::LogError("Blackboard: variable \"" + name + "\" of type " + e->type + " given a value of another type");
+    Debug::LogError("Blackboard: variable \"" + e->name + "\" of type " + e->type + " given a value of another type");
     return false;
   }
-  e->value = value;
+  if (e->value != value) e->value = value;  // the same value again copies nothing (a handle's count)
   return true;
 }
 

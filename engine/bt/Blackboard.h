@@ -58,6 +58,9 @@ class Blackboard {
   const BtEntry* Find(const std::string& name) const;
   // See the rules above; true when the value was stored.
   bool Set(const std::string& name, const BtValue& value);
+  // The same for an entry found before (nullptr: an undeclared name), so code that sets a
+  // variable every step looks its name up once.
+  bool Set(BtEntry* entry, const BtValue& value);
   const std::vector<std::unique_ptr<BtEntry>>& Entries() const { return _entries; }
 
  private:

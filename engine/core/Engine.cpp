@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 
@@ -27,6 +28,11 @@ void Guarded(const Component* c, const char* hook, F&& f) {
 }
 }  // namespace
 
+std::size_t detail::NewModuleSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1);
+}
+
 Engine::Engine(std::unique_ptr<IClock> clock, std::uint64_t seed)
     : _clock(clock ? std::move(clock) : std::make_unique<RealClock>()), _log(std::make_unique<Log>()),
       _routines(std::make_unique<RoutineScheduler>(_time)),
@@ -46,7 +52,9 @@ Engine::~Engine() {
   ProcessDestroyQueue();
   _routines->StopEverything();
   _objects.clear();
+  _moduleLookups.clear();
   _modules.clear();
+  _moduleLookups.clear();
   g_current = (before == this) ? _previous : before;
   if (g_current == this) g_current = nullptr;
   Debug::SetCurrentLog(g_current ? g_current->_log.get() : nullptr);
@@ -111,6 +119,14 @@ GameObject* Engine::CreateGameObject(const std::string& name, bool active, Trans
   return raw;
 }
 
+void Engine::RegisterComponent(Component* c) {
+  _components.push_back(c);
+  if (c->wantsFixedUpdate) _fixedUpdatePass.push_back(c);
+  if (c->wantsUpdate) _updatePass.push_back(c);
+  if (c->wantsLateUpdate) _lateUpdatePass.push_back(c);
+  ++_treeVersion;
+}
+
 void Engine::QueueStart(Component* c) {
   if (c->_startQueued) return;
   c->_startQueued = true;
@@ -120,6 +136,7 @@ void Engine::QueueStart(Component* c) {
 void Engine::MarkPendingSubtree(GameObject* obj) {
   ++_treeVersion;
   obj->MarkPendingDestroy();
+  obj->ComponentsChanged();
   for (auto& c : obj->_components) {
     c->MarkPendingDestroy();
     c->StopAllCoroutines();
@@ -136,6 +153,7 @@ void Engine::Destroy(GameObject* obj) {
 void Engine::Destroy(Component* comp) {
   if (!comp || comp->IsPendingDestroy() || !comp->IsAlive()) return;
   comp->MarkPendingDestroy();
+  if (comp->_gameObject) comp->_gameObject->ComponentsChanged();
   comp->StopAllCoroutines();
   _destroyComponents.push_back(comp);
   ++_treeVersion;
@@ -194,11 +212,16 @@ void Engine::ProcessDestroyQueue() {
 void Engine::FreeDead() {
   if (!_hasDead) return;
   _hasDead = false;
-  std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
-  std::erase_if(_startQueue, [](Component* c) { return !c->IsAlive(); });
+  const auto dead = [](Component* c) { return !c->IsAlive(); };
+  std::erase_if(_components, dead);
+  std::erase_if(_fixedUpdatePass, dead);
+  std::erase_if(_updatePass, dead);
+  std::erase_if(_lateUpdatePass, dead);
+  std::erase_if(_startQueue, dead);
   for (auto& obj : _objects) {
     if (!obj->IsAlive()) continue;
-    std::erase_if(obj->_components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+    if (std::erase_if(obj->_components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); }) > 0)
+      obj->ComponentsChanged();
   }
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
 }
@@ -236,12 +259,14 @@ void Engine::RunStartPoint() {
   _startQueue.clear();
 }
 
+// A component that is not live (never enabled, disabled, or finalized: dead implies not live)
+// is skipped before anything outside it is read.
 template <class F>
-void Engine::ComponentPass(bool Component::*wants, F hook) {
-  const std::size_t n = _components.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (!(c->*wants) || !c->_started || !c->_live || c->IsPendingDestroy() || !c->IsAlive()) continue;
+void Engine::ComponentPass(const std::vector<Component*>& members, bool Component::*wants, F hook) {
+  const std::size_t n = members.size();
+  for (std::size_t i = 0; i < n && i < members.size(); ++i) {
+    Component* c = members[i];
+    if (!c->_live || !c->_started || !(c->*wants) || c->IsPendingDestroy()) continue;
     if (!c->_gameObject->_activeInHierarchy) continue;
     hook(c);
   }
@@ -257,7 +282,7 @@ void Engine::RunFixedSteps() {
     _time.inFixedStep = true;
     RunStartPoint();
     Trace("FixedUpdate");
-    ComponentPass(&Component::wantsFixedUpdate, [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    ComponentPass(_fixedUpdatePass, &Component::wantsFixedUpdate, [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
     ForEachModule(&EngineModule::OnFixedStepWatch);
     Trace("PhysicsStepRoutines");
     _routines->RunPhysicsStepPass();
@@ -289,7 +314,7 @@ void Engine::Frame() {
 
   RunStartPoint();
   Trace("Update");
-  ComponentPass(&Component::wantsUpdate, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+  ComponentPass(_updatePass, &Component::wantsUpdate, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
   ForEachModule(&EngineModule::OnAfterUpdate);
 
   Trace("Routines");
@@ -300,7 +325,7 @@ void Engine::Frame() {
 
   RunStartPoint();
   Trace("LateUpdate");
-  ComponentPass(&Component::wantsLateUpdate, [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+  ComponentPass(_lateUpdatePass, &Component::wantsLateUpdate, [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 
   Trace("Tweens");
   ForEachModule(&EngineModule::OnTweens);

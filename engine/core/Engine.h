@@ -23,6 +23,7 @@
 // Passes iterate in creation order over a snapshot: what is created during a pass joins
 // the next one; destruction is deferred to phase 11.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,6 +50,17 @@ class Log;
 class RoutineScheduler;
 class SceneManager;
 class Transform;
+
+namespace detail {
+// A number of its own for each module type asked for (from 0, in the order first asked), so
+// the engine keeps its modules' lookups in a list indexed by type.
+std::size_t NewModuleSlot();
+template <class M>
+std::size_t ModuleSlot() {
+  static const std::size_t slot = NewModuleSlot();
+  return slot;
+}
+}  // namespace detail
 
 class Engine {
  public:
@@ -149,13 +161,22 @@ class Engine {
   M* AddModule(std::unique_ptr<M> module) {
     M* raw = module.get();
     _modules.push_back(std::move(module));
+    for (ModuleLookup& known : _moduleLookups) known.asked = false;
     return raw;
   }
+  // The first module that is an M (or a subclass), nullptr when none. The answer is kept per
+  // type until a module is added, so the facades that reach a module on every call (physics,
+  // animation, reactive values, tweens) pay one indexed read, not a search.
   template <class M>
   M* GetModule() const {
+    const std::size_t slot = detail::ModuleSlot<M>();
+    if (slot < _moduleLookups.size() && _moduleLookups[slot].asked) return static_cast<M*>(_moduleLookups[slot].found);
+    M* found = nullptr;
     for (auto& m : _modules)
-      if (auto* t = dynamic_cast<M*>(m.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<M*>(m.get()))) break;
+    if (slot >= _moduleLookups.size()) _moduleLookups.resize(slot + 1);
+    _moduleLookups[slot] = {true, found};
+    return found;
   }
 
   // The folder content files are read from (engine/core/ContentRoot.h resolves it at start);
@@ -182,7 +203,7 @@ class Engine {
   void ForEachModule(void (EngineModule::*hook)());
   void RunStartPoint();
   template <class F>
-  void ComponentPass(bool Component::*wants, F hook);
+  void ComponentPass(const std::vector<Component*>& members, bool Component::*wants, F hook);
   void RunFixedSteps();
   void RunPosted();
   void FinalizeObject(GameObject* obj);
@@ -191,10 +212,7 @@ class Engine {
   void MarkPendingSubtree(GameObject* obj);
 
   // Called by GameObject and Component.
-  void RegisterComponent(Component* c) {
-    _components.push_back(c);
-    ++_treeVersion;
-  }
+  void RegisterComponent(Component* c);
   void QueueStart(Component* c);
 
   struct TypeCacheBase {
@@ -222,10 +240,20 @@ class Engine {
   std::unique_ptr<SceneManager> _scenes;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;
+  // The members of each per-frame pass (the components that want it when attached), in
+  // creation order: a pass walks only these, not every component of every object.
+  std::vector<Component*> _fixedUpdatePass;
+  std::vector<Component*> _updatePass;
+  std::vector<Component*> _lateUpdatePass;
   std::vector<Component*> _startQueue;
   std::vector<GameObject*> _destroyObjects;
   std::vector<Component*> _destroyComponents;
   std::vector<std::unique_ptr<EngineModule>> _modules;
+  struct ModuleLookup {
+    bool asked = false;
+    void* found = nullptr;  // the module as the type asked for
+  };
+  mutable std::vector<ModuleLookup> _moduleLookups;  // by detail::ModuleSlot
   std::mutex _postMutex;
   std::vector<std::function<void()>> _posted;
   std::string _contentRoot;

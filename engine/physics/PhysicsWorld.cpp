@@ -291,6 +291,9 @@ void PhysicsWorld::BroadPhase() {
     return ax != bx ? ax < bx : x < y;
   };
   _order.clear();
+  // Room for every collider at once: the sweep's active set never outgrows it in a step.
+  _order.reserve(static_cast<std::size_t>(n));
+  _active.reserve(static_cast<std::size_t>(n));
   if (_orderStale) {
     for (int i = 0; i < n; ++i) _order.push_back(i);
     std::sort(_order.begin(), _order.end(), less);

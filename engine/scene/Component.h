@@ -54,11 +54,14 @@ class Component : public Object, public RoutineHost {
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerExit(Collider& other) {}
   virtual void OnCollisionEnter(const Collision& collision) {}
-  virtual void OnAnimatorIK(int layerIndex) {}
+  // The IK pass hook (see AnimatorModule). This base version only notes that the component
+  // has none, so the pass stops calling it; an override never calls it.
+  virtual void OnAnimatorIK(int /*layerIndex*/) { _noAnimatorIK = true; }
 
   // Which per-frame passes this component takes part in; the default is all of them.
   // A component that overrides none of FixedUpdate/Update/LateUpdate may clear these
-  // to keep the passes short.
+  // to keep the passes short. Set them in the constructor: the engine reads them when the
+  // component is attached (one cleared later still leaves its pass; one set later joins none).
   bool wantsFixedUpdate = true;
   bool wantsUpdate = true;
   bool wantsLateUpdate = true;
@@ -69,12 +72,14 @@ class Component : public Object, public RoutineHost {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class AnimatorModule;
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _live = false;  // OnEnable ran and OnDisable did not yet
   bool _startQueued = false;
+  bool _noAnimatorIK = false;  // reached the base OnAnimatorIK
 };
 
 }  // namespace engine

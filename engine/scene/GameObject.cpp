@@ -46,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->_gameObject = this;
   _components.push_back(std::move(c));
+  ComponentsChanged();
   _engine->RegisterComponent(raw);
   if (_activeInHierarchy && !IsPendingDestroy()) ActivateComponent(*_engine, raw);
 }

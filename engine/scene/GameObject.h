@@ -10,9 +10,14 @@
 // - Objects marked to survive scene loads (DontDestroyOnLoad, applied to the root) are
 //   kept when a scene is replaced.
 // - GetComponent<T> matches T and its subclasses; GetExactComponent<T> matches T only.
+//   GetComponent remembers its answer per type (found or not) until the object's component
+//   list changes (a component added, marked for destruction or freed), so a caller asking
+//   every frame pays for the search once.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -62,10 +67,16 @@ class GameObject : public Object {
   }
   template <class T>
   T* GetComponent() const {
+    using Plain = std::remove_const_t<T>;
+    const std::type_info* key = &typeid(Plain);
+    for (const ComponentLookup& known : _lookups)
+      if (known.type == key) return static_cast<Plain*>(known.found);
+    Plain* found = nullptr;
     for (auto& c : _components)
       if (!c->IsPendingDestroy())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<Plain*>(c.get()))) break;
+    _lookups.push_back({key, found});
+    return found;
   }
   template <class T>
   T* GetExactComponent() const {
@@ -109,6 +120,9 @@ class GameObject : public Object {
     return AddComponent<T>();
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  // Counts the changes of the component list (added, marked for destruction, freed), so a
+  // list kept from it knows when to be made again.
+  std::uint64_t componentsVersion() const { return _componentsVersion; }
 
   Engine& engine() const { return *_engine; }
 
@@ -132,6 +146,18 @@ class GameObject : public Object {
     for (Transform* ch : _transform.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
+  // A remembered GetComponent answer: the type asked for and the component found as that type
+  // (nullptr: none).
+  struct ComponentLookup {
+    const std::type_info* type;
+    void* found;
+  };
+  // Forgets the remembered answers (keeping the list's storage) when the component list changes.
+  void ComponentsChanged() {
+    _lookups.clear();
+    ++_componentsVersion;
+  }
+
   Engine* _engine;
   std::string _name;
   std::string _tag = "Untagged";
@@ -141,6 +167,8 @@ class GameObject : public Object {
   int _scene = 0;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
+  mutable std::vector<ComponentLookup> _lookups;
+  std::uint64_t _componentsVersion = 0;
 };
 
 template <class T>

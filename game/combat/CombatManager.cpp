@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "game/combat/DamageViewUtility.h"
 #include "game/combat/ICounterAttacksManager.h"
 #include "game/combat/IDamagable.h"
@@ -35,6 +37,20 @@ CombatManager* CombatManager::Of(AbstractUnit* unit) {
 }
 
 const UnitReactionSettings& CombatManager::ReactionSettings() { return ConfigData::GetOrDefault<UnitReactionSettings>(); }
+
+namespace {
+engine::Routine NoSteps() { co_return; }
+}  // namespace
+
+void CombatManager::Awake() {
+  if (_hitLists.empty()) _hitLists.emplace_back().reserve(16);
+  if (_overlapScratch.capacity() == 0) _overlapScratch.reserve(16);
+  LastAttack.targets.reserve(8);
+  // A routine that ends at once leaves the scheduler's entry for this host (at zero) until
+  // the host goes, so the first skill sequence in a fight makes none.
+  gameObject().engine().Routines().Start(NoSteps(), RoutineHostId());
+  DamageViewer();
+}
 
 DamageViewUtility* CombatManager::DamageViewer() {
   if (!_damageViewer) {

@@ -115,6 +115,10 @@ class CombatManager : public UnitComponent, public IUnitCombat {
   std::vector<AbstractUnit*> LastAttackTargets() const override;
   void AnimatorChanged() override { ListenReactions(); }
 
+  // Makes with the unit what its first attack and first hit would otherwise make in a fight
+  // frame: room in the hit lists and the last attack's targets, the scheduler's entry for
+  // its skill sequences, its damage view.
+  void Awake() override;
   void FixedUpdate() override;
 
  protected:

@@ -1,6 +1,10 @@
 #include "game/enemies/EnemyBehaviourProvider.h"
 
+#include <variant>
+
+#include "engine/bt/BehaviourTree.h"
 #include "engine/bt/BehaviourTreeRunner.h"
+#include "engine/bt/Blackboard.h"
 #include "engine/bt/BtLibrary.h"
 #include "engine/core/Engine.h"
 #include "game/enemies/EnemyController.h"
@@ -30,6 +34,7 @@ void EnemyBehaviourProvider::InitBehaviour(const std::string& file, EnemyControl
   std::unique_ptr<engine::BehaviourTree> tree = library.Build(file);
   runner->setEnabled(false);
   runner->SetTree(std::move(tree));
+  _variablesOf = nullptr;
   if (engine::BehaviourTree* t = runner->Tree(); t && enemy) {
     t->SetVariableValue("Unit", engine::Ref<engine::Object>(enemy));
     t->SetVariableValue("WaitMin", enemy->Settings().attackDelay.x);
@@ -48,18 +53,30 @@ void EnemyBehaviourProvider::UpdateVariables() {
   engine::BehaviourTree* tree = Tree();
   EnemyController* enemy = _enemy.Get();
   if (!tree || !enemy) return;
+  engine::Blackboard& board = tree->Variables();
+  if (_variablesOf != tree) {
+    static const char* const kNames[kCount] = {"Health",         "State",      "TargetDead",    "Tactic",         "Target",
+                                               "InBattleground", "AttackTime", "UnitPositionX", "TargetPositionX"};
+    for (int i = 0; i < kCount; ++i) _variables[i] = board.Find(kNames[i]);
+    _variablesOf = tree;
+  }
   HealthSystem* health = enemy->Health();
-  tree->SetVariableValue("Health", health ? health->Noramalized() : 0.0f);
-  tree->SetVariableValue("State", static_cast<int>(enemy->State() ? enemy->State()->State() : UNITSTATE::IDLE));
+  board.Set(_variables[kHealth], health ? health->Noramalized() : 0.0f);
+  board.Set(_variables[kState], static_cast<int>(enemy->State() ? enemy->State()->State() : UNITSTATE::IDLE));
   AbstractUnit* target = enemy->UnitTarget();
   UnitStatsManager* targetStats = target ? target->StatsManager() : nullptr;
-  tree->SetVariableValue("TargetDead", targetStats ? targetStats->IsDead() : false);
-  tree->SetVariableValue("Tactic", static_cast<int>(enemy->Tactic()));
-  tree->SetVariableValue("Target", engine::Ref<engine::Object>(target));
-  tree->SetVariableValue("InBattleground", enemy->InBattleground());
-  tree->SetVariableValue("AttackTime", enemy->NextAttackTime());
-  tree->SetVariableValue("UnitPositionX", enemy->transform().position().x);
-  tree->SetVariableValue("TargetPositionX", target ? target->transform().position().x : 0.0f);
+  board.Set(_variables[kTargetDead], targetStats ? targetStats->IsDead() : false);
+  board.Set(_variables[kTactic], static_cast<int>(enemy->Tactic()));
+  if (_variables[kTarget]) {
+    // The handle is made only when the target changed: copying one counts a reference.
+    const engine::BtValue* held = &_variables[kTarget]->value;
+    const auto* current = std::get_if<engine::Ref<engine::Object>>(held);
+    if (!current || current->Get() != target) board.Set(_variables[kTarget], engine::Ref<engine::Object>(target));
+  }
+  board.Set(_variables[kInBattleground], enemy->InBattleground());
+  board.Set(_variables[kAttackTime], enemy->NextAttackTime());
+  board.Set(_variables[kUnitX], enemy->transform().position().x);
+  board.Set(_variables[kTargetX], target ? target->transform().position().x : 0.0f);
 }
 
 void EnemyBehaviourProvider::SendEvent(const std::string& name) {

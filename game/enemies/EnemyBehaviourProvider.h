@@ -19,6 +19,7 @@
 namespace engine {
 class BehaviourTree;
 class BehaviourTreeRunner;
+struct BtEntry;
 }  // namespace engine
 
 namespace game {
@@ -47,6 +48,11 @@ class EnemyBehaviourProvider : public UnitComponent {
 
  private:
   engine::BehaviourTreeRunner* Runner();
+  // The variables UpdateVariables sets every step, found once per tree (InitBehaviour forgets
+  // them when it puts a new tree in place).
+  enum Variable { kHealth, kState, kTargetDead, kTactic, kTarget, kInBattleground, kAttackTime, kUnitX, kTargetX, kCount };
+  engine::BtEntry* _variables[kCount] = {};
+  const engine::BehaviourTree* _variablesOf = nullptr;
   engine::Ref<EnemyController> _enemy;
   engine::Ref<engine::BehaviourTreeRunner> _runner;
 };

@@ -46,6 +46,11 @@ AbstractUnitAnimator::AbstractUnitAnimator() {
   wantsFixedUpdate = false;
   wantsUpdate = false;
   wantsLateUpdate = false;
+  // The skills in use subscribe in a fight: the list and room for a few are made now (the
+  // room stays when the placeholders go).
+  engine::EventToken placeholders[4];
+  for (engine::EventToken& token : placeholders) token = animationEvent.Add([](const std::string&) {});
+  for (engine::EventToken token : placeholders) animationEvent.Remove(token);
   for (AvatarIKGoal goal : {AvatarIKGoal::LeftFoot, AvatarIKGoal::RightFoot, AvatarIKGoal::LeftHand,
                             AvatarIKGoal::RightHand})
     IkData.emplace(goal, IkBoneData(goal));

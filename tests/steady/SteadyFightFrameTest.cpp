@@ -194,7 +194,7 @@ class AllocatesEveryFrame : public engine::Component {
 };
 
 TEST_P(SteadyFightFrameTest, AllocatesNothing) {
-  w.Steps(600);  // settle on the floor, every enemy takes its first turns, kept buffers grow
+  w.Steps(600);  // settle on the floor, the first turns are taken, kept buffers grow
   const float health = hero->Health()->CurrentHp();
   EXPECT_EQ(CountedFrames(120), "") << "allocations in " << GetParam() << "-enemy fight frames";
   EXPECT_LT(hero->Health()->CurrentHp(), health) << "no enemy's hit landed in the counted frames";
@@ -213,9 +213,8 @@ TEST_F(SteadyFight, CatchesAnAllocationInTheFrame) {
   EXPECT_NE(report.find("make_unique"), std::string::npos) << report;
 }
 
-// Few enough enemies that each has attacked and been hit within the settling frames: a unit's
-// first attack and first hit taken still allocate once (its animator-event subscription, its
-// damage view, its routine bookkeeping); the frames after that are what is counted.
-INSTANTIATE_TEST_SUITE_P(Enemies, SteadyFightFrameTest, ::testing::Values(5, 8));
+// A unit's first attack and first hit taken allocate nothing (what they need is made with the
+// unit), so the counted frames may hold enemies' first turns, as they do with many enemies.
+INSTANTIATE_TEST_SUITE_P(Enemies, SteadyFightFrameTest, ::testing::Values(5, 8, 10, 100));
 
 }  // namespace

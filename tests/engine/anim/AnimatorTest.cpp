@@ -260,6 +260,45 @@ TEST_F(AnimatorFixture, TriggersPickClipsByIndexAndDurationsComeFromTheTransitio
   EXPECT_TRUE(anim->IsInState("Swing"));
 }
 
+// A pass checks the transitions with a trigger only while one is set: a trigger set or
+// cleared through any call must be seen, and a transition on conditions is still taken while
+// a trigger nothing takes waits.
+TEST_F(AnimatorFixture, TriggersSetAnyWayAreSeenAndConditionsHoldWhileOneWaits) {
+  anim->SetTrigger("Attack");
+  anim->SetTrigger("Attack");
+  anim->ResetTrigger("Attack");
+  world.Step(0.05);
+  EXPECT_TRUE(anim->IsInState("Idle"));
+  EXPECT_FALSE(anim->GetBool("Attack"));
+
+  anim->SetBool("Attack", true);  // a trigger set as a bool
+  world.Step(0.05);
+  EXPECT_TRUE(anim->IsInState("Swing"));
+
+  anim->Play("Idle");
+  anim->SetInteger("AttackId", 5);  // no clip for it: the trigger waits
+  anim->SetTrigger("Attack");
+  anim->SetBool("Defend", true);
+  world.Step(0.05);
+  EXPECT_TRUE(anim->IsInState("Guard"));
+  EXPECT_TRUE(anim->GetBool("Attack"));
+  anim->SetBool("Defend", false);
+  world.Step(0.05);
+  EXPECT_TRUE(anim->IsInState("Idle"));
+  anim->SetInteger("AttackId", 0);
+  world.Step(0.05);
+  EXPECT_TRUE(anim->IsInState("Swing"));
+
+  anim->SetTrigger("Hit");
+  anim->SetPreset(preset, true);  // triggers are never kept
+  EXPECT_FALSE(anim->GetBool("Hit"));
+  world.Step(0.05);
+  EXPECT_TRUE(anim->IsInState("Idle"));
+  anim->SetTrigger("Hit");
+  world.Step(0.05);
+  EXPECT_TRUE(anim->IsInState("Hit_0"));
+}
+
 TEST_F(AnimatorFixture, ABoolHoldsItsClipUntilCleared) {
   anim->SetBool("Defend", true);
   world.StepFrames(30, 0.05);
@@ -364,6 +403,45 @@ TEST(AnimatorModuleTest, AnimatorsRunInCreationOrderThenTheIkHook) {
   w.Step(0.02);
   EXPECT_EQ(trace, (std::vector<std::string>{"go first", "go second", "ik first 0", "ik second 0"}));
   EXPECT_EQ(AnimatorModule::Of(w.engine()).AnimatorCount(), 2);
+}
+
+// The IK hook reaches the object's components as they are now: one added later, none
+// disabled or destroyed; an animator destroyed leaves the pass.
+TEST(AnimatorModuleTest, TheIkHookFollowsTheObjectsComponents) {
+  struct IkProbe : Component {
+    int* calls = nullptr;
+    explicit IkProbe(int* c) : calls(c) {}
+    void OnAnimatorIK(int) override { ++*calls; }
+  };
+  int first = 0, second = 0;  // outlive the world
+  TestWorld w;
+  AnimatorModule& module = AnimatorModule::Of(w.engine());
+  auto preset = AnimatorPreset::FromText(R"({"states": [{"name": "Idle", "length": 1, "loop": true}]})", "p", "p.json");
+  GameObject* o = w.engine().CreateGameObject("o");
+  auto* animator = o->AddComponent<Animator>(preset);
+  auto* firstProbe = o->AddComponent<IkProbe>(&first);
+  o->AddComponent<Component>();  // no hook of its own
+  w.Step(0.02);
+  EXPECT_EQ(first, 1);
+  auto* secondProbe = o->AddComponent<IkProbe>(&second);
+  w.StepFrames(2, 0.02);
+  EXPECT_EQ(first, 3);
+  EXPECT_EQ(second, 2);
+  firstProbe->setEnabled(false);
+  w.Step(0.02);
+  EXPECT_EQ(first, 3);
+  EXPECT_EQ(second, 3);
+  w.engine().Destroy(secondProbe);
+  w.Step(0.02);
+  EXPECT_EQ(second, 3);
+  firstProbe->setEnabled(true);
+  w.Step(0.02);
+  EXPECT_EQ(first, 4);
+  EXPECT_EQ(module.AnimatorCount(), 1);
+  w.engine().Destroy(animator);
+  w.Step(0.02);
+  EXPECT_EQ(module.AnimatorCount(), 0);
+  EXPECT_EQ(first, 4);
 }
 
 TEST_F(AnimatorFixture, BonesAreChildrenByPathOrMadeAtTheirOffset) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,4 +94,57 @@ TEST(FrameTest, PostedWorkRunsOnTheFrameInOrder) {
   EXPECT_TRUE(order.empty());
   w.Step();
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+// A module is found by its type or a base of it; the answer kept for a type that had none
+// yet gives way to a module added later.
+TEST(FrameTest, ModulesAreFoundByTypeAlsoWhenAddedAfterAMiss) {
+  struct Counting : EngineModule {};
+  struct Watch {
+    virtual ~Watch() = default;
+    virtual int Id() const = 0;
+  };
+  struct Special : EngineModule, Watch {
+    int Id() const override { return 7; }
+  };
+  TestWorld w;
+  Engine& e = w.engine();
+  EXPECT_EQ(e.GetModule<Counting>(), nullptr);
+  EXPECT_EQ(e.GetModule<Watch>(), nullptr);
+  Counting* counting = e.AddModule(std::make_unique<Counting>());
+  EXPECT_EQ(e.GetModule<Counting>(), counting);
+  EXPECT_EQ(e.GetModule<Watch>(), nullptr);
+  Special* special = e.AddModule(std::make_unique<Special>());
+  ASSERT_NE(e.GetModule<Watch>(), nullptr);
+  EXPECT_EQ(e.GetModule<Watch>(), static_cast<Watch*>(special));  // through the second base
+  EXPECT_EQ(e.GetModule<Watch>()->Id(), 7);
+  EXPECT_EQ(e.GetModule<Special>(), special);
+  EXPECT_EQ(e.GetModule<Counting>(), counting);
+  TestWorld other;  // another engine keeps answers of its own
+  EXPECT_EQ(other.engine().GetModule<Special>(), nullptr);
+  EXPECT_EQ(e.GetModule<Special>(), special);
+}
+
+// The passes walk the components that wanted them when attached; one that stops wanting a
+// pass leaves it from the next frame.
+TEST(FrameTest, AComponentThatStopsWantingUpdateLeavesThePass) {
+  struct Once : StepCounter {
+    void Update() override {
+      StepCounter::Update();
+      wantsUpdate = false;
+    }
+  };
+  struct NoUpdate : StepCounter {
+    NoUpdate() { wantsUpdate = false; }
+  };
+  TestWorld w;
+  GameObject* o = w.engine().CreateGameObject("o");
+  auto* once = o->AddComponent<Once>();
+  auto* none = o->AddComponent<NoUpdate>();
+  auto* every = o->AddComponent<StepCounter>();
+  w.StepFrames(3, 0.02);
+  EXPECT_EQ(once->updates, 1);
+  EXPECT_EQ(none->updates, 0);
+  EXPECT_EQ(every->updates, 3);
+  EXPECT_EQ(none->fixed, 3);  // its other passes go on
 }

@@ -195,6 +195,47 @@ TEST_F(LifecycleFixture, AKeptSearchFollowsEveryChangeOfTheTree) {
   }
 }
 
+// GetComponent remembers its answers: they must follow every change of the object's
+// components the way a fresh search does, also for a type reached through a second base.
+TEST_F(LifecycleFixture, ARememberedComponentLookupFollowsEveryChangeOfTheObject) {
+  struct Base : Component {};
+  struct Derived : Base {};
+  struct Marker {
+    virtual ~Marker() = default;
+  };
+  struct Marked : Component, Marker {};
+  GameObject* o = E().CreateGameObject("o");
+  Base* first = nullptr;
+  Marked* marked = nullptr;
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing yet", [] {}},
+      {"a subclass added", [&] { first = o->AddComponent<Derived>(); }},
+      {"the base added after it", [&] { o->AddComponent<Base>(); }},
+      {"one with a second base added", [&] { marked = o->AddComponent<Marked>(); }},
+      {"the first destroyed", [&] { E().Destroy(first); }},
+      {"the destruction done", [&] { E().ProcessDestroyQueue(); }},
+      {"a subclass added again", [&] { o->AddComponent<Derived>(); }},
+      {"the one with a second base destroyed", [&] { E().Destroy(marked); }},
+      {"the object destroyed", [&] { E().Destroy(o); }},
+  };
+  const auto fresh = [](auto found) { return found.empty() ? nullptr : found.front(); };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    (void)o->GetComponent<Base>();  // remembered before the change
+    (void)o->GetComponent<Derived>();
+    (void)o->GetComponent<Marker>();
+    change.apply();
+    EXPECT_EQ(o->GetComponent<Base>(), fresh(o->GetComponents<Base>()));
+    EXPECT_EQ(o->GetComponent<Derived>(), fresh(o->GetComponents<Derived>()));
+    EXPECT_EQ(o->GetComponent<Marker>(), fresh(o->GetComponents<Marker>()));
+  }
+  EXPECT_EQ(o->GetComponent<Base>(), nullptr);  // everything on a destroyed object is pending
+}
+
 TEST_F(LifecycleFixture, SurvivorsKeepTheirRoutinesAcrossASceneLoad) {
   E().Scenes().Register("Level", 3, [this](const Scene&) {
     Engine::Current()->CreateGameObject("levelThing")->AddComponent<Recorder>(&trace, "new");
