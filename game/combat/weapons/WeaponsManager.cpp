@@ -130,9 +130,13 @@ void WeaponsManager::EquipWeapon(const WeaponPreset* preset) {
 
 void WeaponsManager::EquipWeapon(WeaponController* weapon) {
   if (!weapon) return;
-  Erase(lastDroppedWeaponsController, weapon);
   const WeaponPreset preset = weapon->Preset();  // the loose object goes away below
+  WeaponController* before = CurrentWeapon();
   EquipWeapon(&preset);
+  // Nothing made in the hand (no animator, a preset naming no template): the weapon stays
+  // lying where it was, not lost.
+  if (CurrentWeapon() == before) return;
+  Erase(lastDroppedWeaponsController, weapon);
   PickedUp.Raise(*this);
   DestroyObject(&weapon->gameObject());
   Erase(weaponsAround, weapon);

@@ -11,8 +11,9 @@
 //   its preset and is equipped; while a skill of the unit runs the animator is left alone;
 //   otherwise its weapon type becomes the preset's equipType (and the set-weapon trigger when
 //   asked) and, with UseWeaponSettings, its styles become the preset's.
-// - EquipWeapon(weapon lying around): it leaves the dropped list, its preset is equipped as
-//   above, the loose object is destroyed; PickedUp is raised.
+// - EquipWeapon(weapon lying around): its preset is equipped as above; when that made a weapon
+//   in the hand, it leaves the dropped list, the loose object is destroyed and PickedUp is
+//   raised (else it stays lying, as it was).
 // - DropCurrentWeapon(destroy, force): none held -> null. Else it leaves the held list, the
 //   animator holds Hands (with the trigger), the settings of the weapon now current (without
 //   the trigger) or the unit's own styles apply, Dropped(weapon) is raised; destroy -> the

@@ -190,6 +190,28 @@ TEST_F(WeaponsTest, AHitKnocksTheWeaponAwayAndTheUnitPicksItUpAgain) {
   EXPECT_EQ(manager->LastDroppedWeapon(), nullptr);
 }
 
+TEST_F(WeaponsTest, ALooseWeaponThatCannotBeMadeInTheHandStaysLying) {
+  game::WeaponsManager* manager = Weapons(dummy);
+  manager->EquipWeapon(weapons.Find("pistol"));
+  ASSERT_TRUE(manager->IsEquipped());
+  game::WeaponController* loose = manager->Drop(false, {});
+  ASSERT_NE(loose, nullptr);
+  game::WeaponPreset handless = *weapons.Find("pistol");
+  handless.weaponLeftHand = handless.weaponRightHand = handless.weaponTwoHanded = "";
+  loose->SetPreset(handless);
+  int picked = 0;
+  const engine::EventToken token = game::WeaponsManager::PickedUp.Add([&](const game::WeaponsManager& by) {
+    if (&by == manager) ++picked;
+  });
+  manager->EquipWeapon(loose);
+  game::WeaponsManager::PickedUp.Remove(token);
+  w.Steps(1);
+  EXPECT_FALSE(manager->IsEquipped());
+  EXPECT_EQ(picked, 0);
+  EXPECT_EQ(manager->LastDroppedWeapon(), loose) << "still lying, still the one to go back for";
+  EXPECT_TRUE(loose->gameObject().activeSelf());
+}
+
 TEST_F(WeaponsTest, AGunsShotFliesAndHitsTheUnitInItsWay) {
   // The dummy holds the pistol and faces the hero at x 0.
   game::WeaponsManager* manager = Weapons(dummy);
