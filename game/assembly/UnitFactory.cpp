@@ -119,10 +119,13 @@ AbstractUnit* UnitFactory::CreateUnit(const UnitPreset& preset, engine::Vector3 
   // 7, 8, 9
   unit->transform().setPosition(position);
   unit->InitializePreset(preset.skinSize, preset.movement);
-  if (auto* weapons = unit->gameObject().GetComponent<WeaponsManager>())
+  auto* weapons = unit->gameObject().GetComponent<WeaponsManager>();
+  if (weapons)
     for (const WeaponPreset& weapon : preset.weapons) weapons->EquipWeapon(&weapon);
   if (AbstractUnitAnimator* animator = unit->UnitAnimator())
     animator->SetStyles(preset.idleStyle, preset.idleSpecial, preset.moveStyle);
+  // The preset's styles are the ones a unit goes back to when it loses its weapon.
+  if (weapons) weapons->OwnStyles(preset.idleStyle, preset.idleSpecial, preset.moveStyle);
   // An enemy's way of fighting, once its stats and skills are in place.
   if (auto* enemy = dynamic_cast<EnemyController*>(unit)) {
     enemy->isBoss = preset.isBoss;

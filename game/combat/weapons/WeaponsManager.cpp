@@ -121,6 +121,13 @@ void WeaponsManager::InitCurrentWeaponSettings() {
   if (animator && _ownStylesKnown) animator->SetStyles(_ownIdle, _ownIdleSpecial, _ownMove);
 }
 
+void WeaponsManager::OwnStyles(int idle, int idleSpecial, int move) {
+  _ownStylesKnown = true;
+  _ownIdle = idle;
+  _ownIdleSpecial = idleSpecial;
+  _ownMove = move;
+}
+
 void WeaponsManager::EquipWeapon(const WeaponPreset* preset) {
   if (!preset || !UnitAnimator()) return;
   if (!CurrentWeapon()) RememberOwnStyles();

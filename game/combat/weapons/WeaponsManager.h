@@ -68,6 +68,9 @@ class WeaponsManager : public UnitComponent, public IWeaponsManager {
   std::vector<WeaponController*> Held() const;
   bool IsLastWeaponAround() const;
   void EquipWeapon(const WeaponPreset* preset);
+  // The unit's own idle, special idle and move styles, which it takes back when it holds no
+  // weapon (the unit factory sets them from the preset after arming the unit).
+  void OwnStyles(int idle, int idleSpecial, int move);
   void EquipWeapon(WeaponController* weapon);
 
   AbstractUnitAnimator* UnitAnimator() const;

@@ -11,6 +11,9 @@
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/SimpleBlobShadow.h"
 #include "game/assembly/UnitFactory.h"
+#include "game/combat/weapons/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponsDatabase.h"
+#include "game/combat/weapons/WeaponsManager.h"
 #include "game/units/UnitStatsManager.h"
 #include "tests/game/combat/CombatTestWorld.h"
 
@@ -86,6 +89,27 @@ TEST_F(UnitFactoryTest, AHeroStartsWithTheAttackPowerThePreviousHeroHadAtItsLast
   EXPECT_EQ(second->StatsManager()->Resources->Amount(UnitResourcesList::attackPower), 40);
   AbstractUnit* bot = factory->CreateUnit(enemy, {-3, 0, 0}, true);
   EXPECT_EQ(bot->StatsManager()->Resources->Amount(UnitResourcesList::attackPower), 0);
+}
+
+TEST_F(UnitFactoryTest, AnArmedUnitThatLosesItsWeaponTakesBackItsPresetsStyles) {
+  game::WeaponTemplates::Register(w.engine());
+  game::WeaponsDatabase weapons;
+  ASSERT_TRUE(weapons.LoadFile(game::WeaponsDatabase::DefaultContentPath()));
+  ASSERT_NE(weapons.Find("pistol"), nullptr);
+  enemy.weapons = {*weapons.Find("pistol")};
+  enemy.idleStyle = 2;
+  enemy.idleSpecial = 3;
+  enemy.moveStyle = 1;
+  AbstractUnit* e = factory->CreateUnit(enemy, {-3, 0, 0}, true);
+  ASSERT_NE(e, nullptr);
+  auto* manager = e->gameObject().GetComponent<game::WeaponsManager>();
+  ASSERT_TRUE(manager && manager->IsEquipped());
+  manager->Drop(true, {});
+  ASSERT_FALSE(manager->IsEquipped());
+  AbstractUnitAnimator* animator = e->UnitAnimator();
+  EXPECT_EQ(animator->idle, 2);
+  EXPECT_EQ(animator->idleSpecial, 3);
+  EXPECT_EQ(animator->move, 1);
 }
 
 TEST_F(UnitFactoryTest, SkinSizeAddsToAUnitScale) {
