@@ -185,11 +185,18 @@ void PoisonCloud(DrawList& list, const ScreenProjection& view, PoisonField& fiel
   list.FillEllipse(Rect(cx - w / 3, cy - h / 3, 2 * w / 3, 2 * h / 3), Color(0.5f, 1, 0.3f, 0.3f));
 }
 
+// Where a transform's position lands on screen and how many pixels a metre is there; false
+// when it is behind the camera or off the view.
+bool OnScreen(const ScreenProjection& view, const engine::Transform& t, Vector2& c, float& ppm) {
+  ppm = view.PixelsPerMetre(t.position());
+  return ppm > 0 && view.Project(t.position(), c);
+}
+
 // A thrown container in flight (or in a hand): a small bottle-green ball.
 void Container(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
   Vector2 c;
-  const float ppm = view.PixelsPerMetre(t.position());
-  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  float ppm = 0;
+  if (!OnScreen(view, t, c, ppm)) return;
   const float r = std::max(3.0f, 0.12f * ppm);
   list.FillEllipse(Rect(c.x - r, c.y - r, 2 * r, 2 * r), Color(0.2f, 0.6f, 0.25f, 0.95f));
 }
@@ -197,8 +204,8 @@ void Container(DrawList& list, const ScreenProjection& view, const engine::Trans
 // A burst of rays, bright and short-lived: hit sparks yellow, blood red, dust tan.
 void Burst(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
   Vector2 c;
-  const float ppm = view.PixelsPerMetre(t.position());
-  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  float ppm = 0;
+  if (!OnScreen(view, t, c, ppm)) return;
   std::string name = t.gameObject().name();
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
   Color color(1, 0.9f, 0.4f, 0.9f);
@@ -228,8 +235,8 @@ void Web(DrawList& list, const ScreenProjection& view, const engine::Rope& rope,
 // A coin: a gold disc with a darker rim and a glint.
 void Coin(DrawList& list, const ScreenProjection& view, const engine::Transform& t, const engine::Lighting& l) {
   Vector2 c;
-  const float ppm = view.PixelsPerMetre(t.position());
-  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  float ppm = 0;
+  if (!OnScreen(view, t, c, ppm)) return;
   const float r = std::max(4.0f, 0.14f * ppm);
   const Vector3 facing(0, 0.5f, view.TowardCameraZ());
   list.FillEllipse(Rect(c.x - r, c.y - r, 2 * r, 2 * r), l.Apply(Color(0.7f, 0.5f, 0.1f), facing));
@@ -270,8 +277,8 @@ void Prop(DrawList& list, const ScreenProjection& view, const engine::BoxCollide
 // Health on the ground: a green ball with a white cross.
 void Pickup(DrawList& list, const ScreenProjection& view, const engine::Transform& t) {
   Vector2 c;
-  const float ppm = view.PixelsPerMetre(t.position());
-  if (ppm <= 0 || !view.Project(t.position(), c)) return;
+  float ppm = 0;
+  if (!OnScreen(view, t, c, ppm)) return;
   const float r = std::max(5.0f, 0.2f * ppm);
   list.FillEllipse(Rect(c.x - r, c.y - r, 2 * r, 2 * r), Color(0.15f, 0.7f, 0.3f, 0.95f));
   list.FillRect(Rect(c.x - r * 0.6f, c.y - r * 0.18f, r * 1.2f, r * 0.36f), Color(1, 1, 1, 1));

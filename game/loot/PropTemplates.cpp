@@ -68,6 +68,16 @@ void AddHitBox(engine::GameObject& root, const engine::Vector3& size) {
   box->isTrigger = true;
 }
 
+// A prop that one hit breaks into debris, with its hit box and hit sound.
+BreakableObject* AddBreakable(engine::GameObject& root, const BreakablePropSettings& look) {
+  AddHitBox(root, look.size);
+  auto* prop = root.AddComponent<BreakableObject>();
+  prop->hitSFX = look.hitSFX;
+  prop->destroyedGO = PropTemplates::CrateDebris;
+  prop->destroyOnHit = true;
+  return prop;
+}
+
 }  // namespace
 
 void PropSettings::Check(const std::string& file) {
@@ -122,21 +132,13 @@ void PropTemplates::Register(engine::Engine& engine, const PropSettings& setting
     pickup->pickupEffect = s.healthPickupEffect;
   });
   registry.Register(Crate, [s](engine::GameObject& root) {
-    AddHitBox(root, s.crate.size);
-    auto* crate = root.AddComponent<BreakableObject>();
-    crate->hitSFX = s.crate.hitSFX;
-    crate->destroyedGO = CrateDebris;
+    BreakableObject* crate = AddBreakable(root, s.crate);
     crate->orientToImpactDir = true;
     crate->spawnItem = HealthPickup;
     crate->spawnChance = s.crate.spawnChance;
-    crate->destroyOnHit = true;
   });
   registry.Register(Barrel, [s](engine::GameObject& root) {
-    AddHitBox(root, s.barrel.size);
-    auto* barrel = root.AddComponent<BreakableObject>();
-    barrel->hitSFX = s.barrel.hitSFX;
-    barrel->destroyedGO = CrateDebris;
-    barrel->destroyOnHit = true;
+    BreakableObject* barrel = AddBreakable(root, s.barrel);
     auto* drop = root.AddComponent<SpawnItemOnDestroy>();
     drop->itemToSpawn = HealthPickup;
     drop->SpawnOffset = s.barrel.spawnOffset;
