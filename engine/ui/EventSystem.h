@@ -73,6 +73,9 @@ class EventSystem : public EngineModule {
 
   // Every UI hit at a screen point, topmost first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+  // The topmost UI hit at a screen point (the one a pointer there gets), invalid for none:
+  // RaycastAll's first hit, found without testing what lies below it.
+  RaycastResult RaycastTopmost(Vector2 screenPoint) const { return Raycast(screenPoint, nullptr); }
   // The state of a pointer the system knows (fingers while down, the mouse once seen).
   const PointerEventData* pointerData(int pointerId) const;
   bool IsPointerOverGameObject(int pointerId) const;
