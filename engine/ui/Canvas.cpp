@@ -77,7 +77,7 @@ struct Canvas::Walk {
       }
       if (!comp->isActiveAndEnabled()) continue;
       found |= role;
-      if ((role & kGraphic) && !firstGraphic) firstGraphic = dynamic_cast<Graphic*>(comp);
+      if ((role & kGraphic) && !firstGraphic) firstGraphic = static_cast<Graphic*>(comp);
       if (role & kCanvasGroup) groups.push_back({static_cast<CanvasGroup*>(comp), depth});
       if ((role & kScaler) && depth == 0) root._scaler = static_cast<CanvasScaler*>(comp);
     }
@@ -113,7 +113,7 @@ struct Canvas::Walk {
         t.masksBegin = static_cast<std::uint32_t>(root._masks.size());
         for (std::size_t i = masks.size(); i-- > 0;) root._masks.push_back(masks[i]);
         t.masksEnd = static_cast<std::uint32_t>(root._masks.size());
-        root._graphics.push_back(comp == firstGraphic ? firstGraphic : dynamic_cast<Graphic*>(comp));
+        root._graphics.push_back(static_cast<Graphic*>(comp));
         root._targets.push_back(t);
       }
     }

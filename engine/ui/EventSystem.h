@@ -40,6 +40,7 @@
 
 #include <map>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -49,6 +50,7 @@
 
 namespace engine {
 
+class Component;
 class Engine;
 class GameObject;
 
@@ -80,6 +82,10 @@ class EventSystem : public EngineModule {
   const PointerEventData* pointerData(int pointerId) const;
   bool IsPointerOverGameObject(int pointerId) const;
 
+  // Whether the dynamic type of `c` implements the handler interface of `type` (whether this
+  // component takes it is still its own AcceptsEvent's answer). Learned once per type by the
+  // current event system.
+  static bool Implements(const Component& c, EventTriggerType type);
   // Nearest object from `start` upward with a component that takes `type`, or nullptr.
   static GameObject* GetEventHandler(GameObject* start, EventTriggerType type);
   // Sends `type` to every component of `target` that takes it; true when any did.
@@ -100,7 +106,14 @@ class EventSystem : public EngineModule {
   void Drag(PointerEventData& d);
   void Validate(PointerEventData& d);
 
+  struct TypeKinds {
+    const std::type_info* type;
+    unsigned kinds;  // bit n: implements the handler of EventTriggerType n
+  };
+  unsigned KindsOf(const Component& c);
+
   InputState _input;
+  std::vector<TypeKinds> _kinds;  // sorted by type
   int _dragThreshold = kDefaultDragThreshold;
   std::map<int, std::unique_ptr<PointerEventData>> _pointers;
 };

@@ -193,11 +193,13 @@ void RectTransform::RefreshSubtree() {
     if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->RefreshSubtree();
 }
 
+// The top of the chain first (its root canvas placed), then each node down to this one.
 void RectTransform::RefreshChain() {
-  std::vector<RectTransform*> chain;
-  for (RectTransform* rt = this; rt; rt = rt->parentRect()) chain.push_back(rt);
-  if (auto* c = chain.back()->gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) c->PlaceRoot();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Refresh();
+  if (RectTransform* parent = parentRect())
+    parent->RefreshChain();
+  else if (auto* c = gameObject().GetComponent<Canvas>(); c && c->isRootCanvas())
+    c->PlaceRoot();
+  Refresh();
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
