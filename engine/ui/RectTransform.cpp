@@ -29,7 +29,15 @@ RectTransform* RectTransform::Create(const std::string& name, RectTransform* par
 }
 
 void RectTransform::UiComponentChanged(const GameObject& object) {
-  if (auto* rt = object.GetComponent<RectTransform>(); rt && rt->_flags) rt->_flags->walk = true;
+  if (auto* rt = object.GetComponent<RectTransform>()) rt->NoteChanged();
+}
+
+void RectTransform::NoteChanged() {
+  if (!_flags) return;
+  if (_flags->changed.size() < LayoutFlags::kMaxChanged)
+    _flags->changed.emplace_back(this);
+  else
+    _flags->walk = true;
 }
 
 Vector2 RectTransform::AnchorReference() const {
