@@ -57,12 +57,16 @@ void EnemyBehaviourProvider::UpdateVariables() {
   if (_variablesOf != tree) {
     static const char* const kNames[kCount] = {"Health",         "State",      "TargetDead",    "Tactic",         "Target",
                                                "InBattleground", "AttackTime", "UnitPositionX", "TargetPositionX"};
-    for (int i = 0; i < kCount; ++i) _variables[i] = board.Find(kNames[i]);
+    _bound = 0;
+    for (int i = 0; i < kCount; ++i) {
+      _variables[i] = board.Find(kNames[i]);
+      if (_variables[i] && _variables[i]->bound) _bound |= 1u << i;
+    }
     _variablesOf = tree;
   }
   // Only what some task of the tree reads is worked out (nothing else reads a tree's
   // variables); the battle-ground test runs every step, since it also moves the enemy's layer.
-  const auto wanted = [this](Variable v) { return _variables[v] && _variables[v]->bound; };
+  const auto wanted = [this](Variable v) { return (_bound >> v & 1u) != 0; };
   if (wanted(kHealth)) {
     HealthSystem* health = enemy->Health();
     board.Set(_variables[kHealth], health ? health->Noramalized() : 0.0f);

@@ -54,6 +54,7 @@ class EnemyBehaviourProvider : public UnitComponent {
   // them when it puts a new tree in place).
   enum Variable { kHealth, kState, kTargetDead, kTactic, kTarget, kInBattleground, kAttackTime, kUnitX, kTargetX, kCount };
   engine::BtEntry* _variables[kCount] = {};
+  unsigned _bound = 0;  // bit v: some task reads _variables[v] (fixed once the tree is built)
   const engine::BehaviourTree* _variablesOf = nullptr;
   engine::Ref<EnemyController> _enemy;
   engine::Ref<engine::BehaviourTreeRunner> _runner;
