@@ -78,9 +78,9 @@ class BtRepeater : public BtTask {
   void OnEnd() override;
 
  private:
+  int _done = 0;
   BtField<int> _count{-1};
   BtField<bool> _untilFailure{false};
-  int _done = 0;
 };
 
 }  // namespace engine
