@@ -50,9 +50,18 @@ class BehaviourTree {
   // when the block is full.
   void* Place(std::size_t size);
 
+  // What every tick reads first, side by side.
+  BtTask* _root = nullptr;
+  int _ticks = 0;
+  // The queued and the received events are the first counts of these lists; the strings
+  // past them are kept for their storage, so a steady tree's events allocate nothing.
+  std::size_t _pendingCount = 0;
+  std::size_t _receivedCount = 0;
+  std::vector<std::string> _pending;
+  std::vector<std::string> _received;
+
   std::string _file;
   Blackboard _variables;
-  BtTask* _root = nullptr;
   // The nodes (each made in the block, destroyed by the tree) and their names.
   std::vector<BtTask*> _tasks;
   std::deque<BtTask::Names> _names;
@@ -60,13 +69,6 @@ class BehaviourTree {
   std::size_t _blockSize = 0;
   std::size_t _blockUsed = 0;
   std::vector<std::unique_ptr<std::byte[]>> _spill;
-  // The queued and the received events are the first counts of these lists; the strings
-  // past them are kept for their storage, so a steady tree's events allocate nothing.
-  std::vector<std::string> _pending;
-  std::vector<std::string> _received;
-  std::size_t _pendingCount = 0;
-  std::size_t _receivedCount = 0;
-  int _ticks = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,9 @@ class BtTypes {
 struct BtEntry {
   BtValue value;
   BtKind kind = BtKind::Float;
+  // Some task field of the tree is bound to it (set while the tree is built), so a program
+  // that feeds the variable every step may skip working out one that nothing reads.
+  bool bound = false;
   std::string name;
   std::string type;
 };

@@ -41,6 +41,7 @@ BtEntry* BtBuilder::Binding(const Json& v, const std::string& field, const std::
     Error("field \"" + field + "\" expects " + type + ", variable \"" + name + "\" is " + e->type);
     return nullptr;
   }
+  e->bound = true;
   return e;
 }
 
@@ -68,7 +69,10 @@ BtEntry* BtBuilder::AnyBinding(const std::string& name) {
   BtEntry* e = n.is_string() ? (global ? (_globals ? _globals->Find(n.get<std::string>()) : nullptr)
                                        : _variables.Find(n.get<std::string>()))
                              : nullptr;
-  if (!e) Error("field \"" + name + "\" binds to an undeclared variable");
+  if (!e)
+    Error("field \"" + name + "\" binds to an undeclared variable");
+  else
+    e->bound = true;
   return e;
 }
 

@@ -39,9 +39,9 @@ class BtSelector : public BtTask {
   void OnEnd() override;
 
  private:
-  BtField<std::string> _abort;
-  bool _lowerPriority = false;  // the literal "abort", read once
   size_t _current = 0;
+  bool _lowerPriority = false;  // the literal "abort", read once
+  BtField<std::string> _abort;
 };
 
 class BtParallel : public BtTask {
@@ -78,9 +78,9 @@ class BtRepeater : public BtTask {
   void OnEnd() override;
 
  private:
+  int _done = 0;
   BtField<int> _count{-1};
   BtField<bool> _untilFailure{false};
-  int _done = 0;
 };
 
 }  // namespace engine

@@ -52,8 +52,8 @@ class BtCompareShared : public BtTask {
  private:
   BtField<T> _variable;
   BtField<T> _compareTo;
-  BtField<std::string> _operation{std::string("==")};
   BtCompareOp _op = BtCompareOp::Equal;  // the literal "operation", read once
+  BtField<std::string> _operation{std::string("==")};
 };
 
 class BtIntOperation : public BtTask {

@@ -57,26 +57,39 @@ void EnemyBehaviourProvider::UpdateVariables() {
   if (_variablesOf != tree) {
     static const char* const kNames[kCount] = {"Health",         "State",      "TargetDead",    "Tactic",         "Target",
                                                "InBattleground", "AttackTime", "UnitPositionX", "TargetPositionX"};
-    for (int i = 0; i < kCount; ++i) _variables[i] = board.Find(kNames[i]);
+    _bound = 0;
+    for (int i = 0; i < kCount; ++i) {
+      _variables[i] = board.Find(kNames[i]);
+      if (_variables[i] && _variables[i]->bound) _bound |= 1u << i;
+    }
     _variablesOf = tree;
   }
-  HealthSystem* health = enemy->Health();
-  board.Set(_variables[kHealth], health ? health->Noramalized() : 0.0f);
-  board.Set(_variables[kState], static_cast<int>(enemy->State() ? enemy->State()->State() : UNITSTATE::IDLE));
+  // Only what some task of the tree reads is worked out (nothing else reads a tree's
+  // variables); the battle-ground test runs every step, since it also moves the enemy's layer.
+  const auto wanted = [this](Variable v) { return (_bound >> v & 1u) != 0; };
+  if (wanted(kHealth)) {
+    HealthSystem* health = enemy->Health();
+    board.Set(_variables[kHealth], health ? health->Noramalized() : 0.0f);
+  }
+  if (wanted(kState))
+    board.Set(_variables[kState], static_cast<int>(enemy->State() ? enemy->State()->State() : UNITSTATE::IDLE));
   AbstractUnit* target = enemy->UnitTarget();
-  UnitStatsManager* targetStats = target ? target->StatsManager() : nullptr;
-  board.Set(_variables[kTargetDead], targetStats ? targetStats->IsDead() : false);
-  board.Set(_variables[kTactic], static_cast<int>(enemy->Tactic()));
-  if (_variables[kTarget]) {
+  if (wanted(kTargetDead)) {
+    UnitStatsManager* targetStats = target ? target->StatsManager() : nullptr;
+    board.Set(_variables[kTargetDead], targetStats ? targetStats->IsDead() : false);
+  }
+  if (wanted(kTactic)) board.Set(_variables[kTactic], static_cast<int>(enemy->Tactic()));
+  if (wanted(kTarget)) {
     // The handle is made only when the target changed: copying one counts a reference.
     const engine::BtValue* held = &_variables[kTarget]->value;
     const auto* current = std::get_if<engine::Ref<engine::Object>>(held);
     if (!current || current->Get() != target) board.Set(_variables[kTarget], engine::Ref<engine::Object>(target));
   }
-  board.Set(_variables[kInBattleground], enemy->InBattleground());
-  board.Set(_variables[kAttackTime], enemy->NextAttackTime());
-  board.Set(_variables[kUnitX], enemy->transform().position().x);
-  board.Set(_variables[kTargetX], target ? target->transform().position().x : 0.0f);
+  const bool inBattleground = enemy->InBattleground();
+  if (wanted(kInBattleground)) board.Set(_variables[kInBattleground], inBattleground);
+  if (wanted(kAttackTime)) board.Set(_variables[kAttackTime], enemy->NextAttackTime());
+  if (wanted(kUnitX)) board.Set(_variables[kUnitX], enemy->transform().position().x);
+  if (wanted(kTargetX)) board.Set(_variables[kTargetX], target ? target->transform().position().x : 0.0f);
 }
 
 void EnemyBehaviourProvider::SendEvent(const std::string& name) {

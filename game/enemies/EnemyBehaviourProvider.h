@@ -7,7 +7,9 @@
 // - StartBehaviour(): enables the tree (a running one is left alone). From then on every
 //   physics step UpdateVariables writes, in order, "Health", "State", "TargetDead", "Tactic",
 //   "Target", "InBattleground", "AttackTime", "UnitPositionX", "TargetPositionX" (with no
-//   target: not dead, position 0).
+//   target: not dead, position 0): each one some task of the tree binds to; one that no task
+//   reads is not worked out. The enemy's InBattleground (which moves it to the out-of-stage
+//   layer and back) is asked every step either way.
 // - SendEvent(name) and the named ones (TakeHit, StartCounterAttack, Defend, Evade) queue
 //   "TakeHit", "CounterAttack", "Defend", "Evade" for the tree's next tick.
 
@@ -52,6 +54,7 @@ class EnemyBehaviourProvider : public UnitComponent {
   // them when it puts a new tree in place).
   enum Variable { kHealth, kState, kTargetDead, kTactic, kTarget, kInBattleground, kAttackTime, kUnitX, kTargetX, kCount };
   engine::BtEntry* _variables[kCount] = {};
+  unsigned _bound = 0;  // bit v: some task reads _variables[v] (fixed once the tree is built)
   const engine::BehaviourTree* _variablesOf = nullptr;
   engine::Ref<EnemyController> _enemy;
   engine::Ref<engine::BehaviourTreeRunner> _runner;

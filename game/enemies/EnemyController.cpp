@@ -204,8 +204,13 @@ engine::NavMeshAgent* EnemyController::ExistingAgent() const { return _agent.Get
 engine::NavMeshAgent* EnemyController::Agent() {
   if (_agent) return _agent.Get();
   engine::Engine& engine = gameObject().engine();
-  // Asked at every step of a walk: the engine keeps the search until the object tree changes.
-  if (engine.ObjectsOfType<engine::NavStrip>().empty()) return nullptr;
+  // Asked at every step of a walk: a search that found no strip holds until the object tree
+  // changes (a strip can only come with a change).
+  if (_noStripAt == engine.TreeVersion()) return nullptr;
+  if (!engine.FindObjectOfType<engine::NavStrip>()) {
+    _noStripAt = engine.TreeVersion();
+    return nullptr;
+  }
   engine::GameObject* object = engine.CreateGameObject(gameObject().name() + "Agent");
   object->transform().setPosition(transform().position());
   auto* agent = object->AddComponent<engine::NavMeshAgent>();
@@ -406,8 +411,6 @@ void EnemyController::ResetState() {
 
 void EnemyController::StartUnit() {
   AbstractUnit::StartUnit();
-  // The engine's kept search for a navigation strip (Agent) is made here, not in a fight frame.
-  gameObject().engine().ObjectsOfType<engine::NavStrip>();
   if (!unitTarget)
     if (auto* hub = dynamic_cast<EnemyCombatManager*>(CombatManager::Of(this))) UnitTarget(hub->Target());
   CheckAIState();

@@ -43,6 +43,7 @@
 // - Activation registers the enemy; deactivation and destruction take it off the registry.
 // Revive does nothing (enemies do not come back).
 
+#include <cstdint>
 #include <memory>
 
 #include "game/enemies/AbstractEnemyMoveStrategy.h"
@@ -172,6 +173,8 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker, public IEnem
   std::unique_ptr<IEnemyMoveStrategy> _moveStrategy;
   std::unique_ptr<IEnemyMoveStrategy> _moveToViewStrategy;
   engine::Ref<engine::NavMeshAgent> _agent;
+  // The object tree's version when Agent last found no navigation strip.
+  std::uint64_t _noStripAt = ~std::uint64_t{0};
   engine::Ref<CameraFollow> _camera;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/bt/BtBuilder.h"
 #include "engine/core/Time.h"
@@ -134,17 +135,28 @@ class CompareState : public engine::BtTask {
     b.EnumField("variable", "UNITSTATE", _variable, StateNames());
     b.EnumList("compareTo", StateNames(), _compareTo);
     b.Field("notOperator", _not);
+    // The states as bits, when they all fit (the list stays for any that does not).
+    _listed = 0;
+    _asBits = !_compareTo.empty();
+    for (int state : _compareTo) {
+      if (state < 0 || state >= 32) _asBits = false;
+      if (_asBits) _listed |= 1u << state;
+    }
   }
   engine::BtStatus OnUpdate() override {
     if (_compareTo.empty()) return engine::BtStatus::Failure;
-    const bool found = std::find(_compareTo.begin(), _compareTo.end(), _variable.Get()) != _compareTo.end();
+    const int state = _variable.Get();
+    const bool found = _asBits ? state >= 0 && state < 32 && (_listed >> state & 1u) != 0
+                               : std::find(_compareTo.begin(), _compareTo.end(), state) != _compareTo.end();
     return found != _not.Get() ? engine::BtStatus::Success : engine::BtStatus::Failure;
   }
 
  private:
   engine::BtField<int> _variable;
-  std::vector<int> _compareTo;
+  std::uint32_t _listed = 0;
+  bool _asBits = false;
   engine::BtField<bool> _not{false};
+  std::vector<int> _compareTo;
 };
 
 class CompareSharedTactic : public engine::BtTask {

@@ -212,6 +212,29 @@ TEST_F(WaitTacticsTest, OutsideTheBordersAnEnemyIsOutOfStageUntilItComesBack) {
   EXPECT_EQ(e->gameObject().layer(), UnitUtils::EnemyLayer());
 }
 
+// Every physics step the enemy's variables reach its tree, and the step alone (no direct
+// call) moves an enemy that left the borders to the out-of-stage layer and back.
+TEST_F(WaitTacticsTest, EachStepFeedsTheTreeAndJudgesTheBattleGround) {
+  EnemyController* e = Still(-3);
+  e->EnableAI(true);
+  engine::BehaviourTree* tree = e->BehaviourProvider()->Tree();
+  ASSERT_TRUE(tree);
+  const auto var = [tree](const char* name) { return tree->Variables().Find(name)->value; };
+  e->NextAttackTime(42);
+  e->State()->State(UNITSTATE::HIT);
+  w.Steps(1);
+  EXPECT_EQ(std::get<float>(var("AttackTime")), 42.0f);
+  EXPECT_EQ(std::get<int>(var("State")), static_cast<int>(UNITSTATE::HIT));
+  EXPECT_FALSE(std::get<bool>(var("TargetDead")));
+  e->State()->State(UNITSTATE::IDLE);
+  e->transform().setPosition({7, 0, 0});
+  w.Steps(1);
+  EXPECT_EQ(e->gameObject().layer(), UnitUtils::OutOfStageLayer());
+  e->transform().setPosition({4, 0, 0});
+  w.Steps(1);
+  EXPECT_EQ(e->gameObject().layer(), UnitUtils::EnemyLayer());
+}
+
 TEST_F(EnemyFightTest, AHitEnemyTellsItsTreeAndADemotedOneTakesItsTurn) {
   EnemyController* hit = Enemy(-1.2f);
   EnemyController* engaged = Enemy(2);
