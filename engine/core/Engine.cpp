@@ -186,6 +186,7 @@ void Engine::FinalizeComponent(Component* c) {
   if (c->_awoken) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
   c->MarkDead();
   _hasDead = true;
+  ++_deaths;
   ++_treeVersion;
 }
 
@@ -196,6 +197,7 @@ void Engine::FinalizeObject(GameObject* obj) {
   for (auto& c : obj->_components) FinalizeComponent(c.get());
   obj->MarkDead();
   _hasDead = true;
+  ++_deaths;
 }
 
 void Engine::ProcessDestroyQueue() {
