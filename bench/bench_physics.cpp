@@ -6,6 +6,10 @@
 // - BM_PhysicsStep: bodies spread over x in [0, 10 N], walking to and fro on the floor.
 // - BM_PhysicsStepCrowded: the same bodies packed 0.9 m apart, so neighbouring capsules
 //   keep pushing each other.
+// - BM_PhysicsQueries: the queries a fight frame makes per unit, with the units 1.5 m apart
+//   on their own layer, each with a wide trigger on another: a ray straight down against the
+//   floor's layer (a blob shadow) and a small sphere at the feet against the floor's layer
+//   (a ground probe), then the step. Reports seconds per unit ("time_per_body").
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -35,13 +40,18 @@ void StaticBox(engine::Engine& e, const Vector3& center, const Vector3& size) {
   o->AddComponent<engine::BoxCollider>(Vector3::zero(), size);
 }
 
-Strip MakeStrip(int n, float spacing) {
+constexpr int kFloorLayer = 13;
+constexpr int kUnitLayer = 11;
+constexpr int kAreaLayer = 14;
+
+Strip MakeStrip(int n, float spacing, bool withAreas = false) {
   Strip s;
   s.engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
   engine::Engine& e = *s.engine;
   s.world = &engine::PhysicsWorld::Of(e);
   const float length = spacing * static_cast<float>(n);
   StaticBox(e, {length * 0.5f, -0.5f, 0.0f}, {length + 4.0f, 1.0f, 4.0f});  // floor, top at y = 0
+  if (withAreas) e.AllObjects().back()->setLayer(kFloorLayer);
   StaticBox(e, {-1.5f, 3.0f, 0.0f}, {1.0f, 6.0f, 4.0f});                  // walls
   StaticBox(e, {length + 1.5f, 3.0f, 0.0f}, {1.0f, 6.0f, 4.0f});
   for (int i = 0; i < n; ++i) {
@@ -50,6 +60,12 @@ Strip MakeStrip(int n, float spacing) {
     auto* rb = o->AddComponent<engine::Rigidbody>();
     rb->constraints = engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionZ;
     o->AddComponent<engine::CapsuleCollider>(Vector3::zero(), 0.5f, 2.0f);
+    if (withAreas) {
+      o->setLayer(kUnitLayer);
+      engine::GameObject* area = e.CreateGameObject("area", true, &o->transform());
+      area->setLayer(kAreaLayer);
+      area->AddComponent<engine::BoxCollider>(Vector3(0.8f, 0.0f, 0.0f), Vector3(1.6f, 1.0f, 1.0f))->isTrigger = true;
+    }
     s.bodies.push_back(rb);
   }
   return s;
@@ -75,11 +91,35 @@ void Run(benchmark::State& state, float spacing) {
   state.SetItemsProcessed(steps * n);
 }
 
+void BM_PhysicsQueries(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Strip strip = MakeStrip(n, 1.5f, true);
+  for (int i = 0; i < 10; ++i) strip.world->Step(0.02f);  // settle on the floor
+  std::vector<engine::Collider*> found;
+  long long steps = 0, hits = 0;
+  for (auto _ : state) {
+    for (engine::Rigidbody* rb : strip.bodies) {
+      const Vector3 at = rb->transform().position();
+      engine::RaycastHit hit;
+      if (strip.world->Raycast(at + Vector3(0, 1, 0), Vector3::down(), hit, 10.0f, 1 << kFloorLayer)) ++hits;
+      strip.world->OverlapSphere(at, 0.3f, 1 << kFloorLayer, found);
+      hits += static_cast<long long>(found.size());
+    }
+    strip.world->Step(0.02f);
+    ++steps;
+  }
+  benchmark::DoNotOptimize(hits);
+  state.counters["time_per_body"] =
+      benchmark::Counter(static_cast<double>(steps) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetItemsProcessed(steps * n);
+}
+
 void BM_PhysicsStep(benchmark::State& state) { Run(state, 10.0f); }
 void BM_PhysicsStepCrowded(benchmark::State& state) { Run(state, 0.9f); }
 
 BENCHMARK(BM_PhysicsStep)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepCrowded)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsQueries)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -33,6 +33,11 @@ std::size_t detail::NewModuleSlot() {
   return next.fetch_add(1);
 }
 
+std::size_t detail::NewKindSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1);
+}
+
 Engine::Engine(std::unique_ptr<IClock> clock, std::uint64_t seed)
     : _clock(clock ? std::move(clock) : std::make_unique<RealClock>()), _log(std::make_unique<Log>()),
       _routines(std::make_unique<RoutineScheduler>(_time)),
@@ -124,6 +129,8 @@ void Engine::RegisterComponent(Component* c) {
   if (c->wantsFixedUpdate) _fixedUpdatePass.push_back(c);
   if (c->wantsUpdate) _updatePass.push_back(c);
   if (c->wantsLateUpdate) _lateUpdatePass.push_back(c);
+  for (std::size_t slot : _keptKinds)
+    if (_kinds[slot].is(c)) _kinds[slot].items.push_back(c);
   ++_treeVersion;
 }
 
@@ -220,6 +227,7 @@ void Engine::FreeDead() {
   std::erase_if(_updatePass, dead);
   std::erase_if(_lateUpdatePass, dead);
   std::erase_if(_startQueue, dead);
+  for (std::size_t slot : _keptKinds) std::erase_if(_kinds[slot].items, dead);
   for (auto& obj : _objects) {
     if (!obj->IsAlive()) continue;
     if (std::erase_if(obj->_components, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); }) > 0)
@@ -263,10 +271,20 @@ void Engine::RunStartPoint() {
 
 // A component that is not live (never enabled, disabled, or finalized: dead implies not live)
 // is skipped before anything outside it is read.
+// The members lie apart on the heap and the pass waits on memory, not work: each member is
+// fetched a few turns before it is read, and its object a little later, once the member's
+// own line has arrived. (A fetch only warms the cache; it changes nothing.)
 template <class F>
 void Engine::ComponentPass(const std::vector<Component*>& members, bool Component::*wants, F hook) {
+  constexpr std::size_t kFetchMember = 8, kFetchObject = 4;
   const std::size_t n = members.size();
   for (std::size_t i = 0; i < n && i < members.size(); ++i) {
+    if (i + kFetchMember < members.size()) {
+      const Component* ahead = members[i + kFetchMember];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->_live);
+    }
+    if (i + kFetchObject < members.size()) __builtin_prefetch(&members[i + kFetchObject]->_gameObject->_activeInHierarchy);
     Component* c = members[i];
     if (!c->_live || !c->_started || !(c->*wants) || c->IsPendingDestroy()) continue;
     if (!c->_gameObject->_activeInHierarchy) continue;

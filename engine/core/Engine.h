@@ -60,6 +60,13 @@ std::size_t ModuleSlot() {
   static const std::size_t slot = NewModuleSlot();
   return slot;
 }
+// The same for each component type searched for (FindObjectOfType and friends).
+std::size_t NewKindSlot();
+template <class T>
+std::size_t KindSlot() {
+  static const std::size_t slot = NewKindSlot();
+  return slot;
+}
 }  // namespace detail
 
 class Engine {
@@ -104,19 +111,20 @@ class Engine {
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   // First component of type T (or a subclass) on an active object, in creation order.
+  // The searches of a type walk only the components of that type: from the first search
+  // for T on, the engine keeps the list of every T made (see Kind), so a search costs the
+  // number of Ts, not of all components, and a search for a type nobody made costs nothing.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : _components)
-      if (Usable(c, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (Component* c : Kind<T>())
+      if (Usable(c, includeInactive)) return dynamic_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : _components)
-      if (Usable(c, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (Component* c : Kind<T>())
+      if (Usable(c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
   // The same search as FindObjectsOfType, kept until the object tree changes (see
@@ -129,9 +137,8 @@ class Engine {
       auto& typed = static_cast<TypeCache<T>&>(*cache);
       if (typed.version != _treeVersion) {
         typed.items.clear();
-        for (Component* c : _components)
-          if (Usable(c, includeInactive))
-            if (auto* t = dynamic_cast<T*>(c)) typed.items.push_back(t);
+        for (Component* c : Kind<T>())
+          if (Usable(c, includeInactive)) typed.items.push_back(dynamic_cast<T*>(c));
         typed.version = _treeVersion;
       }
       return typed.items;
@@ -151,10 +158,13 @@ class Engine {
   // holder of alive flags need look at them only after it moved.
   std::uint64_t DeathCount() const { return _deaths; }
   void TreeChanged() { ++_treeVersion; }
+  // Counts the changes of any object's layer (queries that keep layers read them afresh after one).
+  std::uint64_t LayerVersion() const { return _layerVersion; }
+  void LayerChanged() { ++_layerVersion; }
   // Exact dynamic type only (a subclass does not match).
   template <class T>
   T* FindObjectOfExactType(bool includeInactive = false) const {
-    for (Component* c : _components)
+    for (Component* c : Kind<T>())
       if (Usable(c, includeInactive) && DynamicType(c) == typeid(T)) return static_cast<T*>(c);
     return nullptr;
   }
@@ -218,6 +228,29 @@ class Engine {
   void RegisterComponent(Component* c);
   void QueueStart(Component* c);
 
+  // Every component that is a T (or a subclass), dead ones until they are freed, in creation
+  // order: filled by one walk at the first search for T, then kept by RegisterComponent
+  // (one type test per kept kind for each component made) and FreeDead.
+  struct KindList {
+    bool kept = false;
+    bool (*is)(const Component*) = nullptr;
+    std::vector<Component*> items;
+  };
+  template <class T>
+  const std::vector<Component*>& Kind() const {
+    const std::size_t slot = detail::KindSlot<T>();
+    if (slot >= _kinds.size()) _kinds.resize(slot + 1);
+    KindList& kind = _kinds[slot];
+    if (!kind.kept) {
+      kind.kept = true;
+      kind.is = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+      for (Component* c : _components)
+        if (kind.is(c)) kind.items.push_back(c);
+      _keptKinds.push_back(slot);
+    }
+    return kind.items;
+  }
+
   struct TypeCacheBase {
     virtual ~TypeCacheBase() = default;
     virtual const std::type_info& Type() const = 0;
@@ -231,7 +264,10 @@ class Engine {
   };
 
   std::uint64_t _treeVersion = 0;
+  std::uint64_t _layerVersion = 0;
   mutable std::vector<std::unique_ptr<TypeCacheBase>> _typeCaches;
+  mutable std::vector<KindList> _kinds;        // by detail::KindSlot
+  mutable std::vector<std::size_t> _keptKinds;  // the slots of _kinds being kept
   std::unique_ptr<IClock> _clock;
   double _lastClock = 0;
   double _startClock = 0;

@@ -15,6 +15,8 @@ const PhysicsLayers& CurrentLayers() {
 
 int LayerMask::NameToLayer(std::string_view name) { return CurrentLayers().NameToLayer(name); }
 
+std::uint64_t LayerMask::NamesStamp() { return CurrentLayers().NamesStamp(); }
+
 std::string LayerMask::LayerToName(int layer) { return CurrentLayers().LayerToName(layer); }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {

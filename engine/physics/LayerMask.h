@@ -6,6 +6,7 @@
 // - GetMask: the bits of the named layers; unknown names add nothing.
 // - A LayerMask converts to and from its int, so masks and ints mix freely.
 
+#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 #include <string>
@@ -24,6 +25,8 @@ struct LayerMask {
   constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (static_cast<unsigned>(value) >> layer & 1u) != 0; }
 
   static int NameToLayer(std::string_view name);
+  // The current layer names' stamp (PhysicsLayers::NamesStamp).
+  static std::uint64_t NamesStamp();
   static std::string LayerToName(int layer);
   static int GetMask(std::initializer_list<std::string_view> names);
   static int GetMask(const std::vector<std::string>& names);

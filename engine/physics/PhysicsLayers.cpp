@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsLayers.h"
 
+#include <atomic>
+
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -7,6 +9,11 @@ namespace engine {
 namespace {
 
 const std::string kNoName;
+
+std::uint64_t NewNamesStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1);
+}
 
 bool InRange(int layer) { return layer >= 0 && layer < PhysicsLayers::kCount; }
 
@@ -30,7 +37,7 @@ const Json* Member(const Json& object, const char* name) {
 
 }  // namespace
 
-PhysicsLayers::PhysicsLayers() {
+PhysicsLayers::PhysicsLayers() : _namesStamp(NewNamesStamp()) {
   _names[kDefaultLayer] = "Default";
   _names[kIgnoreRaycastLayer] = "Ignore Raycast";
   _collides.fill(0xFFFFFFFFu);
@@ -127,6 +134,7 @@ bool PhysicsLayers::LoadFromJson(const Json& json, const std::string& file) {
     }
     _names = names;
     _collides = collides;
+    _namesStamp = NewNamesStamp();
     return true;
   };
   if (read()) return true;

@@ -38,6 +38,10 @@ class PhysicsLayers {
   // Bit j set when `layer` collides with layer j.
   std::uint32_t CollisionMask(int layer) const;
 
+  // A number of this table's names, different in every table and after every load: a
+  // caller that kept an answer of NameToLayer (a miss too) asks again only when it changes.
+  std::uint64_t NamesStamp() const { return _namesStamp; }
+
   bool LoadFromFile(const std::string& path);
   // `file` names the source in error messages.
   bool LoadFromJson(const Json& json, const std::string& file);
@@ -45,6 +49,7 @@ class PhysicsLayers {
  private:
   std::array<std::string, kCount> _names;
   std::array<std::uint32_t, kCount> _collides;
+  std::uint64_t _namesStamp;
 };
 
 }  // namespace engine

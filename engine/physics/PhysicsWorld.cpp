@@ -56,6 +56,16 @@ void Receivers(Collider& self, std::vector<Ref<Component>>& out) {
       for (const auto& c : rb->gameObject().components()) out.emplace_back(c.get());
 }
 
+// Bodies and colliders lie apart on the heap, and the step's walks over them wait on
+// memory: fetch the one `kAhead` turns on, and its object (whose flags and layer sit beside
+// its transform) half as far on, once the component's line has arrived.
+constexpr std::size_t kAhead = 8;
+template <class T>
+void FetchAhead(const std::vector<T*>& list, std::size_t i) {
+  if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
+  if (i + kAhead / 2 < list.size()) __builtin_prefetch(&list[i + kAhead / 2]->gameObject().transform());
+}
+
 template <class T>
 void InsertById(std::vector<T*>& list, T* item) {
   auto it = std::lower_bound(list.begin(), list.end(), item->GetInstanceID(),
@@ -222,7 +232,9 @@ bool PhysicsWorld::TriggerQualifies(int i, int j) const {
 
 void PhysicsWorld::Integrate(float dt) {
   _sb.clear();
-  for (Rigidbody* rb : _bodies) {
+  for (std::size_t i = 0; i < _bodies.size(); ++i) {
+    FetchAhead(_bodies, i);
+    Rigidbody* rb = _bodies[i];
     rb->_stepIndex = -1;
     if (!rb->isActiveAndEnabled()) continue;
     StepBody sb;
@@ -259,7 +271,9 @@ void PhysicsWorld::Integrate(float dt) {
 
 void PhysicsWorld::GatherColliders() {
   _sc.clear();
-  for (Collider* c : _colliders) {
+  for (std::size_t i = 0; i < _colliders.size(); ++i) {
+    FetchAhead(_colliders, i);
+    Collider* c = _colliders[i];
     c->_stepIndex = -1;
     if (!c->isActiveAndEnabled()) continue;
     StepCollider e;
@@ -634,17 +648,19 @@ void PhysicsWorld::Deliver(std::vector<ContactEvent>& events) {
 void PhysicsWorld::BuildQueryCache(bool fromStep) {
   _query.clear();
   _queryLarge.clear();
+  _queryLayerVersion = _engine->LayerVersion();
   if (fromStep) {
+    // The step's colliders are the usable ones, gathered this step with their layers; no hook
+    // ran since.
     for (int idx : _order) {
       const StepCollider& e = _sc[idx];
-      if (!e.collider->isActiveAndEnabled()) continue;
-      _query.push_back({e.collider, e.id, e.shape.min, e.shape.max});
+      _query.push_back({e.collider, e.id, e.shape.min, e.shape.max, e.layer});
     }
   } else {
     for (Collider* c : _colliders) {
       if (!c->isActiveAndEnabled()) continue;
       WorldShape s = c->ComputeWorldShape();
-      _query.push_back({c, c->GetInstanceID(), s.min, s.max});
+      _query.push_back({c, c->GetInstanceID(), s.min, s.max, c->layer()});
     }
   }
   auto less = [](const QueryEntry& x, const QueryEntry& y) {
@@ -685,18 +701,20 @@ void PhysicsWorld::BuildQueryCache(bool fromStep) {
     }
     _query.resize(keep);
   }
+  _queryMinX.clear();
+  for (const QueryEntry& e : _query) _queryMinX.push_back(e.min.x);
   _queryDirty = false;
 }
 
 void PhysicsWorld::SyncTransforms() { BuildQueryCache(false); }
 
 template <class F>
-void PhysicsWorld::ForQueryCandidates(const Vector3& min, const Vector3& max, F&& visit) {
+void PhysicsWorld::ForQueryCandidates(const Vector3& min, const Vector3& max, int layerMask, F&& visit) {
   if (_queryDirty || autoSyncTransforms) SyncTransforms();
   // The candidate list is kept between queries (no allocation once it has grown); a query
   // made from inside a visit gets a list of its own.
-  std::vector<Collider*> own;
-  std::vector<Collider*>& found = _candidatesInUse ? own : _queryCandidates;
+  std::vector<QueryCandidate> own;
+  std::vector<QueryCandidate>& found = _candidatesInUse ? own : _queryCandidates;
   found.clear();
   _candidatesInUse = true;
   struct Release {
@@ -706,17 +724,23 @@ void PhysicsWorld::ForQueryCandidates(const Vector3& min, const Vector3& max, F&
       if (mine) *flag = false;
     }
   } release{&_candidatesInUse, &found == &_queryCandidates};
-  for (const QueryEntry& e : _queryLarge)
-    if (Overlaps(min, max, e.min, e.max, kQueryMargin)) found.push_back(e.collider);
+  // Layers are read from the entries while no object changed its layer since they were
+  // kept, else from the objects; either way a collider outside the mask is never visited.
+  const LayerMask mask(layerMask);
+  const bool keptLayers = _queryLayerVersion == _engine->LayerVersion();
+  auto take = [&](const QueryEntry& e) {
+    if (!Overlaps(min, max, e.min, e.max, kQueryMargin)) return;
+    if (!mask.Contains(keptLayers ? e.layer : e.collider->layer())) return;
+    found.push_back({e.id, e.collider});
+  };
+  for (const QueryEntry& e : _queryLarge) take(e);
   const float from = min.x - _queryMaxWidth - kQueryMargin;
   const float to = max.x + kQueryMargin;
-  auto it = std::lower_bound(_query.begin(), _query.end(), from,
-                             [](const QueryEntry& e, float x) { return e.min.x < x; });
-  for (; it != _query.end() && it->min.x <= to; ++it)
-    if (Overlaps(min, max, it->min, it->max, kQueryMargin)) found.push_back(it->collider);
-  std::sort(found.begin(), found.end(),
-            [](const Collider* x, const Collider* y) { return x->GetInstanceID() < y->GetInstanceID(); });
-  for (Collider* c : found) visit(*c);
+  std::size_t k = static_cast<std::size_t>(std::lower_bound(_queryMinX.begin(), _queryMinX.end(), from) -
+                                           _queryMinX.begin());
+  for (; k < _query.size() && _queryMinX[k] <= to; ++k) take(_query[k]);
+  std::sort(found.begin(), found.end(), [](const QueryCandidate& x, const QueryCandidate& y) { return x.id < y.id; });
+  for (const QueryCandidate& c : found) visit(*c.collider);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
@@ -731,7 +755,7 @@ void PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
   out.clear();
   WorldShape box = WorldShape::Box(center, rotation.Normalized(), halfExtents);
   LayerMask mask(layerMask);
-  ForQueryCandidates(box.min, box.max, [&](Collider& c) {
+  ForQueryCandidates(box.min, box.max, layerMask, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
     if (Penetrate(c.ComputeWorldShape(), box).depth >= 0.0f) out.push_back(&c);
   });
@@ -748,7 +772,7 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerM
   if (radius < 0.0f) return;
   WorldShape sphere = WorldShape::Sphere(center, radius);
   LayerMask mask(layerMask);
-  ForQueryCandidates(sphere.min, sphere.max, [&](Collider& c) {
+  ForQueryCandidates(sphere.min, sphere.max, layerMask, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
     if (Penetrate(sphere, c.ComputeWorldShape()).depth >= 0.0f) out.push_back(&c);
   });
@@ -768,7 +792,7 @@ void PhysicsWorld::ForRayHits(const Vector3& origin, const Vector3& direction, f
     max[i] = Mathf::Max(max[i], reach);
   }
   LayerMask mask(layerMask);
-  ForQueryCandidates(min, max, [&](Collider& c) {
+  ForQueryCandidates(min, max, layerMask, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
     RayResult r = RayCast(c.ComputeWorldShape(), origin, dir, maxDistance);
     if (r.hit) hit(RaycastHit{&c, r.point, r.normal, r.distance});

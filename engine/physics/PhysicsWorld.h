@@ -184,6 +184,11 @@ class PhysicsWorld : public EngineModule {
     Collider* collider;
     std::uint64_t id;
     Vector3 min, max;
+    int layer;  // the object's layer at the synchronisation
+  };
+  struct QueryCandidate {
+    std::uint64_t id;
+    Collider* collider;
   };
 
   void Register(Collider& c);
@@ -216,8 +221,10 @@ class PhysicsWorld : public EngineModule {
   Pair* FindPair(std::vector<Pair>& pairs, std::uint64_t ka, std::uint64_t kb, std::uint64_t generation);
 
   void BuildQueryCache(bool alreadyNearlySorted);
+  // Calls `visit` with every collider whose query bounds touch min..max and whose layer is
+  // in `layerMask`, in creation order.
   template <class F>
-  void ForQueryCandidates(const Vector3& min, const Vector3& max, F&& visit);
+  void ForQueryCandidates(const Vector3& min, const Vector3& max, int layerMask, F&& visit);
   // Calls `hit` with every collider the ray meets, in creation order.
   template <class F>
   void ForRayHits(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, F&& hit);
@@ -254,7 +261,9 @@ class PhysicsWorld : public EngineModule {
 
   // Query bounds.
   std::vector<QueryEntry> _query;       // by min.x, then id
-  std::vector<Collider*> _queryCandidates;  // the query candidates, kept between queries
+  std::vector<float> _queryMinX;        // _query's min.x, packed for the search
+  std::uint64_t _queryLayerVersion = 0;  // the engine's LayerVersion when the layers were read
+  std::vector<QueryCandidate> _queryCandidates;  // the query candidates, kept between queries
   bool _candidatesInUse = false;
   std::vector<QueryEntry> _queryLarge;  // much wider than the rest (floors, long walls)
   float _queryMaxWidth = 0.0f;

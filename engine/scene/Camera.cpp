@@ -20,7 +20,8 @@ Camera* Camera::main() {
   Engine* engine = Engine::Current();
   if (!engine) return nullptr;
   Camera* firstActive = nullptr;
-  for (Camera* camera : engine->FindObjectsOfType<Camera>()) {
+  // The engine keeps the usable cameras until the object tree changes: no search, no list.
+  for (Camera* camera : engine->ObjectsOfType<Camera>()) {
     if (!camera->enabled()) continue;
     if (camera->gameObject().CompareTag("MainCamera")) return camera;
     if (!firstActive) firstActive = camera;

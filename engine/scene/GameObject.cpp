@@ -57,6 +57,13 @@ void GameObject::setName(std::string n) {
   _engine->TreeChanged();
 }
 
+void GameObject::setLayer(int layer) {
+  const int value = (layer < 0 || layer > 31) ? 0 : layer;
+  if (value == _layer) return;
+  _layer = value;
+  _engine->LayerChanged();
+}
+
 void GameObject::SetActive(bool value) {
   if (_activeSelf == value) return;
   _activeSelf = value;

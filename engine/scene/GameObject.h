@@ -43,7 +43,7 @@ class GameObject : public Object {
   const std::string& name() const { return _name; }
   void setName(std::string n);
   int layer() const { return _layer; }
-  void setLayer(int layer) { _layer = (layer < 0 || layer > 31) ? 0 : layer; }
+  void setLayer(int layer);
   const std::string& tag() const { return _tag; }
   void setTag(std::string t) { _tag = std::move(t); }
   bool CompareTag(const std::string& t) const { return _tag == t; }

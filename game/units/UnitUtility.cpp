@@ -3,6 +3,7 @@
 #include "game/units/IEnemyAttacker.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -145,9 +146,20 @@ void UnitUtility::TurnToNearEnemy(AbstractUnit* unit, engine::Vector2 range) {
 
 namespace {
 
-int Lookup(int& cache, const std::string& name) {
-  if (cache < 0) cache = engine::LayerMask::NameToLayer(name);
-  return cache;
+// A number once found is kept; a miss is kept for the layer table that gave it, so a name
+// missing from the current table is not searched again on every call.
+struct LayerLookup {
+  int layer = -1;
+  std::uint64_t missedIn = 0;  // the names' stamp of the last miss; 0: none
+};
+
+int Lookup(LayerLookup& cache, const std::string& name) {
+  if (cache.layer >= 0) return cache.layer;
+  const std::uint64_t names = engine::LayerMask::NamesStamp();
+  if (cache.missedIn == names) return -1;
+  cache.layer = engine::LayerMask::NameToLayer(name);
+  if (cache.layer < 0) cache.missedIn = names;
+  return cache.layer;
 }
 
 void SetLayer(AbstractUnit* unit, int layer) {
@@ -163,7 +175,7 @@ void SetLayer(AbstractUnit* unit, int layer) {
     return name;                             \
   }                                          \
   int UnitUtility::L() {                       \
-    static int cache = -1;                   \
+    static LayerLookup cache;                \
     return Lookup(cache, L##Name());         \
   }
 

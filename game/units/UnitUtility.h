@@ -26,7 +26,8 @@
 // attacker.
 //
 // Layers: each number is looked up by name in the current engine's layer table the first
-// time it is found, then kept (content fixes the numbers). Use*Layer and RestoreLayer set the
+// time it is found, then kept (content fixes the numbers); a name the table lacks is asked
+// again only once the table's names change. Use*Layer and RestoreLayer set the
 // unit's own object only; its children keep their layers. RestoreLayer: "Player" for a
 // Player unit, "Enemy" otherwise.
 //

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,4 +101,19 @@ TEST(PhysicsLayers, WithoutAnEngineTheBuiltInNamesAnswer) {
   EXPECT_EQ(LayerMask::NameToLayer("Enemy"), -1);
   PhysicsLayers fresh;
   EXPECT_TRUE(fresh.Collides(5, 9));
+}
+
+// Callers keep NameToLayer answers (misses too) until the names' stamp changes: every table
+// has its own, a load that changes the names gives a new one, a refused load keeps it.
+TEST(PhysicsLayers, TheNamesStampChangesWithTheNamesOnly) {
+  PhysicsLayers one, two;
+  EXPECT_NE(one.NamesStamp(), two.NamesStamp());
+  const std::uint64_t before = one.NamesStamp();
+  EXPECT_FALSE(one.LoadFromJson(Json::parse(R"({"layers": 3})"), "bad.json"));
+  EXPECT_EQ(one.NamesStamp(), before);
+  one.SetCollides(4, 5, false);
+  EXPECT_EQ(one.NamesStamp(), before);
+  ASSERT_TRUE(one.LoadFromJson(Json::parse(R"({"layers": [{"index": 11, "name": "Enemy"}]})"), "few.json"));
+  EXPECT_NE(one.NamesStamp(), before);
+  EXPECT_NE(one.NamesStamp(), two.NamesStamp());
 }

@@ -160,6 +160,33 @@ TEST_F(QueryFixture, InactiveDisabledAndDestroyedCollidersNeverAppear) {
   }
 }
 
+// The kept query bounds remember each collider's layer; an object moved to another layer
+// is queried by its new layer at once, whether the bounds were kept by a step or a sync.
+TEST_F(QueryFixture, ALayerChangedSinceTheBoundsWereKeptCountsAtOnce) {
+  const int enemyLayer = LayerMask::NameToLayer("Enemy");
+  const int enemyMask = LayerMask::GetMask("Enemy");
+  const int defaultMask = LayerMask::GetMask("Default");
+  GameObject* crate = E().Find("crate");
+  for (bool bySync : {false, true}) {
+    SCOPED_TRACE(bySync ? "kept by a sync" : "kept by a step");
+    if (bySync) Physics::SyncTransforms();
+    else world.Step(0.02);
+    EXPECT_EQ(NamesOf(Physics::OverlapBox({5, 1, 0}, {3, 0.5f, 0.5f}, Quaternion::identity(), enemyMask)),
+              (Names{"enemy", "enemy"}));
+    crate->setLayer(enemyLayer);
+    enemy->setLayer(0);
+    EXPECT_EQ(NamesOf(Physics::OverlapBox({5, 1, 0}, {3, 0.5f, 0.5f}, Quaternion::identity(), enemyMask)),
+              (Names{"crate"}));
+    EXPECT_EQ(NamesOf(Physics::RaycastAll({0, 1, 0}, {1, 0, 0}, Mathf::Infinity, defaultMask)),
+              (Names{"twin", "enemy", "enemy"}));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {1, 0, 0}, hit, Mathf::Infinity, enemyMask));
+    EXPECT_EQ(hit.gameObject()->name(), "crate");
+    crate->setLayer(0);
+    enemy->setLayer(enemyLayer);
+  }
+}
+
 TEST_F(QueryFixture, MovedCollidersAreFoundAtTheirCurrentPose) {
   world.Step(0.02);
   GameObject* crate = E().Find("crate");

@@ -82,6 +82,8 @@ TEST_F(CameraTest, MainPrefersAnActiveTaggedCamera) {
   EXPECT_EQ(Camera::main(), plain);
   Camera* tagged = MakeCamera("main", "MainCamera");
   EXPECT_EQ(Camera::main(), tagged);
+  plain->gameObject().setTag("MainCamera");  // tagged later, made first
+  EXPECT_EQ(Camera::main(), plain);
   plain->setEnabled(false);
   tagged->gameObject().SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -192,6 +195,61 @@ TEST_F(LifecycleFixture, AKeptSearchFollowsEveryChangeOfTheTree) {
     change.apply();
     for (bool includeInactive : {false, true})
       EXPECT_EQ(E().ObjectsOfType<Found>(includeInactive), E().FindObjectsOfType<Found>(includeInactive));
+  }
+}
+
+// The engine keeps, per type searched, the components of that type: a search must answer
+// what a walk over every object's components answers, also for a type first searched before
+// any was made, a subclass and a type reached through a second base.
+TEST_F(LifecycleFixture, ASearchByTypeFindsWhatAWalkOfEveryObjectFinds) {
+  struct Kind : Component {};
+  struct SubKind : Kind {};
+  struct Face {
+    virtual ~Face() = default;
+  };
+  struct WithFace : Component, Face {};
+  struct Other : Component {};
+  auto walk = [this]<class T>(T*, bool includeInactive) {
+    std::vector<std::pair<std::uint64_t, T*>> found;
+    for (const auto& obj : E().AllObjects())
+      for (const auto& c : obj->components())
+        if (c->IsAlive() && !c->IsPendingDestroy() && (includeInactive || obj->activeInHierarchy()))
+          if (auto* t = dynamic_cast<T*>(c.get())) found.emplace_back(c->GetInstanceID(), t);
+    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<T*> out;
+    for (const auto& f : found) out.push_back(f.second);
+    return out;
+  };
+  auto check = [&]<class T>(T* none) {
+    for (bool includeInactive : {false, true}) {
+      const std::vector<T*> expected = walk(none, includeInactive);
+      EXPECT_EQ(E().FindObjectsOfType<T>(includeInactive), expected);
+      EXPECT_EQ(E().FindObjectOfType<T>(includeInactive), expected.empty() ? nullptr : expected.front());
+    }
+  };
+  GameObject* hidden = E().CreateGameObject("hidden", false);
+  Kind* first = nullptr;
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing made yet", [] {}},
+      {"another type made", [&] { E().CreateGameObject("other")->AddComponent<Other>(); }},
+      {"a subclass made", [&] { E().CreateGameObject("sub")->AddComponent<SubKind>(); }},
+      {"one made on an inactive object", [&] { first = hidden->AddComponent<Kind>(); }},
+      {"one made through a second base", [&] { E().CreateGameObject("face")->AddComponent<WithFace>(); }},
+      {"the inactive object activated", [&] { hidden->SetActive(true); }},
+      {"one destroyed", [&] { E().Destroy(first); }},
+      {"the destruction done", [&] { E().ProcessDestroyQueue(); }},
+      {"one made after", [&] { E().CreateGameObject("late")->AddComponent<Kind>(); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    check(static_cast<Kind*>(nullptr));
+    check(static_cast<SubKind*>(nullptr));
+    check(static_cast<Face*>(nullptr));
   }
 }
 

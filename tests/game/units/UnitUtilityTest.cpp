@@ -4,9 +4,15 @@
 
 #include <vector>
 
+#include "engine/core/ContentRoot.h"
+#include "engine/json/Json.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/ContentFiles.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/UnitUtility.h"
+#include "tests/fixtures/TestWorld.h"
 #include "tests/game/units/UnitTestWorld.h"
 
 using namespace game;
@@ -128,3 +134,18 @@ TEST_F(UnitUtilityTest, DistanceControlStopsWhenTheAttackerTurns) {
 }
 
 }  // namespace
+
+// A layer name the current table lacks answers -1 without being searched again, and is
+// found as soon as the table names it. (Run alone, as ctest runs it, the first answers are
+// misses; after another test found the layer they are its number.)
+TEST(UnitLayers, ANameTheTableLacksIsFoundOnceTheTableNamesIt) {
+  testing_support::TestWorld world;
+  engine::PhysicsLayers& layers = engine::PhysicsWorld::Of(world.engine()).layers();
+  ASSERT_TRUE(layers.LoadFromJson(engine::Json::parse(R"({"layers": [{"index": 11, "name": "Enemy"}]})"), "few.json"));
+  const int missing = UnitUtils::OutOfStageLayer();
+  EXPECT_TRUE(missing == -1 || missing == 16) << missing;
+  EXPECT_EQ(UnitUtils::OutOfStageLayer(), missing);
+  ASSERT_TRUE(engine::PhysicsWorld::Of(world.engine())
+                  .LoadLayers(engine::ContentPath(world.engine(), game::ContentFiles::PhysicsLayers)));
+  EXPECT_EQ(UnitUtils::OutOfStageLayer(), 16);
+}
