@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasRegistry.h"
 
 namespace engine {
 
@@ -9,12 +10,17 @@ namespace {
 // Calls f(group) for every counting group from obj upward; f returns false to stop.
 template <class F>
 void ForEachGroup(const GameObject& obj, F f) {
+  CanvasRegistry* registry = CanvasRegistry::Of(obj.engine());
   for (const Transform* t = &obj.transform(); t; t = t->parent()) {
     // Most objects have no group: the kept first-of-type answer says so without a search.
-    if (!t->gameObject().GetComponent<CanvasGroup>()) continue;
+    const GameObject& at = t->gameObject();
+    if (!at.GetComponent<CanvasGroup>()) continue;
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!g->isActiveAndEnabled()) continue;
+    for (const auto& c : at.components()) {
+      if (c->IsPendingDestroy()) continue;
+      CanvasGroup* g = registry ? (registry->IsCanvasGroup(*c) ? static_cast<CanvasGroup*>(c.get()) : nullptr)
+                                : dynamic_cast<CanvasGroup*>(c.get());
+      if (!g || !g->isActiveAndEnabled()) continue;
       if (!f(*g)) return;
       stop = stop || g->ignoreParentGroups;
     }

@@ -1,10 +1,12 @@
 #include "engine/ui/CanvasRegistry.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -20,6 +22,16 @@ CanvasRegistry* CanvasRegistry::Of(Engine& engine) { return engine.GetModule<Can
 CanvasRegistry& CanvasRegistry::Install(Engine& engine) {
   if (auto* registry = Of(engine)) return *registry;
   return *engine.AddModule(std::make_unique<CanvasRegistry>(engine));
+}
+
+bool CanvasRegistry::IsCanvasGroup(const Component& c) {
+  const std::type_info* type = &typeid(c);
+  auto at = std::lower_bound(_groupTypes.begin(), _groupTypes.end(), type,
+                             [](const TypeAnswer& a, const std::type_info* t) { return std::less<>{}(a.type, t); });
+  if (at != _groupTypes.end() && at->type == type) return at->yes;
+  const bool yes = dynamic_cast<const CanvasGroup*>(&c) != nullptr;
+  _groupTypes.insert(at, TypeAnswer{type, yes});
+  return yes;
 }
 
 void CanvasRegistry::Add(Canvas* canvas) {

@@ -11,6 +11,7 @@
 //   Found again only after the object tree changed; re-sorted when a sortingOrder changed.
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -18,6 +19,7 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class Engine;
 
 class CanvasRegistry : public EngineModule {
@@ -33,6 +35,8 @@ class CanvasRegistry : public EngineModule {
   void Remove(Canvas* canvas);
   const std::vector<Canvas*>& Canvases() const { return _canvases; }
   const std::vector<Canvas*>& Roots();
+  // Whether `c` is a CanvasGroup (or of a type derived from one), learned once per type.
+  bool IsCanvasGroup(const Component& c);
 
   void OnShutdown() override {
     _canvases.clear();
@@ -43,6 +47,11 @@ class CanvasRegistry : public EngineModule {
   Engine* _engine;
   std::vector<Canvas*> _canvases;
   std::vector<Canvas*> _roots;
+  struct TypeAnswer {
+    const std::type_info* type;
+    bool yes;
+  };
+  std::vector<TypeAnswer> _groupTypes;  // sorted by type
   std::uint64_t _rootsVersion = 0;
   bool _rootsKept = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TransformChain.h"
 
 namespace engine {
 
@@ -219,7 +220,8 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() {
   RefreshChain();
   auto corners = GetLocalCorners();
-  for (Vector3& c : corners) c = transform().TransformPoint(c);
+  const TransformChain chain(transform());
+  for (Vector3& c : corners) c = chain.complete() ? chain.TransformPoint(c) : transform().TransformPoint(c);
   return corners;
 }
 

@@ -151,9 +151,9 @@ TEST_F(RectTransformTest, ScreenPointsConvertThroughACamera) {
 
 namespace {
 
-// A pointer's point in a rectangle is, to the bit, what the node's Transform gives for the
-// pointer's ray, through parents that are rotated, scaled, both or neither.
-TEST_F(RectTransformTest, APointerPointIsTransformsOwnArithmeticThroughAnyParents) {
+// A pointer's point in a rectangle and the rectangle's corners in the world are, to the bit,
+// what the node's Transform gives, through parents that are rotated, scaled, both or neither.
+TEST_F(RectTransformTest, PointerPointsAndCornersAreTransformsOwnArithmeticThroughAnyParents) {
   struct Node {
     float degrees;
     Vector3 scale;
@@ -181,6 +181,14 @@ TEST_F(RectTransformTest, APointerPointIsTransformsOwnArithmeticThroughAnyParent
       const Vector3 expected = t.InverseTransformPoint(origin + Vector3::forward() * distance);
       EXPECT_EQ(local.x, expected.x) << "chain " << c;
       EXPECT_EQ(local.y, expected.y) << "chain " << c;
+    }
+    const auto corners = node->GetWorldCorners();
+    const auto localCorners = node->GetLocalCorners();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vector3 expected = node->transform().TransformPoint(localCorners[i]);
+      EXPECT_EQ(corners[i].x, expected.x) << "chain " << c << " corner " << i;
+      EXPECT_EQ(corners[i].y, expected.y) << "chain " << c << " corner " << i;
+      EXPECT_EQ(corners[i].z, expected.z) << "chain " << c << " corner " << i;
     }
   }
 }
