@@ -89,19 +89,21 @@ void Animator::Warn(const std::string& key, const std::string& text) const {
   Debug::LogWarning("Animator on " + GetName() + " (preset \"" + _preset->name() + "\"): " + text);
 }
 
-int Animator::Param(std::string_view name, AnimatorParameterType type, const char* use) const {
+int Animator::Param(AnimatorParameterId id, AnimatorParameterType type, const char* use) const {
   if (_preset->IsEmpty()) return -1;
-  const int index = _preset->FindParameter(name);
+  const int index = _preset->FindParameter(id);
   if (index < 0) {
-    Warn(std::string(name), "no parameter \"" + std::string(name) + "\"; " + use + " ignored");
+    const std::string name(id.name());
+    Warn(name, "no parameter \"" + name + "\"; " + use + " ignored");
     return -1;
   }
   const AnimatorParameterType actual = _preset->parameters()[static_cast<std::size_t>(index)].type;
   const bool ok = actual == type || (type == AnimatorParameterType::Trigger && actual == AnimatorParameterType::Bool) ||
                   (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger);
   if (!ok) {
-    Warn(std::string(name), "parameter \"" + std::string(name) + "\" is a " + AnimatorParameterTypeName(actual) +
-                                ", not a " + AnimatorParameterTypeName(type) + "; " + use + " ignored");
+    const std::string name(id.name());
+    Warn(name, "parameter \"" + name + "\" is a " + AnimatorParameterTypeName(actual) + ", not a " +
+                   AnimatorParameterTypeName(type) + "; " + use + " ignored");
     return -1;
   }
   return index;
@@ -120,42 +122,42 @@ void Animator::SetFlag(int index, bool value) {
     _triggersSet += value ? 1 : -1;
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void Animator::SetTrigger(AnimatorParameterId name) {
   const int i = Param(name, AnimatorParameterType::Trigger, "SetTrigger");
   if (i >= 0) SetFlag(i, true);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::ResetTrigger(AnimatorParameterId name) {
   const int i = Param(name, AnimatorParameterType::Trigger, "ResetTrigger");
   if (i >= 0) SetFlag(i, false);
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
+void Animator::SetBool(AnimatorParameterId name, bool value) {
   const int i = Param(name, AnimatorParameterType::Bool, "SetBool");
   if (i >= 0) SetFlag(i, value);
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
+void Animator::SetInteger(AnimatorParameterId name, int value) {
   const int i = Param(name, AnimatorParameterType::Int, "SetInteger");
   if (i >= 0) _values[static_cast<std::size_t>(i)].i = value;
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
+void Animator::SetFloat(AnimatorParameterId name, float value) {
   const int i = Param(name, AnimatorParameterType::Float, "SetFloat");
   if (i >= 0) _values[static_cast<std::size_t>(i)].f = value;
 }
 
-bool Animator::GetBool(std::string_view name) const {
+bool Animator::GetBool(AnimatorParameterId name) const {
   const int i = Param(name, AnimatorParameterType::Bool, "GetBool");
   return i >= 0 && _values[static_cast<std::size_t>(i)].b;
 }
 
-int Animator::GetInteger(std::string_view name) const {
+int Animator::GetInteger(AnimatorParameterId name) const {
   const int i = Param(name, AnimatorParameterType::Int, "GetInteger");
   return i >= 0 ? _values[static_cast<std::size_t>(i)].i : 0;
 }
 
-float Animator::GetFloat(std::string_view name) const {
+float Animator::GetFloat(AnimatorParameterId name) const {
   const int i = Param(name, AnimatorParameterType::Float, "GetFloat");
   return i >= 0 ? _values[static_cast<std::size_t>(i)].f : 0.0f;
 }
@@ -262,7 +264,6 @@ bool Animator::Interrupted(std::uint64_t generation) const {
 void Animator::RunPass(double seconds, bool respectFrame) {
   if (_preset->IsEmpty() || _state < 0 || _inPass) return;
   PassScope scope(_inPass);
-  std::shared_ptr<const AnimatorPreset> keep = _preset;  // a handler may replace the preset
   _localMotion = Vector3::zero();
   const long long frame = gameObject().engine().TimeData().frameCount;
 
@@ -344,6 +345,7 @@ bool Animator::AdvanceClip(double seconds, std::uint64_t generation) {
 }
 
 bool Animator::FireKeys(const AnimatorState& s, double from, double to, bool closed, std::uint64_t generation) {
+  std::shared_ptr<const AnimatorPreset> keep;  // a handler may replace the preset `s` belongs to
   for (const AnimationEventKey& key : s.events) {
     if (key.time > to + kTimeEpsilon) break;
     if (closed ? key.time < from : key.time <= from + kTimeEpsilon) continue;
@@ -358,6 +360,7 @@ bool Animator::FireKeys(const AnimatorState& s, double from, double to, bool clo
     args.stateName = s.name;
     args.time = static_cast<float>(key.time);
     args.animator = this;
+    if (!keep) keep = _preset;
     Deliver(args);
     if (Interrupted(generation)) return false;
   }

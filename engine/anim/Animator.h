@@ -70,15 +70,16 @@ class Animator : public Component {
   const AnimatorPreset& preset() const { return *_preset; }
   const std::shared_ptr<const AnimatorPreset>& presetPtr() const { return _preset; }
 
-  // Parameters.
-  void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
-  void SetBool(std::string_view name, bool value);
-  void SetInteger(std::string_view name, int value);
-  void SetFloat(std::string_view name, float value);
-  bool GetBool(std::string_view name) const;  // also reads whether a trigger is set
-  int GetInteger(std::string_view name) const;
-  float GetFloat(std::string_view name) const;
+  // Parameters, by name (text, or an AnimatorParameterId constant made once, whose hash
+  // per-frame callers then never make again).
+  void SetTrigger(AnimatorParameterId name);
+  void ResetTrigger(AnimatorParameterId name);
+  void SetBool(AnimatorParameterId name, bool value);
+  void SetInteger(AnimatorParameterId name, int value);
+  void SetFloat(AnimatorParameterId name, float value);
+  bool GetBool(AnimatorParameterId name) const;  // also reads whether a trigger is set
+  int GetInteger(AnimatorParameterId name) const;
+  float GetFloat(AnimatorParameterId name) const;
   bool HasParameter(std::string_view name) const { return _preset->FindParameter(name) >= 0; }
   bool HasParameter(std::string_view name, AnimatorParameterType type) const;
 
@@ -150,7 +151,7 @@ class Animator : public Component {
 
   void ResetValues(const std::vector<Value>* keepFrom, const AnimatorPreset* keepPreset);
   // Index of a parameter usable with `type` (Trigger also accepts Bool), or -1 with a warning.
-  int Param(std::string_view name, AnimatorParameterType type, const char* use) const;
+  int Param(AnimatorParameterId name, AnimatorParameterType type, const char* use) const;
   void Warn(const std::string& key, const std::string& text) const;
   // Sets a bool or trigger value, keeping the count of triggers set.
   void SetFlag(int index, bool value);

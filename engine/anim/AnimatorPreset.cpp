@@ -154,7 +154,7 @@ class AnimatorPresetParser {
       WarnUnknown(item, path, {"name", "type", "default"});
       AnimatorParameter p;
       if (!ReadString(item, path, "name", p.name, true)) continue;
-      if (_out._parameterIndex.count(p.name)) {
+      if (_out.FindParameter(p.name) >= 0) {
         Fail(At(path, "name"), "a name not used by another parameter", Member(item, "name"));
         continue;
       }
@@ -198,7 +198,12 @@ class AnimatorPresetParser {
             break;
         }
       }
-      _out._parameterIndex[p.name] = static_cast<int>(_out._parameters.size());
+      const std::pair<std::uint64_t, int> entry(AnimatorParameterId::HashOf(p.name),
+                                                static_cast<int>(_out._parameters.size()));
+      auto& hashes = _out._parameterHashes;
+      hashes.insert(std::upper_bound(hashes.begin(), hashes.end(), entry,
+                                     [](const auto& a, const auto& b) { return a.first < b.first; }),
+                    entry);
       _out._parameters.push_back(std::move(p));
     }
   }
@@ -544,9 +549,12 @@ std::shared_ptr<const AnimatorPreset> AnimatorPreset::FromText(std::string_view 
   return FromJson(*json, name, file);
 }
 
-int AnimatorPreset::FindParameter(std::string_view name) const {
-  auto it = _parameterIndex.find(name);
-  return it == _parameterIndex.end() ? -1 : it->second;
+int AnimatorPreset::FindParameter(AnimatorParameterId id) const {
+  auto it = std::lower_bound(_parameterHashes.begin(), _parameterHashes.end(), id.hash(),
+                             [](const std::pair<std::uint64_t, int>& e, std::uint64_t h) { return e.first < h; });
+  for (; it != _parameterHashes.end() && it->first == id.hash(); ++it)
+    if (_parameters[static_cast<std::size_t>(it->second)].name == id.name()) return it->second;
+  return -1;
 }
 
 int AnimatorPreset::FindState(std::string_view name) const {

@@ -43,6 +43,7 @@
 // any error loads as an empty preset (no parameters, no states) so the game runs on without
 // animation rather than with a half-built one. Loading never throws.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,6 +58,35 @@ namespace engine {
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 const char* AnimatorParameterTypeName(AnimatorParameterType type);
+
+// A parameter's name with its hash, made once: at compile time for a constant
+// (static constexpr AnimatorParameterId kSpeed{"Speed"}), else where it is made. Presets find
+// parameters by the hash, then check the name; the animator's setters and getters take one,
+// so a name given as text works as before. It holds a view of the name: the text must
+// outlive the id (a literal, or a string that lives as long).
+class AnimatorParameterId {
+ public:
+  constexpr AnimatorParameterId(const char* name) : AnimatorParameterId(std::string_view(name)) {}
+  constexpr AnimatorParameterId(std::string_view name) : _name(name), _hash(HashOf(name)) {}
+  AnimatorParameterId(const std::string& name) : AnimatorParameterId(std::string_view(name)) {}
+
+  constexpr std::string_view name() const { return _name; }
+  constexpr std::uint64_t hash() const { return _hash; }
+
+  // 64-bit FNV-1a of the name's bytes.
+  static constexpr std::uint64_t HashOf(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : text) {
+      h ^= static_cast<unsigned char>(c);
+      h *= 1099511628211ull;
+    }
+    return h;
+  }
+
+ private:
+  std::string_view _name;
+  std::uint64_t _hash;
+};
 
 struct AnimatorParameter {
   std::string name;
@@ -155,7 +185,7 @@ class AnimatorPreset {
   const Json& extra() const { return _extra; }
 
   // Indices by exact name; -1 when absent.
-  int FindParameter(std::string_view name) const;
+  int FindParameter(AnimatorParameterId id) const;
   int FindState(std::string_view name) const;
   int FindBone(std::string_view name) const;
 
@@ -175,7 +205,9 @@ class AnimatorPreset {
   std::vector<AnimatorStateTransitions> _transitionsFrom;  // by state
   int _defaultState = -1;
   Json _extra;
-  std::map<std::string, int, std::less<>> _parameterIndex;
+  // (name hash, parameter index), sorted by hash: a lookup is a short search over numbers
+  // and one name comparison.
+  std::vector<std::pair<std::uint64_t, int>> _parameterHashes;
   std::map<std::string, int, std::less<>> _stateIndex;
 };
 

@@ -179,6 +179,7 @@ void Engine::FinalizeComponent(Component* c) {
   if (c->_awoken) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
   c->MarkDead();
   _hasDead = true;
+  ++_deaths;
   ++_treeVersion;
 }
 
@@ -189,6 +190,7 @@ void Engine::FinalizeObject(GameObject* obj) {
   for (auto& c : obj->_components) FinalizeComponent(c.get());
   obj->MarkDead();
   _hasDead = true;
+  ++_deaths;
 }
 
 void Engine::ProcessDestroyQueue() {

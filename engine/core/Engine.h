@@ -147,6 +147,9 @@ class Engine {
   // made, destroyed or marked for destruction, activated or deactivated, enabled or
   // disabled, re-parented, re-ordered among its siblings or renamed.
   std::uint64_t TreeVersion() const { return _treeVersion; }
+  // Counts the objects and components destroyed (their alive flags turned false) so far: a
+  // holder of alive flags need look at them only after it moved.
+  std::uint64_t DeathCount() const { return _deaths; }
   void TreeChanged() { ++_treeVersion; }
   // Exact dynamic type only (a subclass does not match).
   template <class T>
@@ -258,6 +261,7 @@ class Engine {
   std::vector<std::function<void()>> _posted;
   std::string _contentRoot;
   bool _hasDead = false;
+  std::uint64_t _deaths = 0;
   bool _quitRequested = false;
   Engine* _previous = nullptr;
 };

@@ -61,20 +61,24 @@ void Log::AddSink(std::shared_ptr<ILogSink> sink) {
   std::lock_guard lock(_mutex);
   if (!sink) return;
   if (sink->Wants(LogType::Info, true)) ++_traceSinks;
-  _sinks.push_back(std::move(sink));
+  auto sinks = std::make_shared<Sinks>(*_sinks);
+  sinks->push_back(std::move(sink));
+  _sinks = std::move(sinks);
 }
 
 void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
   std::lock_guard lock(_mutex);
-  const auto before = _sinks.size();
-  std::erase(_sinks, sink);
-  if (_sinks.size() != before && sink->Wants(LogType::Info, true))
-    _traceSinks -= static_cast<int>(before - _sinks.size());
+  const auto found = static_cast<std::size_t>(std::count(_sinks->begin(), _sinks->end(), sink));
+  if (found == 0) return;
+  auto sinks = std::make_shared<Sinks>(*_sinks);
+  std::erase(*sinks, sink);
+  _sinks = std::move(sinks);
+  if (sink->Wants(LogType::Info, true)) _traceSinks -= static_cast<int>(found);
 }
 
 void Log::ClearSinks() {
   std::lock_guard lock(_mutex);
-  _sinks.clear();
+  _sinks = std::make_shared<const Sinks>();
   _traceSinks = 0;
 }
 
@@ -89,8 +93,8 @@ void Log::Trace(std::string text) { Write(LogMessage{LogType::Info, std::move(te
 
 void Log::Write(LogMessage m) {
   std::lock_guard lock(_mutex);
-  auto sinks = _sinks;  // a sink may detach itself while writing
-  for (auto& s : sinks)
+  const std::shared_ptr<const Sinks> sinks = _sinks;  // kept alive if a sink detaches itself
+  for (const auto& s : *sinks)
     if (s->Wants(m.type, m.trace)) s->Write(m);
   MessageReceived.Raise(m.text, m.stackTrace, m.type);
 }

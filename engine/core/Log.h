@@ -80,7 +80,7 @@ class Log {
   void AddSink(std::shared_ptr<ILogSink> sink);
   void RemoveSink(const std::shared_ptr<ILogSink>& sink);
   void ClearSinks();
-  bool HasSinks() const { return !_sinks.empty() || !MessageReceived.Empty(); }
+  bool HasSinks() const { return !_sinks->empty() || !MessageReceived.Empty(); }
   // Whether a trace line would reach a sink or a listener.
   bool WantsTraces() const;
 
@@ -97,7 +97,10 @@ class Log {
  private:
   void Write(LogMessage message);
 
-  std::vector<std::shared_ptr<ILogSink>> _sinks;
+  using Sinks = std::vector<std::shared_ptr<ILogSink>>;
+  // Copy-on-write: a line is written to the list as it was when the line began (a sink may
+  // attach or detach sinks, itself too, while writing), and writing a line copies nothing.
+  std::shared_ptr<const Sinks> _sinks = std::make_shared<const Sinks>();
   int _traceSinks = 0;          // sinks that take traces
   mutable std::recursive_mutex _mutex;  // worker threads may log; sinks write in one order
 };

@@ -16,12 +16,22 @@
 //   is destroyed.
 // - Without a ReactiveModule on the current engine, the first value is still delivered, the
 //   watch is not polled, and an error says so.
+//
+// The driven form names the reactive value the getter reads:
+//
+//   ObserveEveryValueChanged(*amount, [amount] { return amount->Value(); }, save, FrameKind::Update);
+//
+// It delivers exactly what the polled form would, in the same checks, but its getter is
+// read only at the first check and at checks after `source` changed (notified), so a watch
+// whose value stands still costs nothing. The getter must depend on nothing else that
+// changes (it may keep state of its own, read at its first check).
 
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
+#include "engine/reactive/ReadOnlyReactiveProperty.h"
 #include "engine/reactive/Subscription.h"
 #include "engine/reactive/ValueWatch.h"
 
@@ -37,6 +47,18 @@ Subscription ObserveEveryValueChanged(Getter getter, Handler handler, FrameKind 
   using T = std::decay_t<std::invoke_result_t<Getter&>>;
   auto watch = std::make_shared<detail::ValueWatch<T>>(std::function<T()>(std::move(getter)),
                                                        std::function<void(const T&)>(std::move(handler)));
+  detail::StartWatch(watch, kind);
+  return Subscription(watch);
+}
+
+template <class S, class Getter, class Handler>
+Subscription ObserveEveryValueChanged(const ReadOnlyReactiveProperty<S>& source, Getter getter, Handler handler,
+                                      FrameKind kind = FrameKind::Update) {
+  using T = std::decay_t<std::invoke_result_t<Getter&>>;
+  auto watch = std::make_shared<detail::ValueWatch<T>>(std::function<T()>(std::move(getter)),
+                                                       std::function<void(const T&)>(std::move(handler)), true);
+  detail::ValueWatch<T>* raw = watch.get();  // the subscription ends with the watch
+  watch->SetSource(source.SubscribeChanges([raw](const S&) { raw->SourceChanged(); }));
   detail::StartWatch(watch, kind);
   return Subscription(watch);
 }

@@ -41,7 +41,7 @@ void PlayerController::StartUnit() {
     auto amount = stats->Resources->Storage().GetResourceAmount(UnitResourcesList::attackPower);
     engine::Ref<PlayerController> self(this);
     _attackPowerWatch.Dispose();
-    _attackPowerWatch = engine::ObserveEveryValueChanged([amount] { return amount->Value(); },
+    _attackPowerWatch = engine::ObserveEveryValueChanged(*amount, [amount] { return amount->Value(); },
                                                          [self](const int& value) {
                                                            if (PlayerController* hero = self.Get())
                                                              hero->AttackPowerChanged(value);

@@ -40,7 +40,7 @@ void ResourcesSaver::AddType(const ResourceId& id) {
     engine::EncryptedPrefs::SetInt(saveKey, amount->Value());
   }
 
-  _disposables.Add(engine::ObserveEveryValueChanged([amount] { return amount->Value(); },
+  _disposables.Add(engine::ObserveEveryValueChanged(*amount, [amount] { return amount->Value(); },
                                                     [saveKey](const int& value) { engine::EncryptedPrefs::SetInt(saveKey, value); }));
 }
 

@@ -52,7 +52,7 @@ void SkillTaskManager::WatchAttackPower() {
   if (!unit || !CurrentAttackPower(power)) return;
   auto amount = unit->StatsManager()->Resources->Storage().GetResourceAmount(UnitResourcesList::attackPower);
   // The first value arrives at once: that is the construction's answer.
-  _attackPowerWatch = engine::ObserveEveryValueChanged([amount] { return amount->Value(); },
+  _attackPowerWatch = engine::ObserveEveryValueChanged(*amount, [amount] { return amount->Value(); },
                                                        [this](const int& value) { AttackPowerChanged(value); })
                           .AddTo(unit);
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/sound/GlobalAudioPlayer.h"
+#include "game/units/KeptComponent.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitState.h"
@@ -67,18 +68,15 @@ bool IsOwnObject(const engine::GameObject& unitObject, const engine::Collider& c
 AbstractMovement::AbstractMovement() { wantsUpdate = false; }
 
 engine::Rigidbody* AbstractMovement::Rb() {
-  if (!_rb) _rb = gameObject().GetComponent<engine::Rigidbody>();
-  return _rb.Get();
+  return KeptComponent(_rb, [this] { return gameObject().GetComponent<engine::Rigidbody>(); });
 }
 
 UnitState* AbstractMovement::State() {
-  if (!_unitState) _unitState = gameObject().GetComponent<UnitState>();
-  return _unitState.Get();
+  return KeptComponent(_unitState, [this] { return gameObject().GetComponent<UnitState>(); });
 }
 
 engine::CapsuleCollider* AbstractMovement::Capsule() {
-  if (!_capsule) _capsule = gameObject().GetComponent<engine::CapsuleCollider>();
-  return _capsule.Get();
+  return KeptComponent(_capsule, [this] { return gameObject().GetComponent<engine::CapsuleCollider>(); });
 }
 
 AbstractUnitAnimator* AbstractMovement::Animator() {
@@ -185,7 +183,7 @@ void AbstractMovement::MoveGrounded() {
     } else {
       speed = CurrentState() == UNITSTATE::RUN ? move.runSpeed : move.walkSpeed;
     }
-    if (animator) animator->SetAnimatorBool("IsRun", CurrentState() == UNITSTATE::RUN);
+    if (animator) animator->SetAnimatorBool(IsRunName, CurrentState() == UNITSTATE::RUN);
     rb->velocity = Vector3(speed * inputDirection.x, a, inputDirection.y * move.ZSpeed);
     const Vector3 planar(speed * inputDirection.x, 0, inputDirection.y * move.ZSpeed);
     if (speed * inputDirection.x == 0) {
@@ -248,7 +246,7 @@ void AbstractMovement::HasLanded() {
     animator->SetAnimatorFloat(MovementSpeed, 0);
     animator->SetAnimatorBool("JumpInProgress", false);
     animator->SetAnimatorBool("JumpAttack", false);
-    animator->SetAnimatorBool("Falling", false);
+    animator->SetAnimatorBool(FallingName, false);
     animator->ShowDustEffectLand();
   }
 }
@@ -335,8 +333,8 @@ void AbstractMovement::Gravity(bool value) {
 
 void AbstractMovement::Grounded(bool value) {
   if (AbstractUnitAnimator* animator = Animator()) {
-    animator->SetAnimatorBool("isGrounded", value);
-    animator->SetAnimatorBool("Falling", !value);
+    animator->SetAnimatorBool(IsGroundedName, value);
+    animator->SetAnimatorBool(FallingName, !value);
   }
 }
 

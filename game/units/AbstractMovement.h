@@ -34,6 +34,7 @@
 
 #include <vector>
 
+#include "engine/anim/AnimatorPreset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
@@ -58,9 +59,13 @@ class UnitState;
 
 class AbstractMovement : public UnitComponent {
  public:
-  static inline const char* const MovementSpeed = "MovementSpeed";
-  static inline const char* const MoveSideName = "MoveSide";
-  static inline const char* const MoveForwardName = "MoveForward";
+  static constexpr engine::AnimatorParameterId MovementSpeed{"MovementSpeed"};
+  static constexpr engine::AnimatorParameterId MoveSideName{"MoveSide"};
+  static constexpr engine::AnimatorParameterId MoveForwardName{"MoveForward"};
+  // The animator's flags the physics step sets.
+  static constexpr engine::AnimatorParameterId IsRunName{"IsRun"};
+  static constexpr engine::AnimatorParameterId IsGroundedName{"isGrounded"};
+  static constexpr engine::AnimatorParameterId FallingName{"Falling"};
 
   AbstractMovement();
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/Templates.h"
 #include "game/foundation/utility/IGameBordersService.h"
+#include "game/units/KeptComponent.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/SimpleBlobShadow.h"
@@ -29,8 +30,7 @@ AbstractUnit::~AbstractUnit() = default;
 
 template <class T>
 static T* Cached(engine::Ref<T>& field, const engine::GameObject& obj) {
-  if (!field) field = obj.GetComponent<T>();
-  return field.Get();
+  return KeptComponent(field, [&obj] { return obj.GetComponent<T>(); });
 }
 
 AbstractMovement* AbstractUnit::Movement() { return Cached(_movement, gameObject()); }
@@ -41,13 +41,11 @@ engine::CapsuleCollider* AbstractUnit::Capsule() { return Cached(_capsule, gameO
 engine::Rigidbody* AbstractUnit::Rb() { return Cached(_rb, gameObject()); }
 
 AbstractUnitAnimator* AbstractUnit::UnitAnimator() {
-  if (!_unitAnimator) _unitAnimator = gameObject().GetComponentInChildren<AbstractUnitAnimator>(true);
-  return _unitAnimator.Get();
+  return KeptComponent(_unitAnimator, [this] { return gameObject().GetComponentInChildren<AbstractUnitAnimator>(true); });
 }
 
 SimpleBlobShadow* AbstractUnit::Shadow() {
-  if (!_shadow) _shadow = gameObject().GetComponentInChildren<SimpleBlobShadow>(true);
-  return _shadow.Get();
+  return KeptComponent(_shadow, [this] { return gameObject().GetComponentInChildren<SimpleBlobShadow>(true); });
 }
 
 IUnitCombat* AbstractUnit::Combat() { return gameObject().GetComponent<IUnitCombat>(); }

@@ -12,6 +12,7 @@
 #include "game/effects/EffectsPoolsManger.h"
 #include "game/foundation/pools/PoolsManager.h"
 #include "game/foundation/pools/ProgressivePoolObject.h"
+#include "game/units/KeptComponent.h"
 #include "game/units/AbstractMovement.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AnimatorUtility.h"
@@ -51,14 +52,10 @@ AbstractUnitAnimator::AbstractUnitAnimator() {
   engine::EventToken placeholders[4];
   for (engine::EventToken& token : placeholders) token = animationEvent.Add([](const std::string&) {});
   for (engine::EventToken token : placeholders) animationEvent.Remove(token);
-  for (AvatarIKGoal goal : {AvatarIKGoal::LeftFoot, AvatarIKGoal::RightFoot, AvatarIKGoal::LeftHand,
-                            AvatarIKGoal::RightHand})
-    IkData.emplace(goal, IkBoneData(goal));
 }
 
 engine::Animator* AbstractUnitAnimator::Anim() {
-  if (!_animator) _animator = gameObject().GetComponent<engine::Animator>();
-  return _animator.Get();
+  return KeptComponent(_animator, [this] { return gameObject().GetComponent<engine::Animator>(); });
 }
 
 void AbstractUnitAnimator::Construct(engine::DiContainer& container) {
@@ -108,19 +105,19 @@ void AbstractUnitAnimator::OnClipEvent(const engine::AnimationEventArgs& args) {
 
 // ---- parameters --------------------------------------------------------------------
 
-void AbstractUnitAnimator::SetAnimatorBool(const std::string& name, bool value) {
+void AbstractUnitAnimator::SetAnimatorBool(engine::AnimatorParameterId name, bool value) {
   if (engine::Animator* a = Anim()) a->SetBool(name, value);
 }
 
-void AbstractUnitAnimator::SetAnimatorInt(const std::string& name, int value) {
+void AbstractUnitAnimator::SetAnimatorInt(engine::AnimatorParameterId name, int value) {
   if (engine::Animator* a = Anim()) a->SetInteger(name, value);
 }
 
-void AbstractUnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
+void AbstractUnitAnimator::SetAnimatorFloat(engine::AnimatorParameterId name, float value) {
   if (engine::Animator* a = Anim()) a->SetFloat(name, value);
 }
 
-void AbstractUnitAnimator::SetAnimatorTrigger(const std::string& name) {
+void AbstractUnitAnimator::SetAnimatorTrigger(engine::AnimatorParameterId name) {
   engine::Animator* a = Anim();
   if (!a) return;
   a->ResetTrigger(setWeaponTrigger);
@@ -429,7 +426,7 @@ void AbstractUnitAnimator::AddForce(float force) {
 }
 
 void AbstractUnitAnimator::OnAnimatorIK(int layerIndex) {
-  for (auto& [goal, data] : IkData) {
+  for (IkBoneData& data : IkData) {
     if (!IsIkEnabled) data.SetAllWeights(0);
     data.InitAnimator();
   }

@@ -23,8 +23,8 @@
 //   skills subscribe to (RegisterAnimatorEvent; the same handler may be added twice).
 // - Camera requests do nothing when the main camera lacks the component.
 
+#include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -91,7 +91,9 @@ class AbstractUnitAnimator : public engine::Component, public engine::IConstruct
   int move = 0;
   float lastActionTime = 0;
   std::string currentClipName;
-  std::map<AvatarIKGoal, IkBoneData> IkData;
+  // One per goal, in the order of AvatarIKGoal (IkData[goal]).
+  std::array<IkBoneData, 4> IkData{IkBoneData(AvatarIKGoal::LeftFoot), IkBoneData(AvatarIKGoal::RightFoot),
+                                   IkBoneData(AvatarIKGoal::LeftHand), IkBoneData(AvatarIKGoal::RightHand)};
   bool IsIkEnabled = false;
   float LookAtWeight = 0;
   engine::Vector3 LookAtPosition;
@@ -101,10 +103,10 @@ class AbstractUnitAnimator : public engine::Component, public engine::IConstruct
   AbstractUnit* Unit() const { return _unit.Get(); }
 
   // Parameters; nothing without an animator.
-  void SetAnimatorBool(const std::string& name, bool value);
-  void SetAnimatorInt(const std::string& name, int value);
-  void SetAnimatorFloat(const std::string& name, float value);
-  void SetAnimatorTrigger(const std::string& name);
+  void SetAnimatorBool(engine::AnimatorParameterId name, bool value);
+  void SetAnimatorInt(engine::AnimatorParameterId name, int value);
+  void SetAnimatorFloat(engine::AnimatorParameterId name, float value);
+  void SetAnimatorTrigger(engine::AnimatorParameterId name);
   void ResetAllTriggers();
   // name + "Id" = index, fires `name`, answers the preset's duration for (name, index).
   float SetTrigger(const std::string& name, int index);

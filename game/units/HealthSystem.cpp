@@ -10,6 +10,7 @@
 #include "game/meta/IntResourceStorage.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
+#include "game/units/KeptComponent.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
 #include "game/units/UnitStatsManager.h"
@@ -29,8 +30,7 @@ HealthSystem::HealthSystem() {
 HealthSystem::~HealthSystem() { _watch.Dispose(); }
 
 UnitStatsManager* HealthSystem::StatsManager() {
-  if (!_statsManager) _statsManager = gameObject().GetComponent<UnitStatsManager>();
-  return _statsManager.Get();
+  return KeptComponent(_statsManager, [this] { return gameObject().GetComponent<UnitStatsManager>(); });
 }
 
 IResourceStorage<int>& HealthSystem::Storage() {
@@ -64,6 +64,7 @@ void HealthSystem::Init(float maxHP) {
   auto checked = std::make_shared<bool>(false);
   engine::Ref<HealthSystem> self(this);
   _watch = engine::ObserveEveryValueChanged(
+               *amount,
                [amount, checked] {
                  const std::pair<int, bool> read(amount->Value(), *checked);
                  *checked = true;

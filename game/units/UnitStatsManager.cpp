@@ -6,6 +6,7 @@
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
 #include "game/units/HealthSystem.h"
+#include "game/units/KeptComponent.h"
 #include "game/units/StatsUtility.h"
 #include "game/units/StaticStatsUtility.h"
 #include "game/units/UnitState.h"
@@ -21,13 +22,11 @@ UnitStatsManager::UnitStatsManager() {
 UnitStatsManager::~UnitStatsManager() = default;
 
 HealthSystem* UnitStatsManager::Health() {
-  if (!_health) _health = gameObject().GetComponent<HealthSystem>();
-  return _health.Get();
+  return KeptComponent(_health, [this] { return gameObject().GetComponent<HealthSystem>(); });
 }
 
 UnitState* UnitStatsManager::State() {
-  if (!_state) _state = gameObject().GetComponent<UnitState>();
-  return _state.Get();
+  return KeptComponent(_state, [this] { return gameObject().GetComponent<UnitState>(); });
 }
 
 bool UnitStatsManager::IsAlive() { return CurrentHP() > 0 && !_isDead; }

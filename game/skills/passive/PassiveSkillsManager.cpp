@@ -53,7 +53,7 @@ void PassiveSkillsManager::Init() {
     auto health = stats->Resources->Storage().GetResourceAmount(UnitResourcesList::health);
     bool first = true;
     _eventsListeners = engine::ObserveEveryValueChanged(
-                           [health] { return health->Value(); },
+                           *health, [health] { return health->Value(); },
                            [this, first](const int&) mutable {
                              // The first value arrives at once; Init reports the health itself.
                              if (first) {

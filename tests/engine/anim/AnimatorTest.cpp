@@ -321,6 +321,22 @@ TEST_F(AnimatorFixture, UnknownAndMistypedParametersWarnOncePerNameAndChangeNoth
   EXPECT_FALSE(anim->HasParameter("Nope"));
 }
 
+// Per-frame callers name parameters with constants made once; text still finds the same
+// parameter, and a near name finds none.
+TEST_F(AnimatorFixture, AParameterIsTheSameNamedByAConstantOrByText) {
+  static constexpr AnimatorParameterId kSpeed{"Speed"};
+  anim->SetFloat(kSpeed, 2.0f);
+  EXPECT_FLOAT_EQ(anim->GetFloat(std::string("Speed")), 2.0f);
+  const std::string hitId = "HitId";
+  anim->SetInteger(hitId, 4);
+  EXPECT_EQ(anim->GetInteger(AnimatorParameterId("HitId")), 4);
+  for (std::size_t i = 0; i < preset->parameters().size(); ++i)
+    EXPECT_EQ(preset->FindParameter(preset->parameters()[i].name), static_cast<int>(i)) << preset->parameters()[i].name;
+  for (const char* near : {"speed", "Speed ", "Spee", "", "HitIdx", "AttackI"})
+    EXPECT_EQ(preset->FindParameter(near), -1) << '"' << near << '"';
+  EXPECT_EQ(world.log().Count(LogType::Warning), 0);
+}
+
 TEST_F(AnimatorFixture, DeactivatedItKeepsItsTimeAndResumesWhereItWas) {
   world.Step(0.02);
   anim->SetTrigger("Attack");

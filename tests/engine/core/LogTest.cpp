@@ -90,3 +90,36 @@ TEST(LogTest, SinksTakeTheLinesTheyWantAndTracesWaitForATaker) {
   log.MessageReceived.Remove(token);
   Debug::SetCurrentLog(nullptr);
 }
+
+// A sink may detach itself, and attach or detach others, while it writes a line: that line
+// still reaches every sink that was attached when it began, and the next line the new list.
+TEST(LogTest, SinksChangedWhileALineIsWrittenTakeEffectFromTheNextLine) {
+  Log log;
+  auto later = std::make_shared<RecorderSink>();
+  auto other = std::make_shared<RecorderSink>();
+  struct Switcher : RecorderSink {
+    Log* log = nullptr;
+    std::shared_ptr<ILogSink> self, attach, detach;
+    void Write(const LogMessage& m) override {
+      RecorderSink::Write(m);
+      log->RemoveSink(self);
+      log->RemoveSink(detach);
+      log->AddSink(attach);
+    }
+  };
+  auto switcher = std::make_shared<Switcher>();
+  switcher->log = &log;
+  switcher->self = switcher;
+  switcher->attach = later;
+  switcher->detach = other;
+  log.AddSink(switcher);
+  log.AddSink(other);
+  log.Warning("first");
+  log.Warning("second");
+  switcher->self.reset();  // the log held the only other reference
+  EXPECT_EQ(switcher->messages.size(), 1u);
+  ASSERT_EQ(other->messages.size(), 1u) << "detached by an earlier sink during the line, it still gets it";
+  EXPECT_EQ(other->messages[0].text, "first");
+  ASSERT_EQ(later->messages.size(), 1u);
+  EXPECT_EQ(later->messages[0].text, "second");
+}

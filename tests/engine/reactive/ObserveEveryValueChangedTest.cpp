@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -102,8 +104,13 @@ TEST_F(WatchFixture, NothingReachesAnOwnerOnceItIsDestroyed) {
                            [this](const int& v) { seen.push_back(v); }, FrameKind::FixedUpdate)
       .AddTo(bar);
   amount.SubscribeChanges([&propertySeen, token](const int& v) { propertySeen.push_back(v); }).AddTo(bar);
+  int drivenReads = 0;
+  ObserveEveryValueChanged(
+      amount, [&amount, &drivenReads] { ++drivenReads; return amount.Value(); },
+      [this](const int& v) { seen.push_back(100 + v); }, FrameKind::FixedUpdate)
+      .AddTo(bar);
   auto* module = ReactiveModule::Of(&world.engine());
-  EXPECT_EQ(module->TrackedCount(), 2u);  // the watch and the property subscription
+  EXPECT_EQ(module->TrackedCount(), 3u);  // the watches and the property subscription
 
   world.engine().Destroy(obj);
   world.Step(0.02);
@@ -118,7 +125,8 @@ TEST_F(WatchFixture, NothingReachesAnOwnerOnceItIsDestroyed) {
   amount = 9;
   world.StepFrames(3, 0.02);
   EXPECT_EQ(getterCalls, callsAfterDeath) << "the getter of a dead owner is not read";
-  EXPECT_EQ(seen, std::vector<int>{1});
+  EXPECT_EQ(drivenReads, 2) << "read at its making and its first check only";
+  EXPECT_EQ(seen, (std::vector<int>{1, 100}));
   EXPECT_TRUE(propertySeen.empty());
   EXPECT_EQ(module->WatchCount(FrameKind::FixedUpdate), 0u);
 }
@@ -156,4 +164,85 @@ TEST_F(WatchFixture, ALastCheckAtQuitReachesWatchesMadeDuringTheLastFrame) {
   EXPECT_EQ(saved, (std::vector<int>{0, 40}));
   ReactiveModule::Of(&world.engine())->CheckPending();
   EXPECT_EQ(saved, (std::vector<int>{0, 40})) << "nothing changed since";
+}
+
+namespace {
+
+// Four watches made in this order, each either polled or driven by the property it reads
+// (C is always polled): A reads p; B reads q and sets p to 10 q; C reads p; D reads p and
+// disposes A when it sees 20. Frames change them from outside and through the handlers
+// (behind and ahead of the running watch's place). Returns "label@frame=value" per delivery.
+std::vector<std::string> Deliveries(bool driven, FrameKind kind) {
+  std::vector<std::string> out;
+  TestWorld world;
+  ReactiveModule::Install(world.engine());
+  ReactiveProperty<int> p(0);
+  ReactiveProperty<int> q(0);
+  Subscription a;
+  auto watch = [&](const char* label, ReactiveProperty<int>& source, bool polled, std::function<void(int)> then) {
+    auto handler = [&out, &world, label, then](const int& v) {
+      out.push_back(std::string(label) + "@" + std::to_string(world.engine().TimeData().frameCount) + "=" +
+                    std::to_string(v));
+      if (then) then(v);
+    };
+    auto getter = [&source] { return source.Value(); };
+    return driven && !polled ? ObserveEveryValueChanged(source, getter, handler, kind)
+                             : ObserveEveryValueChanged(getter, handler, kind);
+  };
+  a = watch("A", p, false, nullptr);
+  Subscription b = watch("B", q, false, [&p](int v) { p = 10 * v; });
+  Subscription c = watch("C", p, true, nullptr);
+  Subscription d = watch("D", p, false, [&a](int v) {
+    if (v == 20) a.Dispose();
+  });
+  world.Step();
+  q = 1;
+  world.Step();
+  world.Step();
+  p = 5;
+  p = 10;  // undone before the check
+  world.Step();
+  p = 3;
+  world.Step();
+  q = 2;
+  world.Step();
+  p.SetValueAndForceNotify(p.Value());
+  world.Step();
+  p = 7;
+  world.Step();
+  return out;
+}
+
+}  // namespace
+
+TEST(DrivenWatchTest, DeliversWhatThePolledWatchWouldInTheSameChecks) {
+  for (FrameKind kind : {FrameKind::Update, FrameKind::FixedUpdate}) {
+    const std::vector<std::string> polled = Deliveries(false, kind);
+    EXPECT_EQ(Deliveries(true, kind), polled);
+    if (kind != FrameKind::Update) continue;  // step checks fall in other frames
+    // The story the polled watches tell: A (behind B) hears B's change a check later, C and
+    // D (ahead of it) in the same check; A is gone once D saw 20.
+    const std::vector<std::string> expected = {"A@0=0", "B@0=0", "C@0=0", "D@0=0", "B@2=1", "C@2=10", "D@2=10",
+                                               "A@3=10", "A@5=3", "C@5=3", "D@5=3", "B@6=2", "C@6=20", "D@6=20",
+                                               "C@8=7", "D@8=7"};
+    EXPECT_EQ(polled, expected);
+  }
+}
+
+TEST_F(WatchFixture, ADrivenWatchReadsItsGetterOnlyAfterItsSourceChanged) {
+  ReactiveProperty<int> amount(1);
+  int reads = 0;
+  Subscription s = ObserveEveryValueChanged(
+      amount, [&] { ++reads; return amount.Value(); }, [this](const int& v) { seen.push_back(v); });
+  world.StepFrames(10);
+  EXPECT_EQ(reads, 2) << "at its making and at its first check";
+  amount = 2;
+  amount = 3;
+  world.StepFrames(10);
+  EXPECT_EQ(reads, 3);
+  EXPECT_EQ(seen, (std::vector<int>{1, 3}));
+  s.Dispose();
+  world.Step();
+  EXPECT_EQ(ReactiveModule::Of(&world.engine())->WatchCount(FrameKind::Update), 0u);
+  EXPECT_EQ(amount.SubscriberCount(), 0u) << "the watch's hold on its source ends with it";
 }
