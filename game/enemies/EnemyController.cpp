@@ -205,9 +205,10 @@ engine::NavMeshAgent* EnemyController::Agent() {
   if (_agent) return _agent.Get();
   engine::Engine& engine = gameObject().engine();
   // Asked at every step of a walk: a search that found no strip holds until the object tree
-  // changes (a strip can only come with a change).
+  // changes (a strip can only come with a change), and the search itself is the engine's
+  // kept one, made once per change for every enemy.
   if (_noStripAt == engine.TreeVersion()) return nullptr;
-  if (!engine.FindObjectOfType<engine::NavStrip>()) {
+  if (engine.ObjectsOfType<engine::NavStrip>().empty()) {
     _noStripAt = engine.TreeVersion();
     return nullptr;
   }
