@@ -31,6 +31,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/foundation/sound/SoundsDatabase.h"
 #include "game/foundation/sound/SoundsManager.h"
+#include "game/units/EnemyManager.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/PlayerMovement.h"
 #include "game/units/UnitUtility.h"
@@ -192,6 +193,30 @@ class AllocatesEveryFrame : public engine::Component {
  private:
   std::vector<std::unique_ptr<int>> _kept;
 };
+
+// Hurts every unit it is given and heals it back within its Update: each unit's health
+// watches are queued for the frame's check, all in one frame, which no frame before did.
+class HurtsAndHeals : public engine::Component {
+ public:
+  std::vector<HealthSystem*> healths;
+  void Update() override {
+    for (HealthSystem* h : healths) {
+      h->SubstractHealth(1);
+      h->AddHealth(1);
+    }
+  }
+};
+
+TEST_F(SteadyFight, AFrameThatChangesEveryUnitsHealthAllocatesNothing) {
+  Build(10);
+  w.Steps(600);
+  auto* hurts = w.engine().CreateGameObject("Hurts")->AddComponent<HurtsAndHeals>();
+  w.Steps(1);  // its first frame may grow the engine's component lists
+  for (AbstractUnit* enemy : EnemyManager::activeEnemies())
+    if (HealthSystem* h = enemy->Health()) hurts->healths.push_back(h);
+  ASSERT_EQ(hurts->healths.size(), 10u);
+  EXPECT_EQ(CountedFrames(5), "");
+}
 
 TEST_P(SteadyFightFrameTest, AllocatesNothing) {
   w.Steps(600);  // settle on the floor, the first turns are taken, kept buffers grow
