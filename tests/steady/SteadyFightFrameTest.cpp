@@ -4,7 +4,8 @@
 // line logged anyway builds its text, and that allocation is caught too). This executable
 // replaces the allocator so it can count (only on the test's thread, only while armed); on a
 // failure it names the frame phase of every allocation and the call stack of the first one,
-// so whoever added the per-frame allocation can find it.
+// so whoever added the per-frame allocation can find it. The log's line writing is counted
+// here too, for the same reason.
 
 #include <execinfo.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/ContentRoot.h"
+#include "engine/core/CountingSink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
@@ -216,6 +218,24 @@ TEST_F(SteadyFight, AFrameThatChangesEveryUnitsHealthAllocatesNothing) {
     if (HealthSystem* h = enemy->Health()) hurts->healths.push_back(h);
   ASSERT_EQ(hurts->healths.size(), 10u);
   EXPECT_EQ(CountedFrames(5), "");
+}
+
+// The log hands a line to its sinks without copying their list: a line whose text is made
+// already costs no allocation to write.
+TEST(SteadyLog, WritingALineAllocatesNothingBeyondItsText) {
+  engine::Log log;
+  auto counts = std::make_shared<engine::CountingSink>();
+  log.AddSink(counts);
+  log.AddSink(std::make_shared<engine::CountingSink>());
+  std::string text(64, 'x');  // longer than any in-place string
+  t_counts.fill(0);
+  t_siteCount = 0;
+  t_phase = kOutside;
+  t_armed = true;
+  log.Warning(std::move(text));
+  t_armed = false;
+  EXPECT_EQ(t_counts[kOutside], 0);
+  EXPECT_EQ(counts->Count(engine::LogType::Warning), 1);
 }
 
 TEST_P(SteadyFightFrameTest, AllocatesNothing) {
