@@ -5,6 +5,21 @@
 
 namespace engine {
 
+BehaviourTree::~BehaviourTree() {
+  // In file order, a parent before its children.
+  for (BtTask* t : _tasks) t->~BtTask();
+}
+
+void* BehaviourTree::Place(std::size_t size) {
+  if (_block && _blockUsed + size <= _blockSize) {
+    void* at = _block.get() + _blockUsed;
+    _blockUsed += size;
+    return at;
+  }
+  _spill.push_back(std::make_unique<std::byte[]>(size));
+  return _spill.back().get();
+}
+
 BtStatus BehaviourTree::Tick() {
   ++_ticks;
   _received.swap(_pending);

@@ -12,6 +12,8 @@
 // Trees are made by BtLibrary from content; a tree has no engine hooks of its own
 // (BehaviourTreeRunner ticks it in the Update pass).
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,11 @@ namespace engine {
 
 class BehaviourTree {
  public:
+  BehaviourTree() = default;
+  ~BehaviourTree();
+  BehaviourTree(const BehaviourTree&) = delete;
+  BehaviourTree& operator=(const BehaviourTree&) = delete;
+
   BtStatus Tick();
   void Restart();
   void SendEvent(const std::string& name);
@@ -29,7 +36,7 @@ class BehaviourTree {
   bool SetVariableValue(const std::string& name, const BtValue& value) { return _variables.Set(name, value); }
 
   Blackboard& Variables() { return _variables; }
-  BtTask* Root() const { return _root.get(); }
+  BtTask* Root() const { return _root; }
   // Every node in file order (the root first).
   const std::vector<BtTask*>& Tasks() const { return _tasks; }
   BtTask* FindTask(const std::string& id) const;
@@ -39,10 +46,20 @@ class BehaviourTree {
 
  private:
   friend class BtLibrary;
+  // Room for `size` bytes (a multiple of 16) in the nodes' block; a separate allocation
+  // when the block is full.
+  void* Place(std::size_t size);
+
   std::string _file;
   Blackboard _variables;
-  std::unique_ptr<BtTask> _root;
+  BtTask* _root = nullptr;
+  // The nodes (each made in the block, destroyed by the tree) and their names.
   std::vector<BtTask*> _tasks;
+  std::deque<BtTask::Names> _names;
+  std::unique_ptr<std::byte[]> _block;
+  std::size_t _blockSize = 0;
+  std::size_t _blockUsed = 0;
+  std::vector<std::unique_ptr<std::byte[]>> _spill;
   // The queued and the received events are the first counts of these lists; the strings
   // past them are kept for their storage, so a steady tree's events allocate nothing.
   std::vector<std::string> _pending;

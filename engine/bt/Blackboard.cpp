@@ -59,24 +59,23 @@ bool BtTypes::Find(const std::string& name, BtKind* kind) const {
 
 BtEntry* Blackboard::Declare(const std::string& name, const std::string& type, BtKind kind) {
   if (BtEntry* e = Find(name)) return e;
-  auto entry = std::make_unique<BtEntry>();
-  entry->name = name;
-  entry->type = type;
-  entry->kind = kind;
-  entry->value = BtDefault(kind);
-  _entries.push_back(std::move(entry));
-  return _entries.back().get();
+  BtEntry& entry = _entries.emplace_back();
+  entry.name = name;
+  entry.type = type;
+  entry.kind = kind;
+  entry.value = BtDefault(kind);
+  return &entry;
 }
 
 BtEntry* Blackboard::Find(const std::string& name) {
-  for (auto& e : _entries)
-    if (e->name == name) return e.get();
+  for (BtEntry& e : _entries)
+    if (e.name == name) return &e;
   return nullptr;
 }
 
 const BtEntry* Blackboard::Find(const std::string& name) const {
-  for (const auto& e : _entries)
-    if (e->name == name) return e.get();
+  for (const BtEntry& e : _entries)
+    if (e.name == name) return &e;
   return nullptr;
 }
 
@@ -84,7 +83,7 @@ bool Blackboard::Set(const std::string& name, const BtValue& value) { return Set
 
 bool Blackboard::Set(BtEntry* e, const BtValue& value) {
   if (!e) return false;
-  const BtKind storage = e->kind == BtKind::Enum ? BtKind::Int : e->kind;
+  const BtKind storage = StorageOf(e->kind);
   bool empty = false;
   const BtKind given = BtKindOf(value, &empty);
   if (empty || given != storage) {

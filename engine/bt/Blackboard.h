@@ -10,10 +10,12 @@
 // - Set(name, value): a name the board does not declare is ignored; a declared name given
 //   a value of another kind is logged as an error and ignored. An int given to a float
 //   variable is not converted (exact kinds, as the trees declare them).
-// - Entries never move once declared, so tasks keep a pointer to the entry they are bound to.
+// - Entries never move once declared, so tasks keep a pointer to the entry they are bound to;
+//   a board's entries sit side by side in declaration order.
 
-#include <memory>
+#include <deque>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -43,12 +45,18 @@ class BtTypes {
   std::vector<std::pair<std::string, BtKind>> _types;
 };
 
+// The value first: it is what a tick reads.
 struct BtEntry {
+  BtValue value;
+  BtKind kind = BtKind::Float;
   std::string name;
   std::string type;
-  BtKind kind = BtKind::Float;
-  BtValue value;
 };
+
+// The kinds of value a variable holds as itself (not through an empty BtValue).
+template <class T>
+concept BtStored = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, bool> ||
+                   std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Ref<Object>>;
 
 class Blackboard {
  public:
@@ -61,10 +69,30 @@ class Blackboard {
   // The same for an entry found before (nullptr: an undeclared name), so code that sets a
   // variable every step looks its name up once.
   bool Set(BtEntry* entry, const BtValue& value);
-  const std::vector<std::unique_ptr<BtEntry>>& Entries() const { return _entries; }
+  // The same for a value of a stored kind, without making a BtValue when the entry already
+  // holds that kind (the case of every step's writes).
+  template <BtStored T>
+  bool Set(BtEntry* entry, const T& value) {
+    if (!entry) return false;
+    T* held = std::get_if<T>(&entry->value);
+    if (!held || StorageOf(entry->kind) != KindOf<T>()) return Set(entry, BtValue(value));
+    if (!(*held == value)) *held = value;  // the same value again copies nothing
+    return true;
+  }
+  const std::deque<BtEntry>& Entries() const { return _entries; }
 
  private:
-  std::vector<std::unique_ptr<BtEntry>> _entries;
+  static constexpr BtKind StorageOf(BtKind kind) { return kind == BtKind::Enum ? BtKind::Int : kind; }
+  template <class T>
+  static constexpr BtKind KindOf() {
+    if constexpr (std::is_same_v<T, float>) return BtKind::Float;
+    if constexpr (std::is_same_v<T, int>) return BtKind::Int;
+    if constexpr (std::is_same_v<T, bool>) return BtKind::Bool;
+    if constexpr (std::is_same_v<T, std::string>) return BtKind::String;
+    if constexpr (std::is_same_v<T, Vector2>) return BtKind::Vector2;
+    return BtKind::Object;
+  }
+  std::deque<BtEntry> _entries;
 };
 
 }  // namespace engine

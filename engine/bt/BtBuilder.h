@@ -58,9 +58,8 @@ class BtBuilder {
   const std::vector<std::string>& Errors() const { return _errors; }
   void ResolveRefs(const std::vector<BtTask*>& tasks);
   const std::string& Path() const { return _path; }
-  static void Stamp(BtTask& task, std::string type, std::string id, BehaviourTree* tree) {
-    task._typeName = std::move(type);
-    task._id = std::move(id);
+  static void Stamp(BtTask& task, const BtTask::Names* names, BehaviourTree* tree) {
+    task._names = names;
     task._tree = tree;
   }
 

@@ -5,8 +5,13 @@
 namespace engine {
 
 namespace {
-void HaltAll(std::vector<std::unique_ptr<BtTask>>& children) {
-  for (auto& c : children) c->Halt();
+void HaltAll(std::span<BtTask*> children) {
+  for (BtTask* c : children) c->Halt();
+}
+// A sequence or a selector runs one child at a time: the one at `current` is the only one
+// that can be Running when it ends or is halted.
+void HaltCurrent(std::span<BtTask*> children, size_t current) {
+  if (current < children.size()) children[current]->Halt();
 }
 }  // namespace
 
@@ -20,12 +25,15 @@ BtStatus BtSequence::OnUpdate() {
   return BtStatus::Success;
 }
 
-void BtSequence::OnEnd() { HaltAll(_children); }
+void BtSequence::OnEnd() { HaltCurrent(_children, _current); }
 
-void BtSelector::Bind(BtBuilder& b) { b.Field("abort", _abort); }
+void BtSelector::Bind(BtBuilder& b) {
+  b.Field("abort", _abort);
+  _lowerPriority = _abort.Value() == "lowerPriority";
+}
 
 BtStatus BtSelector::OnUpdate() {
-  if (_abort.Get() == "lowerPriority") {
+  if (_abort.IsBound() ? _abort.Value() == "lowerPriority" : _lowerPriority) {
     for (size_t i = 0; i < _current && i < _children.size(); ++i) {
       const BtStatus s = _children[i]->Execute();
       if (s == BtStatus::Failure) continue;
@@ -42,7 +50,7 @@ BtStatus BtSelector::OnUpdate() {
   return BtStatus::Failure;
 }
 
-void BtSelector::OnEnd() { HaltAll(_children); }
+void BtSelector::OnEnd() { HaltCurrent(_children, _current); }
 
 BtStatus BtParallel::OnUpdate() {
   bool allDone = true;

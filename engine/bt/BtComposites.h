@@ -40,6 +40,7 @@ class BtSelector : public BtTask {
 
  private:
   BtField<std::string> _abort;
+  bool _lowerPriority = false;  // the literal "abort", read once
   size_t _current = 0;
 };
 

@@ -9,14 +9,27 @@
 namespace engine {
 
 namespace {
+// An operation's text as a code (anything unknown reads as "==").
+BtCompareOp ParseCompareOp(const std::string& op) {
+  if (op == "!=") return BtCompareOp::NotEqual;
+  if (op == "<") return BtCompareOp::Less;
+  if (op == "<=") return BtCompareOp::LessOrEqual;
+  if (op == ">") return BtCompareOp::Greater;
+  if (op == ">=") return BtCompareOp::GreaterOrEqual;
+  return BtCompareOp::Equal;
+}
+
 template <class T>
-bool Compare(const T& a, const T& b, const std::string& op) {
-  if (op == "!=") return !(a == b);
+bool Compare(const T& a, const T& b, BtCompareOp op) {
+  if (op == BtCompareOp::NotEqual) return !(a == b);
   if constexpr (!std::is_same_v<T, bool>) {
-    if (op == "<") return a < b;
-    if (op == "<=") return a <= b;
-    if (op == ">") return a > b;
-    if (op == ">=") return a >= b;
+    switch (op) {
+      case BtCompareOp::Less: return a < b;
+      case BtCompareOp::LessOrEqual: return a <= b;
+      case BtCompareOp::Greater: return a > b;
+      case BtCompareOp::GreaterOrEqual: return a >= b;
+      default: break;
+    }
   }
   return a == b;
 }
@@ -47,7 +60,7 @@ BtStatus BtWait::OnUpdate() {
 void BtHasReceivedEvent::Bind(BtBuilder& b) { b.Field("eventName", _eventName); }
 
 BtStatus BtHasReceivedEvent::OnUpdate() {
-  return Tree() && Tree()->HasReceived(_eventName.Get()) ? BtStatus::Success : BtStatus::Failure;
+  return Tree() && Tree()->HasReceived(_eventName.Value()) ? BtStatus::Success : BtStatus::Failure;
 }
 
 template <class T>
@@ -55,11 +68,13 @@ void BtCompareShared<T>::Bind(BtBuilder& b) {
   b.Field("variable", _variable);
   b.Field("compareTo", _compareTo);
   b.Field("operation", _operation);
+  _op = ParseCompareOp(_operation.Value());
 }
 
 template <class T>
 BtStatus BtCompareShared<T>::OnUpdate() {
-  return Compare(_variable.Get(), _compareTo.Get(), _operation.Get()) ? BtStatus::Success : BtStatus::Failure;
+  const BtCompareOp op = _operation.IsBound() ? ParseCompareOp(_operation.Value()) : _op;
+  return Compare(_variable.Value(), _compareTo.Value(), op) ? BtStatus::Success : BtStatus::Failure;
 }
 
 template <class T>
@@ -82,7 +97,7 @@ void BtIntOperation::Bind(BtBuilder& b) {
 }
 
 BtStatus BtIntOperation::OnUpdate() {
-  _variable.Set(_operation.Get() == "set" ? _value.Get() : _variable.Get() + _value.Get());
+  _variable.Set(_operation.Value() == "set" ? _value.Get() : _variable.Get() + _value.Get());
   return BtStatus::Success;
 }
 

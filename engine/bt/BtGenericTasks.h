@@ -41,6 +41,8 @@ class BtHasReceivedEvent : public BtTask {
   BtField<std::string> _eventName;
 };
 
+enum class BtCompareOp : std::uint8_t { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
 template <class T>
 class BtCompareShared : public BtTask {
  public:
@@ -51,6 +53,7 @@ class BtCompareShared : public BtTask {
   BtField<T> _variable;
   BtField<T> _compareTo;
   BtField<std::string> _operation{std::string("==")};
+  BtCompareOp _op = BtCompareOp::Equal;  // the literal "operation", read once
 };
 
 class BtIntOperation : public BtTask {

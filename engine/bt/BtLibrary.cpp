@@ -34,7 +34,23 @@ BtLibrary::BtLibrary() : _root(SourceContentDir()) {
   RegisterTask<BtLog>("Log");
 }
 
-void BtLibrary::RegisterTask(const std::string& name, Factory factory) { _factories[name] = std::move(factory); }
+namespace {
+// Every piece of a tree's block starts at a multiple of the default allocation alignment.
+constexpr std::size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+std::size_t Aligned(std::size_t size) { return (size + kAlign - 1) / kAlign * kAlign; }
+}  // namespace
+
+std::size_t BtLibrary::Measure(const Json& node) const {
+  if (!node.is_object()) return 0;
+  std::size_t total = 0;
+  if (const auto task = node.find("task"); task != node.end() && task->is_string())
+    if (const auto kind = _kinds.find(task->get<std::string>()); kind != _kinds.end()) total += Aligned(kind->second.size);
+  if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
+    total += Aligned(children->size() * sizeof(BtTask*));
+    for (const Json& child : *children) total += Measure(child);
+  }
+  return total;
+}
 
 std::unique_ptr<BehaviourTree> BtLibrary::Build(const std::string& path) {
   auto it = _files.find(path);
@@ -107,8 +123,11 @@ std::unique_ptr<BehaviourTree> BtLibrary::Build(const Json& json, const std::str
         }
       }
     }
-    if (const auto root = json.find("root"); root != json.end())
+    if (const auto root = json.find("root"); root != json.end()) {
+      tree->_blockSize = Measure(*root);
+      tree->_block = std::make_unique<std::byte[]>(tree->_blockSize);
       tree->_root = BuildNode(*root, "$.root", builder, *tree);
+    }
     else
       builder.Error("a tree needs a \"root\"");
   }
@@ -125,22 +144,22 @@ std::unique_ptr<BehaviourTree> BtLibrary::Build(const Json& json, const std::str
   return tree;
 }
 
-std::unique_ptr<BtTask> BtLibrary::BuildNode(const Json& node, const std::string& path, BtBuilder& builder,
-                                             BehaviourTree& tree) {
+BtTask* BtLibrary::BuildNode(const Json& node, const std::string& path, BtBuilder& builder, BehaviourTree& tree) {
   builder.Begin(&node, path);
   if (!node.is_object() || !node.value("task", Json()).is_string()) {
     builder.Error("a node names its task");
     return nullptr;
   }
   const std::string type = node["task"].get<std::string>();
-  const auto factory = _factories.find(type);
-  if (factory == _factories.end()) {
+  const auto kind = _kinds.find(type);
+  if (kind == _kinds.end()) {
     builder.Error("unknown task \"" + type + "\"");
     return nullptr;
   }
-  std::unique_ptr<BtTask> task = factory->second();
-  BtBuilder::Stamp(*task, type, node.value("id", Json()).is_string() ? node["id"].get<std::string>() : "", &tree);
-  tree._tasks.push_back(task.get());
+  BtTask* task = kind->second.make(tree.Place(Aligned(kind->second.size)));
+  tree._tasks.push_back(task);
+  tree._names.push_back({type, node.value("id", Json()).is_string() ? node["id"].get<std::string>() : ""});
+  BtBuilder::Stamp(*task, &tree._names.back(), &tree);
   task->Bind(builder);
   const auto children = node.find("children");
   const size_t count = children != node.end() && children->is_array() ? children->size() : 0;
@@ -148,10 +167,13 @@ std::unique_ptr<BtTask> BtLibrary::BuildNode(const Json& node, const std::string
   if ((wanted == 0 && count > 0) || (wanted == 1 && count != 1))
     builder.Error("task \"" + type + "\" takes " + (wanted == 0 ? std::string("no children") : "one child") +
                   ", found " + std::to_string(count));
-  for (size_t i = 0; i < count; ++i) {
-    auto child = BuildNode((*children)[i], path + ".children[" + std::to_string(i) + "]", builder, tree);
-    if (child) task->Children().push_back(std::move(child));
-  }
+  if (count == 0) return task;
+  auto** list = static_cast<BtTask**>(tree.Place(Aligned(count * sizeof(BtTask*))));
+  size_t built = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (BtTask* child = BuildNode((*children)[i], path + ".children[" + std::to_string(i) + "]", builder, tree))
+      list[built++] = child;
+  task->_children = std::span<BtTask*>(list, built);
   return task;
 }
 

@@ -12,10 +12,12 @@
 // type, gives a node the wrong number of children or references a missing task id is refused:
 // every problem is logged as "file: node path: text" and Build answers null.
 
-#include <functional>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/bt/BehaviourTree.h"
@@ -29,18 +31,17 @@ class BtBuilder;
 
 class BtLibrary final : public EngineModule {
  public:
-  using Factory = std::function<std::unique_ptr<BtTask>()>;
-
   // The engine's library (with the generic tasks registered), added when it has none.
   static BtLibrary& Of(Engine& engine);
   BtLibrary();
 
-  void RegisterTask(const std::string& name, Factory factory);
   template <class T>
   void RegisterTask(const std::string& name) {
-    RegisterTask(name, [] { return std::make_unique<T>(); });
+    static_assert(std::is_base_of_v<BtTask, T>, "a task type derives from BtTask");
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "a task fits the tree's block alignment");
+    _kinds[name] = {sizeof(T), [](void* storage) -> BtTask* { return new (storage) T(); }};
   }
-  bool HasTask(const std::string& name) const { return _factories.count(name) > 0; }
+  bool HasTask(const std::string& name) const { return _kinds.count(name) > 0; }
   BtTypes& Types() { return _types; }
   Blackboard& Globals() { return _globals; }
 
@@ -54,9 +55,15 @@ class BtLibrary final : public EngineModule {
   void ContentRoot(std::string root) { _root = std::move(root); }
 
  private:
-  std::unique_ptr<BtTask> BuildNode(const Json& node, const std::string& path, BtBuilder& builder,
-                                    BehaviourTree& tree);
-  std::map<std::string, Factory> _factories;
+  // How a task type is made in a tree's block.
+  struct TaskKind {
+    std::size_t size = 0;
+    BtTask* (*make)(void* storage) = nullptr;
+  };
+  BtTask* BuildNode(const Json& node, const std::string& path, BtBuilder& builder, BehaviourTree& tree);
+  // The bytes the nodes under `node` (and their child lists) take in a tree's block.
+  std::size_t Measure(const Json& node) const;
+  std::map<std::string, TaskKind> _kinds;
   BtTypes _types;
   Blackboard _globals;
   std::map<std::string, Json> _files;

@@ -12,15 +12,15 @@ const char* BtStatusName(BtStatus status) {
   return "Inactive";
 }
 
-BtStatus BtTask::Execute() {
-  if (_status != BtStatus::Running) OnStart();
-  _status = OnUpdate();
-  if (_status != BtStatus::Running) OnEnd();
-  return _status;
-}
+namespace {
+const std::string kNoName;
+}  // namespace
 
-void BtTask::Halt() {
-  if (_status != BtStatus::Running) return;
+const std::string& BtTask::TypeName() const { return _names ? _names->typeName : kNoName; }
+
+const std::string& BtTask::Id() const { return _names ? _names->id : kNoName; }
+
+void BtTask::HaltRunning() {
   OnEnd();
   _status = BtStatus::Inactive;
 }

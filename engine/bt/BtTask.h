@@ -10,28 +10,38 @@
 //   it on every node when it restarts.
 // Fields are literals or bindings to a tree variable ({"var": name}) or a global
 // ({"global": name}); reading a bound field reads the variable, writing it writes the variable.
+// A tree's nodes live in one block the tree owns (BtLibrary places them there in file order),
+// so a tick walks neighbouring memory; a node's children are that tree's nodes.
 
-#include <memory>
+#include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/bt/Blackboard.h"
 
 namespace engine {
 
-enum class BtStatus { Inactive = 0, Failure = 1, Success = 2, Running = 3 };
+enum class BtStatus : std::uint8_t { Inactive = 0, Failure = 1, Success = 2, Running = 3 };
 
 const char* BtStatusName(BtStatus status);
 
 class BehaviourTree;
 class BtBuilder;
+class BtLibrary;
 
 class BtTask {
  public:
   virtual ~BtTask() = default;
 
-  BtStatus Execute();
-  void Halt();
+  BtStatus Execute() {
+    if (_status != BtStatus::Running) OnStart();
+    _status = OnUpdate();
+    if (_status != BtStatus::Running) OnEnd();
+    return _status;
+  }
+  void Halt() {
+    if (_status == BtStatus::Running) HaltRunning();
+  }
   BtStatus Status() const { return _status; }
 
   virtual void OnStart() {}
@@ -44,20 +54,29 @@ class BtTask {
   virtual int ChildCount() const { return 0; }
 
   // The task's type name, its id in the tree file (may be empty) and its children.
-  const std::string& TypeName() const { return _typeName; }
-  const std::string& Id() const { return _id; }
-  std::vector<std::unique_ptr<BtTask>>& Children() { return _children; }
+  const std::string& TypeName() const;
+  const std::string& Id() const;
+  std::span<BtTask* const> Children() const { return _children; }
   BehaviourTree* Tree() const { return _tree; }
 
+  // What a node was made as (kept apart from the fields a tick reads).
+  struct Names {
+    std::string typeName;
+    std::string id;
+  };
+
  protected:
-  std::vector<std::unique_ptr<BtTask>> _children;
+  // Only the child a composite ran last can still be Running: ending it halts that one.
+  std::span<BtTask*> _children;
 
  private:
   friend class BtBuilder;
-  std::string _typeName;
-  std::string _id;
-  BehaviourTree* _tree = nullptr;
+  friend class BtLibrary;
+  void HaltRunning();
+
   BtStatus _status = BtStatus::Inactive;
+  BehaviourTree* _tree = nullptr;
+  const Names* _names = nullptr;
 };
 
 // A task field: a literal or a binding to a variable entry.
@@ -72,7 +91,7 @@ class BtField {
   const T& Value() const {
     if (!_entry) return _literal;
     if (const T* v = std::get_if<T>(&_entry->value)) return *v;
-    return _none;
+    return kNone;
   }
   void Set(const T& value) {
     if (_entry)
@@ -88,20 +107,27 @@ class BtField {
   void Literal(const T& value) { _literal = _initial = value; }
 
  private:
+  static inline const T kNone{};  // what an entry of another kind reads as
+  BtEntry* _entry = nullptr;
   T _literal{};
   T _initial{};
-  T _none{};  // what an entry of another kind reads as
-  BtEntry* _entry = nullptr;
 };
 
-// A field of an object type (held as a weak handle) read as T.
+// A field of an object type (held as a weak handle) read as T. The cast is kept for the
+// object it was made for: a live object owns its address, so the same live object casts the same.
 template <class T>
 class BtObjectField {
  public:
   T* Get() const {
     if (!_entry) return nullptr;
-    if (const auto* r = std::get_if<Ref<Object>>(&_entry->value)) return dynamic_cast<T*>(r->Get());
-    return nullptr;
+    const auto* r = std::get_if<Ref<Object>>(&_entry->value);
+    Object* object = r ? r->Get() : nullptr;
+    if (!object) return nullptr;
+    if (_castOf.Get() != object) {
+      _castOf = *r;
+      _cast = dynamic_cast<T*>(object);
+    }
+    return _cast;
   }
   void Set(T* value) {
     if (_entry) _entry->value = Ref<Object>(value);
@@ -110,6 +136,8 @@ class BtObjectField {
 
  private:
   BtEntry* _entry = nullptr;
+  mutable Ref<Object> _castOf;
+  mutable T* _cast = nullptr;
 };
 
 // A reference to another task of the same tree by its id, resolved once the tree is built.

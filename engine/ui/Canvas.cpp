@@ -32,15 +32,32 @@ float SafeInverse(float v) { return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f; }
 void Mix(std::uint64_t& print, std::uint64_t value) { print = (print ^ value) * 1099511628211ull; }
 constexpr std::uint64_t kPrintSeed = 14695981039346656037ull;
 
-void PrintObjects(const GameObject& obj, std::uint64_t depth, std::uint64_t& print) {
+bool Shown(const GameObject& obj) { return obj.activeInHierarchy() && !obj.IsPendingDestroy(); }
+
+// One node's share of the objects print: where it is (parent, place among the siblings,
+// depth), whether it is shown and, when it is, how many components it has. The print of a
+// tree is the sum of its nodes' shares (the nodes below a hidden one are not counted), so a
+// change of some nodes alone moves it by exactly the change of their shares.
+std::uint64_t NodePrint(const GameObject& obj, const GameObject* parent, std::uint64_t sibling, std::uint64_t depth) {
+  std::uint64_t print = kPrintSeed;
   Mix(print, reinterpret_cast<std::uintptr_t>(&obj));
+  Mix(print, reinterpret_cast<std::uintptr_t>(parent));
+  Mix(print, sibling);
   Mix(print, depth);
-  if (!obj.activeInHierarchy() || obj.IsPendingDestroy()) {
-    Mix(print, 0);
-    return;
-  }
-  Mix(print, obj.components().size());
-  for (Transform* child : obj.transform().children()) PrintObjects(child->gameObject(), depth + 1, print);
+  Mix(print, Shown(obj) ? 1 + obj.components().size() : 0);
+  // The multiply of FNV leaves the low bits weak; a final mix spreads every input over all 64.
+  print ^= print >> 31;
+  print *= 0x7fb5d329728ea185ull;
+  print ^= print >> 27;
+  return print;
+}
+
+void PrintObjects(const GameObject& obj, const GameObject* parent, std::uint64_t sibling, std::uint64_t depth,
+                  std::uint64_t& print) {
+  print += NodePrint(obj, parent, sibling, depth);
+  if (!Shown(obj)) return;
+  std::uint64_t i = 0;
+  for (Transform* child : obj.transform().children()) PrintObjects(child->gameObject(), &obj, i++, depth + 1, print);
 }
 }  // namespace
 
@@ -77,7 +94,7 @@ struct Canvas::Walk {
       }
       if (!comp->isActiveAndEnabled()) continue;
       found |= role;
-      if ((role & kGraphic) && !firstGraphic) firstGraphic = dynamic_cast<Graphic*>(comp);
+      if ((role & kGraphic) && !firstGraphic) firstGraphic = static_cast<Graphic*>(comp);
       if (role & kCanvasGroup) groups.push_back({static_cast<CanvasGroup*>(comp), depth});
       if ((role & kScaler) && depth == 0) root._scaler = static_cast<CanvasScaler*>(comp);
     }
@@ -113,12 +130,38 @@ struct Canvas::Walk {
         t.masksBegin = static_cast<std::uint32_t>(root._masks.size());
         for (std::size_t i = masks.size(); i-- > 0;) root._masks.push_back(masks[i]);
         t.masksEnd = static_cast<std::uint32_t>(root._masks.size());
-        root._graphics.push_back(comp == firstGraphic ? firstGraphic : dynamic_cast<Graphic*>(comp));
+        root._graphics.push_back(static_cast<Graphic*>(comp));
         root._targets.push_back(t);
       }
     }
-    for (Transform* child : obj.transform().children())
-      Visit(child->gameObject(), depth + 1, drawn, layoutGroup, rt ? rt : parentRect, refreshing);
+    std::size_t sibling = 0;
+    for (Transform* child : obj.transform().children()) {
+      GameObject& c = child->gameObject();
+      LeafSlot* leaf = child->children().empty() ? &root.NextLeaf() : nullptr;
+      if (leaf) {
+        leaf->object = &c;
+        leaf->parent = &obj;
+        leaf->sibling = sibling;
+        leaf->depth = depth + 1;
+        leaf->drawn = drawn;
+        leaf->parentGroup = layoutGroup;
+        leaf->refreshing = refreshing;
+        leaf->parentRect = rt ? rt : parentRect;
+        leaf->groups.assign(groups.begin(), groups.end());
+        leaf->masks.assign(masks.begin(), masks.end());
+        leaf->targetsAt = root._targets.size();
+        leaf->groupsAt = root._groups.size();
+        leaf->masksAt = root._masks.size();
+        leaf->print = NodePrint(c, &obj, sibling, static_cast<std::uint64_t>(depth + 1));
+      }
+      Visit(c, depth + 1, drawn, layoutGroup, rt ? rt : parentRect, refreshing);
+      if (leaf) {  // (a leaf has no children, so no slot was added behind it)
+        leaf->targets = root._targets.size() - leaf->targetsAt;
+        leaf->groupsCount = root._groups.size() - leaf->groupsAt;
+        leaf->masksCount = root._masks.size() - leaf->masksAt;
+      }
+      ++sibling;
+    }
     groups.resize(groupsBefore);
     if (maskPushed) masks.pop_back();
   }
@@ -233,20 +276,122 @@ const std::vector<Canvas*>& Canvas::RootCanvasesInDrawOrder() {
 }
 
 std::uint64_t Canvas::ObjectsPrint() const {
-  std::uint64_t print = kPrintSeed;
-  PrintObjects(gameObject(), 0, print);
+  std::uint64_t print = 0;
+  const Transform* parent = transform().parent();
+  PrintObjects(gameObject(), parent ? &parent->gameObject() : nullptr, 0, 0, print);
   return print;
 }
 
 void Canvas::KeepTree() {
   const std::uint64_t version = gameObject().engine().TreeVersion();
-  if (_treeKept && _treeVersion == version && !_flags->walk) return;
+  if (_treeKept && _treeVersion == version && !_flags->walk && _flags->changed.empty()) return;
   _treeVersion = version;
   _treeKept = true;
   const std::uint64_t print = ObjectsPrint();
-  if (print == _objectsPrint && !_flags->walk) return;
+  if (!_flags->walk && (_flags->changed.empty() ? print == _objectsPrint : UpdateLeaves(print))) {
+    _objectsPrint = print;
+    _flags->changed.clear();
+    return;
+  }
   _objectsPrint = print;
   WalkTree();
+}
+
+Canvas::LeafSlot& Canvas::NextLeaf() {
+  if (_leafCount == _leaves.size()) _leaves.emplace_back();
+  return _leaves[_leafCount++];
+}
+
+bool Canvas::UpdateLeaves(std::uint64_t print) {
+  _leavesToWalk.clear();
+  std::uint64_t expected = _objectsPrint;
+  for (const Ref<RectTransform>& ref : _flags->changed) {
+    RectTransform* rt = ref.Get();
+    if (!rt) return false;
+    const GameObject& obj = rt->gameObject();
+    std::size_t at = 0;
+    while (at < _leafCount && _leaves[at].object.Get() != &obj) ++at;
+    if (at == _leafCount) return false;
+    if (std::find(_leavesToWalk.begin(), _leavesToWalk.end(), at) != _leavesToWalk.end()) continue;
+    const LeafSlot& leaf = _leaves[at];
+    const Transform* parent = obj.transform().parent();
+    if (!parent || &parent->gameObject() != leaf.parent || !obj.transform().children().empty()) return false;
+    const auto& siblings = parent->children();
+    if (leaf.sibling >= siblings.size() || siblings[leaf.sibling] != &obj.transform()) return false;
+    // Nothing the layout reads may change with it, nor a canvas's drawing.
+    if (leaf.parentGroup) return false;
+    for (const auto& c : obj.components())
+      if (RoleOf(*c) & (kCanvas | kLayoutGroup | kFitter | kElement)) return false;
+    expected += NodePrint(obj, leaf.parent, leaf.sibling, static_cast<std::uint64_t>(leaf.depth)) - leaf.print;
+    _leavesToWalk.push_back(at);
+  }
+  // Anything else changed too: the whole tree is walked.
+  if (expected != print) return false;
+  std::sort(_leavesToWalk.begin(), _leavesToWalk.end());
+  _leafMoved.clear();
+  for (std::size_t at : _leavesToWalk) WalkLeaf(at);
+  if (!_flags->layout)
+    for (RectTransform* moved : _leafMoved) moved->RefreshSubtree();
+  return true;
+}
+
+void Canvas::WalkLeaf(std::size_t at) {
+  LeafSlot& leaf = _leaves[at];
+  GameObject& obj = *leaf.object.Get();
+  // The leaf's walk, as the whole tree's would make it, into lists of its own.
+  _graphics.swap(_leafGraphics);
+  _targets.swap(_leafTargets);
+  _groups.swap(_leafGroups);
+  _masks.swap(_leafMasks);
+  _graphics.clear();
+  _targets.clear();
+  _groups.clear();
+  _masks.clear();
+  Walk walk{*this, std::move(leaf.groups), std::move(leaf.masks), std::move(_leafMoved), kPrintSeed};
+  walk.Visit(obj, leaf.depth, leaf.drawn, leaf.parentGroup, leaf.parentRect, leaf.refreshing);
+  leaf.groups = std::move(walk.groups);
+  leaf.masks = std::move(walk.masks);
+  _leafMoved = std::move(walk.moved);
+  _graphics.swap(_leafGraphics);
+  _targets.swap(_leafTargets);
+  _groups.swap(_leafGroups);
+  _masks.swap(_leafMasks);
+
+  // Its entries in place of its old ones; the ranges of what follows move along.
+  for (Target& t : _leafTargets) {
+    t.groupsBegin += static_cast<std::uint32_t>(leaf.groupsAt);
+    t.groupsEnd += static_cast<std::uint32_t>(leaf.groupsAt);
+    t.masksBegin += static_cast<std::uint32_t>(leaf.masksAt);
+    t.masksEnd += static_cast<std::uint32_t>(leaf.masksAt);
+  }
+  const auto replace = [](auto& list, std::size_t at, std::size_t count, const auto& with) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at), list.begin() + static_cast<std::ptrdiff_t>(at + count));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), with.begin(), with.end());
+  };
+  const std::int64_t groupsMoved = static_cast<std::int64_t>(_leafGroups.size()) - static_cast<std::int64_t>(leaf.groupsCount);
+  const std::int64_t masksMoved = static_cast<std::int64_t>(_leafMasks.size()) - static_cast<std::int64_t>(leaf.masksCount);
+  const std::int64_t targetsMoved = static_cast<std::int64_t>(_leafTargets.size()) - static_cast<std::int64_t>(leaf.targets);
+  replace(_graphics, leaf.targetsAt, leaf.targets, _leafGraphics);
+  replace(_targets, leaf.targetsAt, leaf.targets, _leafTargets);
+  replace(_groups, leaf.groupsAt, leaf.groupsCount, _leafGroups);
+  replace(_masks, leaf.masksAt, leaf.masksCount, _leafMasks);
+  for (std::size_t i = leaf.targetsAt + _leafTargets.size(); i < _targets.size(); ++i) {
+    Target& t = _targets[i];
+    t.groupsBegin = static_cast<std::uint32_t>(t.groupsBegin + groupsMoved);
+    t.groupsEnd = static_cast<std::uint32_t>(t.groupsEnd + groupsMoved);
+    t.masksBegin = static_cast<std::uint32_t>(t.masksBegin + masksMoved);
+    t.masksEnd = static_cast<std::uint32_t>(t.masksEnd + masksMoved);
+  }
+  for (std::size_t j = at + 1; j < _leafCount; ++j) {
+    LeafSlot& later = _leaves[j];
+    later.targetsAt = static_cast<std::size_t>(static_cast<std::int64_t>(later.targetsAt) + targetsMoved);
+    later.groupsAt = static_cast<std::size_t>(static_cast<std::int64_t>(later.groupsAt) + groupsMoved);
+    later.masksAt = static_cast<std::size_t>(static_cast<std::int64_t>(later.masksAt) + masksMoved);
+  }
+  leaf.targets = _leafTargets.size();
+  leaf.groupsCount = _leafGroups.size();
+  leaf.masksCount = _leafMasks.size();
+  leaf.print = NodePrint(obj, leaf.parent, leaf.sibling, static_cast<std::uint64_t>(leaf.depth));
 }
 
 void Canvas::WalkTree() {
@@ -256,9 +401,11 @@ void Canvas::WalkTree() {
   _masks.clear();
   _scaler = nullptr;
   _rect = nullptr;
+  _leafCount = 0;
   Walk walk{*this, {}, {}, {}, kPrintSeed};
   walk.Visit(gameObject(), 0, true, false, nullptr, false);
   _flags->walk = false;
+  _flags->changed.clear();
   if (!_layoutPrinted || walk.layoutPrint != _layoutPrint) {
     _layoutPrint = walk.layoutPrint;
     _layoutPrinted = true;

@@ -147,11 +147,30 @@ class Canvas : public Component {
   };
   unsigned RoleOf(const Component& c);
   struct Walk;
+  // A childless node the last walk met (shown or not), where its entries go in the lists
+  // and what its walk needs from above: a node toggled on or off is walked again alone.
+  struct LeafSlot {
+    Ref<GameObject> object;
+    const GameObject* parent = nullptr;
+    std::size_t sibling = 0;
+    int depth = 0;
+    bool drawn = false, parentGroup = false, refreshing = false;
+    RectTransform* parentRect = nullptr;
+    std::vector<GroupOnPath> groups;  // on the way down, outermost first
+    std::vector<RectTransform*> masks;
+    std::size_t targetsAt = 0, targets = 0, groupsAt = 0, groupsCount = 0, masksAt = 0, masksCount = 0;
+    std::uint64_t print = 0;  // its share of the objects print at the last walk
+  };
   // After a change of the object tree: a quick walk of the tree's objects; when they or
   // their order changed (or a UI component of one was enabled or disabled), the full walk
   // that finds the graphics, groups and masks, and a layout.
   void KeepTree();
   void WalkTree();
+  // After changes of childless nodes only (the objects print says so): each walked again
+  // alone, its entries put in place of its old ones. False, changing nothing, otherwise.
+  bool UpdateLeaves(std::uint64_t print);
+  void WalkLeaf(std::size_t slot);
+  LeafSlot& NextLeaf();
   std::uint64_t ObjectsPrint() const;
   Placement CurrentPlacement() const;
 
@@ -159,6 +178,15 @@ class Canvas : public Component {
   std::vector<Target> _targets;
   std::vector<GroupOnPath> _groups;
   std::vector<RectTransform*> _masks;
+  std::vector<LeafSlot> _leaves;  // in walk order; the first _leafCount are this walk's
+  std::size_t _leafCount = 0;
+  std::vector<std::size_t> _leavesToWalk;
+  // A leaf's own walk writes here (kept for their capacity).
+  std::vector<Graphic*> _leafGraphics;
+  std::vector<Target> _leafTargets;
+  std::vector<GroupOnPath> _leafGroups;
+  std::vector<RectTransform*> _leafMasks;
+  std::vector<RectTransform*> _leafMoved;
   std::uint64_t _treeVersion = 0;
   std::uint64_t _objectsPrint = 0;
   std::uint64_t _layoutPrint = 0;

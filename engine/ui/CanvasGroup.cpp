@@ -10,6 +10,8 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& obj, F f) {
   for (const Transform* t = &obj.transform(); t; t = t->parent()) {
+    // Most objects have no group: the kept first-of-type answer says so without a search.
+    if (!t->gameObject().GetComponent<CanvasGroup>()) continue;
     bool stop = false;
     for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
       if (!g->isActiveAndEnabled()) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -54,13 +55,32 @@ bool Call(Component* c, EventTriggerType type, PointerEventData* data) {
   return false;
 }
 
+// Every handler interface `c` implements, a bit per EventTriggerType.
+unsigned Interfaces(Component* c) {
+  unsigned kinds = 0;
+  auto mark = [&kinds](bool has, EventTriggerType type) {
+    if (has) kinds |= 1u << static_cast<unsigned>(type);
+  };
+  mark(dynamic_cast<IPointerEnterHandler*>(c), EventTriggerType::PointerEnter);
+  mark(dynamic_cast<IPointerExitHandler*>(c), EventTriggerType::PointerExit);
+  mark(dynamic_cast<IPointerDownHandler*>(c), EventTriggerType::PointerDown);
+  mark(dynamic_cast<IPointerUpHandler*>(c), EventTriggerType::PointerUp);
+  mark(dynamic_cast<IPointerClickHandler*>(c), EventTriggerType::PointerClick);
+  mark(dynamic_cast<IInitializePotentialDragHandler*>(c), EventTriggerType::InitializePotentialDrag);
+  mark(dynamic_cast<IBeginDragHandler*>(c), EventTriggerType::BeginDrag);
+  mark(dynamic_cast<IDragHandler*>(c), EventTriggerType::Drag);
+  mark(dynamic_cast<IEndDragHandler*>(c), EventTriggerType::EndDrag);
+  mark(dynamic_cast<IScrollHandler*>(c), EventTriggerType::Scroll);
+  return kinds;
+}
+
 bool Usable(const GameObject* g) { return g && g->IsAlive() && !g->IsPendingDestroy() && g->activeInHierarchy(); }
 
 // Whether some enabled component of `g` takes `type` (the interactable gate only when asked).
 bool Takes(const GameObject& g, EventTriggerType type, bool gate) {
   if (gate && Gated(type) && !CanvasGroup::IsInteractable(g)) return false;
   for (auto& c : g.components())
-    if (c->isActiveAndEnabled() && Call(c.get(), type, nullptr)) return true;
+    if (c->isActiveAndEnabled() && EventSystem::Implements(*c, type) && Call(c.get(), type, nullptr)) return true;
   return false;
 }
 
@@ -72,6 +92,23 @@ bool HasAny(const GameObject* g, std::initializer_list<EventTriggerType> types) 
 }
 
 }  // namespace
+
+unsigned EventSystem::KindsOf(const Component& c) {
+  // The UI's objects are of a few dozen types: a sorted list of what each implements.
+  const std::type_info* type = &typeid(c);
+  auto at = std::lower_bound(_kinds.begin(), _kinds.end(), type,
+                             [](const TypeKinds& k, const std::type_info* t) { return std::less<>{}(k.type, t); });
+  if (at != _kinds.end() && at->type == type) return at->kinds;
+  const unsigned kinds = Interfaces(const_cast<Component*>(&c));
+  _kinds.insert(at, TypeKinds{type, kinds});
+  return kinds;
+}
+
+bool EventSystem::Implements(const Component& c, EventTriggerType type) {
+  EventSystem* system = current();
+  if (!system) return true;  // nothing learned: the handler casts decide
+  return system->KindsOf(c) & (1u << static_cast<unsigned>(type));
+}
 
 EventSystem* EventSystem::current() {
   Engine* e = Engine::Current();
@@ -97,7 +134,7 @@ bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEven
   bool any = false;
   for (auto& ref : snapshot) {
     Component* c = ref.Get();
-    if (!c || !c->isActiveAndEnabled()) continue;
+    if (!c || !c->isActiveAndEnabled() || !Implements(*c, type)) continue;
     try {
       any = Call(c, type, &data) || any;
     } catch (const std::exception& ex) {

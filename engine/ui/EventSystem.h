@@ -40,6 +40,7 @@
 
 #include <map>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -49,6 +50,7 @@
 
 namespace engine {
 
+class Component;
 class Engine;
 class GameObject;
 
@@ -73,10 +75,17 @@ class EventSystem : public EngineModule {
 
   // Every UI hit at a screen point, topmost first.
   std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+  // The topmost UI hit at a screen point (the one a pointer there gets), invalid for none:
+  // RaycastAll's first hit, found without testing what lies below it.
+  RaycastResult RaycastTopmost(Vector2 screenPoint) const { return Raycast(screenPoint, nullptr); }
   // The state of a pointer the system knows (fingers while down, the mouse once seen).
   const PointerEventData* pointerData(int pointerId) const;
   bool IsPointerOverGameObject(int pointerId) const;
 
+  // Whether the dynamic type of `c` implements the handler interface of `type` (whether this
+  // component takes it is still its own AcceptsEvent's answer). Learned once per type by the
+  // current event system.
+  static bool Implements(const Component& c, EventTriggerType type);
   // Nearest object from `start` upward with a component that takes `type`, or nullptr.
   static GameObject* GetEventHandler(GameObject* start, EventTriggerType type);
   // Sends `type` to every component of `target` that takes it; true when any did.
@@ -97,7 +106,14 @@ class EventSystem : public EngineModule {
   void Drag(PointerEventData& d);
   void Validate(PointerEventData& d);
 
+  struct TypeKinds {
+    const std::type_info* type;
+    unsigned kinds;  // bit n: implements the handler of EventTriggerType n
+  };
+  unsigned KindsOf(const Component& c);
+
   InputState _input;
+  std::vector<TypeKinds> _kinds;  // sorted by type
   int _dragThreshold = kDefaultDragThreshold;
   std::map<int, std::unique_ptr<PointerEventData>> _pointers;
 };

@@ -57,6 +57,7 @@ class InputState {
   bool GetKey(const std::string& name) const { return _keysHeld.count(name) > 0; }
   bool GetKeyDown(const std::string& name) const { return _keysDown.count(name) > 0; }
   bool GetKeyUp(const std::string& name) const { return _keysUp.count(name) > 0; }
+  bool AnyKeyDown() const { return !_keysDown.empty(); }
 
   // Pointers, as of this frame.
   bool HasPointer(int pointerId) const { return _pointers.count(pointerId) > 0; }

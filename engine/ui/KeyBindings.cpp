@@ -78,6 +78,7 @@ void KeyBindings::OnInput() {
   Engine* engine = Engine::Current();
   if (!events || !engine) return;
   InputState& input = events->input();
+  if (_held.empty() && !input.AnyKeyDown()) return;  // no key to press or to let go of
   for (auto& [key, objectName] : _bindings) {
     auto held = _held.find(key);
     if (held != _held.end() && !input.GetKey(key)) {

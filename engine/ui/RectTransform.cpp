@@ -29,7 +29,15 @@ RectTransform* RectTransform::Create(const std::string& name, RectTransform* par
 }
 
 void RectTransform::UiComponentChanged(const GameObject& object) {
-  if (auto* rt = object.GetComponent<RectTransform>(); rt && rt->_flags) rt->_flags->walk = true;
+  if (auto* rt = object.GetComponent<RectTransform>()) rt->NoteChanged();
+}
+
+void RectTransform::NoteChanged() {
+  if (!_flags) return;
+  if (_flags->changed.size() < LayoutFlags::kMaxChanged)
+    _flags->changed.emplace_back(this);
+  else
+    _flags->walk = true;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -193,11 +201,13 @@ void RectTransform::RefreshSubtree() {
     if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->RefreshSubtree();
 }
 
+// The top of the chain first (its root canvas placed), then each node down to this one.
 void RectTransform::RefreshChain() {
-  std::vector<RectTransform*> chain;
-  for (RectTransform* rt = this; rt; rt = rt->parentRect()) chain.push_back(rt);
-  if (auto* c = chain.back()->gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) c->PlaceRoot();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Refresh();
+  if (RectTransform* parent = parentRect())
+    parent->RefreshChain();
+  else if (auto* c = gameObject().GetComponent<Canvas>(); c && c->isRootCanvas())
+    c->PlaceRoot();
+  Refresh();
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

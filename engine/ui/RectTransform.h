@@ -31,7 +31,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -41,12 +43,19 @@ namespace engine {
 
 class Canvas;
 class GameObject;
+class RectTransform;
 
 // What a root canvas must do again at its next update (see Canvas.h), shared with the
 // nodes its last walk of its tree met.
 struct LayoutFlags {
+  static constexpr std::size_t kMaxChanged = 16;
+
   bool layout = true;  // lay the tree out
   bool walk = true;    // find the tree's graphics, groups and masks again (then lay out)
+  // Nodes activated or deactivated, or whose UI components were enabled or disabled, since
+  // the last walk: a childless node among them is looked at again on its own (the rest of
+  // the tree shown unchanged); more than kMaxChanged of them set `walk` instead.
+  std::vector<Ref<RectTransform>> changed;
 };
 
 class RectTransform : public Component {
@@ -125,6 +134,8 @@ class RectTransform : public Component {
   // tree's graphics, groups and masks again, then lays out. A node its root has not walked
   // yet needs no telling (the walk that finds it lays out).
   static void UiComponentChanged(const GameObject& object);
+  void OnEnable() override { NoteChanged(); }
+  void OnDisable() override { NoteChanged(); }
   // Whether a layout group of the parent places this node / whether a size fitter or a
   // parent's layout group reads its size (as of the last walk of the root canvas's tree).
   bool placedByGroup() const { return _placedByGroup; }
@@ -134,6 +145,8 @@ class RectTransform : public Component {
   Vector2 AnchorReference() const;
   void Adopt() const;
   void Changed(bool sizeChanged);
+  // Tells the root canvas of the last walk that this node's part of the tree changed.
+  void NoteChanged();
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};

@@ -36,6 +36,15 @@ CombatManager* CombatManager::Of(AbstractUnit* unit) {
   return unit ? dynamic_cast<CombatManager*>(unit->Combat()) : nullptr;
 }
 
+CombatManager* CombatManager::Of(AbstractUnit* unit, engine::Ref<CombatManager>& kept) {
+  if (!unit) return nullptr;
+  if (CombatManager* hub = kept.Get(); hub && !hub->IsPendingDestroy() && &hub->gameObject() == &unit->gameObject())
+    return hub;
+  CombatManager* hub = Of(unit);
+  kept = hub;
+  return hub;
+}
+
 const UnitReactionSettings& CombatManager::ReactionSettings() { return ConfigData::GetOrDefault<UnitReactionSettings>(); }
 
 namespace {
@@ -206,8 +215,7 @@ bool CombatManager::HasActiveReactions() const { return _reactionManager && _rea
 
 bool CombatManager::HasActiveSkills() const {
   // Asked for every enemy while turns are shared out: a search, not a list.
-  return _activeSkills &&
-         _activeSkills->FirstSkill([](IActiveSkill* skill) { return skill->Status() == SkillStatus::Running; });
+  return _activeSkills && _activeSkills->AnyRunning();
 }
 
 std::vector<AbstractUnit*> CombatManager::LastAttackTargets() const {

@@ -61,6 +61,10 @@ class CombatManager : public UnitComponent, public IUnitCombat {
 
   // The combat hub of `unit` (null without a unit or a hub).
   static CombatManager* Of(AbstractUnit* unit);
+  // The same answer, kept in `kept` (one per asking unit) while that hub stays usable on the
+  // unit: the first combat component of an object stays first until it goes, so a caller
+  // asking every frame pays for the look-up once.
+  static CombatManager* Of(AbstractUnit* unit, engine::Ref<CombatManager>& kept);
 
   bool tryInterruptPreparedSkills = true;
   // The unit's hit box for travelling attacks (set by the unit's template).

@@ -1,9 +1,10 @@
 #pragma once
 // A unit's active skills as the combat hub sees them.
 
-#include <functional>
+#include <concepts>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,21 @@ class ISkillManagerBuilder {
   virtual void Clean() = 0;
 };
 
+// A test of a skill borrowed for one call (a lambda passed straight in): nothing copied,
+// nothing allocated, one plain call per skill tested.
+class SkillMatch {
+ public:
+  template <class F>
+    requires(!std::same_as<std::remove_cvref_t<F>, SkillMatch> && std::is_invocable_r_v<bool, const F&, IActiveSkill*>)
+  SkillMatch(const F& match)  // NOLINT: made implicitly from the lambda at the call
+      : _match(&match), _call([](const void* m, IActiveSkill* skill) -> bool { return (*static_cast<const F*>(m))(skill); }) {}
+  bool operator()(IActiveSkill* skill) const { return _call(_match, skill); }
+
+ private:
+  const void* _match;
+  bool (*_call)(const void*, IActiveSkill*);
+};
+
 // A unit's registry of active skill instances, kept under text ids.
 class IActiveSkillsManager : public ISkillManagerBuilder {
  public:
@@ -28,10 +44,19 @@ class IActiveSkillsManager : public ISkillManagerBuilder {
   virtual std::vector<IActiveSkill*> AllSkills() const = 0;
   // The first held skill (in the order added) that `match` accepts, or null. The registry's
   // own version makes no list, so a per-frame search allocates nothing.
-  virtual IActiveSkill* FirstSkill(const std::function<bool(IActiveSkill*)>& match) const {
+  virtual IActiveSkill* FirstSkill(SkillMatch match) const {
     for (IActiveSkill* skill : AllSkills())
       if (match(skill)) return skill;
     return nullptr;
+  }
+  // The same skill as the registry holds it (what Get(id) of it answers); null when none.
+  virtual ActiveSkillPtr FirstHeld(SkillMatch match) const {
+    IActiveSkill* skill = FirstSkill(match);
+    return skill ? Get(skill->Id()) : nullptr;
+  }
+  // Whether some held skill is Running.
+  virtual bool AnyRunning() const {
+    return FirstSkill([](IActiveSkill* skill) { return skill->Status() == SkillStatus::Running; }) != nullptr;
   }
   // A new list of the skills now running, in that order.
   virtual std::vector<IActiveSkill*> ActiveSkills() const = 0;

@@ -63,13 +63,15 @@ float EnemyController::ZAxisDistance() {
   return target ? std::fabs(target->transform().position().z - transform().position().z) : 0.0f;
 }
 
+CombatManager* EnemyController::Hub() { return CombatManager::Of(this, _hub); }
+
 bool EnemyController::HasRunningSkill() {
-  auto* hub = CombatManager::Of(this);
+  CombatManager* hub = Hub();
   return hub && hub->HasActiveSkills();
 }
 
 bool EnemyController::PreparedPriority(int* priority) {
-  auto* hub = CombatManager::Of(this);
+  CombatManager* hub = Hub();
   ISkillTaskManager* tasks = hub ? hub->SkillTaskManager() : nullptr;
   ActiveSkillPtr skill = tasks ? tasks->GetPreparedSkill() : nullptr;
   if (!skill) return false;
@@ -202,7 +204,8 @@ engine::NavMeshAgent* EnemyController::ExistingAgent() const { return _agent.Get
 engine::NavMeshAgent* EnemyController::Agent() {
   if (_agent) return _agent.Get();
   engine::Engine& engine = gameObject().engine();
-  if (!engine.FindObjectOfType<engine::NavStrip>()) return nullptr;
+  // Asked at every step of a walk: the engine keeps the search until the object tree changes.
+  if (engine.ObjectsOfType<engine::NavStrip>().empty()) return nullptr;
   engine::GameObject* object = engine.CreateGameObject(gameObject().name() + "Agent");
   object->transform().setPosition(transform().position());
   auto* agent = object->AddComponent<engine::NavMeshAgent>();
@@ -403,6 +406,8 @@ void EnemyController::ResetState() {
 
 void EnemyController::StartUnit() {
   AbstractUnit::StartUnit();
+  // The engine's kept search for a navigation strip (Agent) is made here, not in a fight frame.
+  gameObject().engine().ObjectsOfType<engine::NavStrip>();
   if (!unitTarget)
     if (auto* hub = dynamic_cast<EnemyCombatManager*>(CombatManager::Of(this))) UnitTarget(hub->Target());
   CheckAIState();

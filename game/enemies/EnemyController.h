@@ -66,6 +66,7 @@ class NavMeshAgent;
 namespace game {
 
 class CameraFollow;
+class CombatManager;
 class EnemyBehaviourProvider;
 struct LootBox;
 
@@ -103,6 +104,8 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker, public IEnem
   const EnemyBehaviourSettings& Settings() const { return _settings; }
   void SetSettings(const EnemyBehaviourSettings* settings);
   EnemyBehaviourProvider* BehaviourProvider();
+  // CombatManager::Of(this), kept while that hub stays (asked by the tree every tick).
+  CombatManager* Hub();
   float ZAxisDistance();
   // On the level's battle ground (alive, between the horizontal borders when there are any).
   bool InBattleground();
@@ -165,6 +168,7 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker, public IEnem
   bool _deathPending = false;
   bool _waitsForSkill = false;
   engine::Ref<EnemyBehaviourProvider> _behaviourProvider;
+  engine::Ref<CombatManager> _hub;
   std::unique_ptr<IEnemyMoveStrategy> _moveStrategy;
   std::unique_ptr<IEnemyMoveStrategy> _moveToViewStrategy;
   engine::Ref<engine::NavMeshAgent> _agent;

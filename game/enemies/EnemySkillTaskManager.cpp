@@ -20,18 +20,18 @@ ActiveSkillPtr EnemySkillTaskManager::NoSkill() {
 
 ActiveSkillPtr EnemySkillTaskManager::Prepared(const std::string* family) {
   AbstractUnit* unit = Unit();
-  if (auto* hub = CombatManager::Of(unit))
+  if (CombatManager* hub = CombatManager::Of(unit, _hub))
     if (ICounterAttacksManager* counters = hub->CounterAttacks(); counters && counters->HasActive()) return nullptr;
   IActiveSkillsManager* skills = SkillsManager();
   if (!skills) return NoSkill();
-  IActiveSkill* prepared = skills->FirstSkill([family](IActiveSkill* skill) {
+  ActiveSkillPtr prepared = skills->FirstHeld([family](IActiveSkill* skill) {
     if (!skill) return false;
     if (family ? skill->Family() != *family : skill->Type() == SkillType::Interaction) return false;
     const engine::Vector2 range = skill->UsageRange();
     if (range.x == 0 && range.y == 0) return false;
     return skill->IsAvailable();
   });
-  return prepared ? skills->Get(prepared->Id()) : NoSkill();
+  return prepared ? prepared : NoSkill();
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class CombatManager;
+
 class EnemySkillTaskManager : public AbstractSkillTaskManager {
  public:
   using AbstractSkillTaskManager::AbstractSkillTaskManager;
@@ -23,6 +25,7 @@ class EnemySkillTaskManager : public AbstractSkillTaskManager {
   ActiveSkillPtr NoSkill();
   static ActiveSkillPtr MakeNoSkill();
   ActiveSkillPtr _noSkill = MakeNoSkill();  // made with the manager, not in a fight frame
+  engine::Ref<CombatManager> _hub;         // the unit's hub, kept while it stays
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ class EnemyTask : public engine::BtTask {
 };
 
 ISkillTaskManager* Tasks(EnemyController* enemy) {
-  auto* hub = CombatManager::Of(enemy);
+  CombatManager* hub = enemy ? enemy->Hub() : nullptr;
   return hub ? hub->SkillTaskManager() : nullptr;
 }
 
@@ -299,7 +299,7 @@ class HasValidSkillCondition : public EnemyTask {
   engine::BtStatus OnUpdate() override {
     ability.reset();
     EnemyController* enemy = Enemy();
-    auto* hub = CombatManager::Of(enemy);
+    CombatManager* hub = enemy ? enemy->Hub() : nullptr;
     if (!enemy || !hub) return engine::BtStatus::Failure;
     if (ICounterAttacksManager* counters = hub->CounterAttacks(); counters && counters->HasActive())
       return engine::BtStatus::Failure;
@@ -323,10 +323,8 @@ class HasValidSkillCondition : public EnemyTask {
     if (!_family.Value().empty()) return tasks.GetPreparedSkill(_family.Value());
     IActiveSkillsManager* skills = hub.ActiveSkills();
     const std::string& name = _skill.Value();
-    IActiveSkill* held = skills && !name.empty()
-                             ? skills->FirstSkill([&name](IActiveSkill* s) { return s->Key() == name; })
-                             : nullptr;
-    ActiveSkillPtr skill = held ? skills->Get(held->Id()) : nullptr;
+    ActiveSkillPtr skill =
+        skills && !name.empty() ? skills->FirstHeld([&name](IActiveSkill* s) { return s->Key() == name; }) : nullptr;
     return skill && skill->IsAvailable() ? skill : nullptr;
   }
   engine::BtField<bool> _findAnyAvailable{true};

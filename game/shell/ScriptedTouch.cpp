@@ -50,9 +50,9 @@ engine::RectTransform* ScriptedTouch::Find(const std::string& name) const {
 bool ScriptedTouch::Reachable(engine::RectTransform* widget) const {
   engine::EventSystem* events = _engine->GetModule<engine::EventSystem>();
   if (!widget || !events || !widget->gameObject().activeInHierarchy()) return false;
-  const std::vector<engine::RaycastResult> hits = events->RaycastAll(Centre(widget));
-  if (hits.empty() || !hits.front().isValid()) return false;
-  return IsWithin(&hits.front().gameObject.Get()->transform(), &widget->transform());
+  const engine::RaycastResult hit = events->RaycastTopmost(Centre(widget));
+  if (!hit.isValid()) return false;
+  return IsWithin(&hit.gameObject.Get()->transform(), &widget->transform());
 }
 
 bool ScriptedTouch::Down(Finger finger, engine::RectTransform* widget, engine::Vector2 offset) {

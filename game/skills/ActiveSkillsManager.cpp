@@ -23,10 +23,23 @@ std::vector<IActiveSkill*> ActiveSkillsManager::AllSkills() const {
   return skills;
 }
 
-IActiveSkill* ActiveSkillsManager::FirstSkill(const std::function<bool(IActiveSkill*)>& match) const {
+IActiveSkill* ActiveSkillsManager::FirstSkill(SkillMatch match) const {
   for (const ActiveSkillPtr& skill : _allSkills)
     if (match(skill.get())) return skill.get();
   return nullptr;
+}
+
+ActiveSkillPtr ActiveSkillsManager::FirstHeld(SkillMatch match) const {
+  // Ids are unique in a registry, so the skill found is the one Get(its id) answers.
+  for (const ActiveSkillPtr& skill : _allSkills)
+    if (match(skill.get())) return skill;
+  return nullptr;
+}
+
+bool ActiveSkillsManager::AnyRunning() const {
+  for (const ActiveSkillPtr& skill : _allSkills)
+    if (skill->Status() == SkillStatus::Running) return true;
+  return false;
 }
 
 std::vector<IActiveSkill*> ActiveSkillsManager::ActiveSkills() const {

@@ -31,7 +31,9 @@ class ActiveSkillsManager : public IActiveSkillsManager {
   void Clean() override;
 
   std::vector<IActiveSkill*> AllSkills() const override;
-  IActiveSkill* FirstSkill(const std::function<bool(IActiveSkill*)>& match) const override;
+  IActiveSkill* FirstSkill(SkillMatch match) const override;
+  ActiveSkillPtr FirstHeld(SkillMatch match) const override;
+  bool AnyRunning() const override;
   std::vector<IActiveSkill*> ActiveSkills() const override;
   void Reset() override;
   std::string Add(const ActiveSkillModel* model) override;

@@ -23,7 +23,16 @@ void PassiveSkillsManager::Add(const std::shared_ptr<const PassiveSkillModel>& m
   if (!model) return;
   const std::string name = model->SkillName();
   if (_skills.count(name) != 0) return;
-  if (PassiveSkillPtr skill = model->CreateSkill(_unit.Get())) _skills.emplace(name, std::move(skill));
+  if (PassiveSkillPtr skill = model->CreateSkill(_unit.Get())) {
+    _skills.emplace(name, std::move(skill));
+    Changed();
+  }
+}
+
+void PassiveSkillsManager::Changed() {
+  ++_version;
+  // Inside the tick the snapshot is being walked: Tick lets it go once the walk is over.
+  if (!_inTick) _ticking.clear();
 }
 
 void PassiveSkillsManager::Remove(const PassiveSkillModel& model) {
@@ -31,6 +40,7 @@ void PassiveSkillsManager::Remove(const PassiveSkillModel& model) {
   if (it == _skills.end()) return;
   PassiveSkillPtr skill = it->second;
   _skills.erase(it);
+  Changed();
   if (skill->IsActive()) skill->Disable();
 }
 
@@ -66,15 +76,27 @@ void PassiveSkillsManager::HandleEvent(UnitEvent unitEvent) {
 
 void PassiveSkillsManager::Tick(float deltaTime) {
   // A snapshot, since a tick may add or drop skills.
-  _ticking.clear();
-  for (const auto& [name, skill] : _skills) _ticking.push_back(skill);
+  if (_tickingVersion != _version) {
+    _ticking.clear();
+    for (const auto& [name, skill] : _skills) _ticking.push_back(skill);
+    _tickingVersion = _version;
+  }
+  _inTick = true;
   for (const PassiveSkillPtr& skill : _ticking) skill->Tick(deltaTime);
+  _inTick = false;
+  bool allOn = _tickingVersion == _version;
+  if (!allOn) _ticking.clear();
+  for (std::size_t i = 0; allOn && i < _ticking.size(); ++i) allOn = _ticking[i]->IsActive();
+  // The snapshot still is _skills and every skill is on: nothing to drop.
+  if (allOn) return;
   _ticking.clear();
+  _tickingVersion = ~std::uint64_t{0};
   for (auto it = _skills.end(); it != _skills.begin();) {
     --it;
     if (!it->second->IsActive()) {
       PassiveSkillPtr dropped = it->second;
       it = _skills.erase(it);
+      ++_version;
       // A skill that was never on may still hold a change on the unit.
       dropped->Disable();
     }
@@ -85,6 +107,7 @@ void PassiveSkillsManager::Clean() {
   for (const auto& [name, skill] : Skills())
     if (skill->IsActive()) skill->Disable();
   _skills.clear();
+  Changed();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 // - Clean: every skill that is on is disabled, then all are dropped. The destructor also
 //   ends the health watch.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,9 +43,17 @@ class PassiveSkillsManager : public IPassiveSkillsManager {
   IPassiveSkill* Get(const std::string& skillName) const;
 
  private:
+  // Every change of _skills counts here; the tick's snapshot is kept while it matches.
+  void Changed();
+
   engine::Ref<AbstractUnit> _unit;
   std::map<std::string, PassiveSkillPtr, std::less<>> _skills;
-  std::vector<PassiveSkillPtr> _ticking;  // kept: Tick's snapshot allocates nothing once grown
+  // Tick's snapshot of _skills in key order, kept from tick to tick while _skills stays as it
+  // was (a steady tick copies no handle); let go at a change, as a fresh snapshot would be.
+  std::vector<PassiveSkillPtr> _ticking;
+  std::uint64_t _version = 0;
+  std::uint64_t _tickingVersion = ~std::uint64_t{0};
+  bool _inTick = false;
   engine::ScopedSubscription _eventsListeners;
   bool _isInited = false;
 };

@@ -37,6 +37,16 @@ class ScriptTask : public BtTask {
   size_t _step = 0;
 };
 
+// A leaf that holds a share of `held` while it exists.
+class HoldTask : public BtTask {
+ public:
+  static inline std::shared_ptr<int> held = std::make_shared<int>(0);
+  BtStatus OnUpdate() override { return BtStatus::Success; }
+
+ private:
+  std::shared_ptr<int> _share = held;
+};
+
 // A leaf that sends an event to its own tree.
 class SendTask : public BtTask {
  public:
@@ -57,6 +67,7 @@ struct BtFixture : ::testing::Test {
   BtFixture() {
     library.RegisterTask<ScriptTask>("Script");
     library.RegisterTask<SendTask>("Send");
+    library.RegisterTask<HoldTask>("Hold");
     library.Types().Register("Tactic", BtKind::Enum);
   }
   std::unique_ptr<BehaviourTree> Build(const std::string& text, std::vector<std::string>* errors = nullptr) {
@@ -130,6 +141,99 @@ TEST_F(BtFixture, NodeFamiliesAnswerTheirStatusesTickByTick) {
     EXPECT_EQ(leaf->starts, c.starts) << c.name;
     EXPECT_EQ(leaf->ends, c.ends) << c.name;
   }
+}
+
+TEST_F(BtFixture, RestartHaltsTheRunningBranchAtAnyDepth) {
+  struct Case {
+    const char* name;
+    std::string root;
+  };
+  // After one tick "r" runs; "done" ended in that tick (a Restart must not end it again).
+  const Case cases[] = {
+      {"sequence past its first child", R"({"task":"Sequence","children":[)" + Leaf("done", "S") + "," + Leaf("r", "R") + "]}"},
+      {"selector past its first child", R"({"task":"Selector","children":[)" + Leaf("done", "F") + "," + Leaf("r", "R") + "]}"},
+      {"lower-priority selector", R"({"task":"Selector","abort":"lowerPriority","children":[)" + Leaf("done", "F") + "," +
+                                      Leaf("r", "R") + "]}"},
+      {"sequence inside a selector inside a repeater",
+       R"({"task":"Repeater","children":[{"task":"Selector","children":[)" + Leaf("done", "F") +
+           R"(,{"task":"Sequence","children":[{"task":"Wait","duration":0},)" + Leaf("r", "R") + "]}]}]}"},
+      {"parallel", R"({"task":"Parallel","children":[)" + Leaf("done", "S") + "," + Leaf("r", "R") + "]}"},
+      {"inverter", R"({"task":"Sequence","children":[)" + Leaf("done", "S") + R"(,{"task":"Inverter","children":[)" +
+                       Leaf("r", "R") + "]}]}"},
+  };
+  for (const Case& c : cases) {
+    auto tree = Build(R"({"root":)" + c.root + "}");
+    ASSERT_TRUE(tree) << c.name;
+    // The wait of 0 in the nested case needs a second tick to reach "r".
+    tree->Tick();
+    tree->Tick();
+    ScriptTask* running = Script(*tree, "r");
+    ScriptTask* done = Script(*tree, "done");
+    ASSERT_TRUE(running && done) << c.name;
+    ASSERT_EQ(running->Status(), BtStatus::Running) << c.name;
+    const int doneEnds = done->ends;
+    tree->Restart();
+    EXPECT_EQ(running->ends, 1) << c.name;
+    EXPECT_EQ(running->Status(), BtStatus::Inactive) << c.name;
+    EXPECT_EQ(done->ends, doneEnds) << c.name;
+    EXPECT_EQ(tree->Status(), BtStatus::Inactive) << c.name;
+  }
+}
+
+TEST_F(BtFixture, CompareTasksApplyTheirOperation) {
+  struct Case {
+    const char* task;
+    const char* value;
+    const char* operation;  // null: the default
+    const char* compareTo;
+    BtStatus expected;
+  };
+  const Case cases[] = {
+      {"CompareSharedFloat", "1.5", nullptr, "1.5", BtStatus::Success},
+      {"CompareSharedFloat", "1.5", "!=", "1.5", BtStatus::Failure},
+      {"CompareSharedFloat", "1.0", "<", "1.5", BtStatus::Success},
+      {"CompareSharedFloat", "1.5", "<", "1.5", BtStatus::Failure},
+      {"CompareSharedFloat", "1.5", "<=", "1.5", BtStatus::Success},
+      {"CompareSharedFloat", "2.0", ">", "1.5", BtStatus::Success},
+      {"CompareSharedFloat", "1.0", ">=", "1.5", BtStatus::Failure},
+      {"CompareSharedInt", "3", ">=", "3", BtStatus::Success},
+      {"CompareSharedInt", "3", "~", "3", BtStatus::Success},  // unknown reads as ==
+      {"CompareSharedBool", "false", "<", "true", BtStatus::Failure},  // no order on bools: ==
+      {"CompareSharedBool", "false", "!=", "true", BtStatus::Success},
+  };
+  for (const Case& c : cases) {
+    const std::string type = std::string(c.task) == "CompareSharedFloat" ? "float"
+                             : std::string(c.task) == "CompareSharedInt" ? "int"
+                                                                         : "bool";
+    const std::string op = c.operation ? std::string(R"(,"operation":")") + c.operation + "\"" : "";
+    const std::string text = R"({"variables":[{"name":"v","type":")" + type + R"("}],"root":{"task":")" + c.task +
+                             R"(","variable":{"var":"v"},"compareTo":)" + c.compareTo + op + "}}";
+    auto tree = Build(text);
+    ASSERT_TRUE(tree) << text;
+    auto value = ParseJson(c.value);
+    BtValue v = type == "float" ? BtValue(value->get<float>()) : type == "int" ? BtValue(value->get<int>()) : BtValue(value->get<bool>());
+    ASSERT_TRUE(tree->SetVariableValue("v", v)) << text;
+    EXPECT_EQ(tree->Tick(), c.expected) << text;
+  }
+  // An operation bound to a variable is read at every tick.
+  auto bound = Build(R"({"variables":[{"name":"op","type":"string","value":"=="}],
+      "root":{"task":"CompareSharedInt","variable":1,"compareTo":2,"operation":{"var":"op"}}})");
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(bound->Tick(), BtStatus::Failure);
+  bound->SetVariableValue("op", std::string("<"));
+  EXPECT_EQ(bound->Tick(), BtStatus::Success);
+}
+
+TEST_F(BtFixture, ATreeEndsItsNodesWithIt) {
+  const long before = HoldTask::held.use_count();
+  auto tree = Build(R"({"root":{"task":"Sequence","children":[{"task":"Hold"},{"task":"Hold"}]}})");
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(HoldTask::held.use_count(), before + 2);
+  tree.reset();
+  EXPECT_EQ(HoldTask::held.use_count(), before);
+  // A refused tree ends the nodes it made too.
+  EXPECT_FALSE(Build(R"({"root":{"task":"Sequence","children":[{"task":"Hold"},{"task":"Fly"}]}})"));
+  EXPECT_EQ(HoldTask::held.use_count(), before);
 }
 
 TEST_F(BtFixture, WaitRunsForItsGameTime) {

@@ -211,6 +211,7 @@ TEST_F(EventSystemTest, TopmostGetsThePointerAcrossSiblingsAndCanvases) {
   std::vector<std::string> names;
   for (auto& h : hits) names.push_back(h.gameObject->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Popup", "Over", "Under"}));
+  EXPECT_EQ(ui.events().RaycastTopmost(Screen({0, 0})).gameObject.Get(), hits.front().gameObject.Get());
 
   ui.Click("Over");
   EXPECT_EQ(popupClicks, 1);
@@ -256,6 +257,11 @@ TEST_F(EventSystemTest, MaskClipsPointers) {
 
   auto top = [&](Vector2 p) {
     auto hits = ui.events().RaycastAll(Screen(p));
+    const RaycastResult topmost = ui.events().RaycastTopmost(Screen(p));
+    EXPECT_EQ(topmost.isValid(), !hits.empty());
+    if (!hits.empty()) {
+      EXPECT_EQ(topmost.gameObject.Get(), hits.front().gameObject.Get());
+    }
     return hits.empty() ? std::string("-") : hits.front().gameObject->name();
   };
   EXPECT_EQ(top({0, 0}), "Inside");

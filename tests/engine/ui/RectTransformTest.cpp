@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -143,6 +145,44 @@ TEST_F(RectTransformTest, ScreenPointsConvertThroughACamera) {
   RectTransform* overlay = ui.MakeCanvas("Overlay");
   ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*overlay, screen + Vector2(10, 0), nullptr, local));
   EXPECT_TRUE(Vector2::Approximately(local, Vector2(10, 0), 1e-3f));
+}
+
+}  // namespace
+
+namespace {
+
+// A pointer's point in a rectangle is, to the bit, what the node's Transform gives for the
+// pointer's ray, through parents that are rotated, scaled, both or neither.
+TEST_F(RectTransformTest, APointerPointIsTransformsOwnArithmeticThroughAnyParents) {
+  struct Node {
+    float degrees;
+    Vector3 scale;
+  };
+  const std::vector<std::vector<Node>> chains = {
+      {{0, {1, 1, 1}}, {0, {1, 1, 1}}, {0, {1, 1, 1}}},
+      {{30, {1, 1, 1}}, {0, {1, 1, 1}}, {-12.5f, {1, 1, 1}}},
+      {{0, {2, 0.5f, 1}}, {0, {1, 1, 1}}, {0, {0.75f, 3, 1}}},
+      {{17, {1.5f, 1.5f, 1}}, {0, {1, 1, 1}}, {-40, {0.8f, 1.25f, 1}}, {0, {1, 1, 1}}},
+  };
+  for (std::size_t c = 0; c < chains.size(); ++c) {
+    RectTransform* node = ui.MakeCanvas("Chain" + std::to_string(c));
+    for (const Node& n : chains[c]) {
+      node = ui.MakeNode("N", node, {13.25f, -7.5f}, {300, 180});
+      node->transform().setLocalRotation(Quaternion::Euler(0, 0, n.degrees));
+      node->transform().setLocalScale(n.scale);
+    }
+    for (Vector2 screen : {Vector2(960, 540), Vector2(1001.5f, 517.25f), Vector2(700, 800)}) {
+      Vector2 local;
+      ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*node, screen, nullptr, local));
+      const Transform& t = node->transform();
+      const Vector3 normal = t.rotation() * Vector3::forward();
+      const Vector3 origin(screen.x, screen.y, 0);
+      const float distance = Vector3::Dot(t.position() - origin, normal) / Vector3::Dot(Vector3::forward(), normal);
+      const Vector3 expected = t.InverseTransformPoint(origin + Vector3::forward() * distance);
+      EXPECT_EQ(local.x, expected.x) << "chain " << c;
+      EXPECT_EQ(local.y, expected.y) << "chain " << c;
+    }
+  }
 }
 
 }  // namespace

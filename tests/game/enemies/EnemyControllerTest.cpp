@@ -11,6 +11,8 @@
 #include "engine/bt/BtLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavStrip.h"
 #include "game/assembly/UnitFactory.h"
 #include "game/assembly/UnitPreset.h"
 #include "game/enemies/EnemyBehaviourProvider.h"
@@ -187,4 +189,19 @@ TEST_F(EnemyFightTest, TheHerosDeathStopsEveryEnemyAndHisReviveSetsThemOnAgain) 
   w.Steps(110);  // the two seconds of the revive's flicker
   for (EnemyController* e : enemies) EXPECT_TRUE(e->EnableAI());
   EXPECT_GT(RunUntil([&] { return hero->Health()->CurrentHp() < hp; }), 0) << "they fight on";
+}
+
+// An enemy's navigation agent exists only where the scene has a navigation strip: none
+// without one (asked again after every change of the scene), made once a strip is there.
+TEST_F(EnemyFightTest, TheAgentComesWithANavigationStrip) {
+  EnemyController* enemy = Enemy(-2);
+  w.Steps(1);
+  EXPECT_EQ(enemy->Agent(), nullptr);
+  EXPECT_EQ(enemy->Agent(), nullptr);
+  engine::GameObject* floor = w.engine().CreateGameObject("Strip");
+  floor->AddComponent<engine::NavStrip>()->SetBounds(-10, 10, -1, 1);
+  engine::NavMeshAgent* agent = enemy->Agent();
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(enemy->Agent(), agent);
+  EXPECT_EQ(enemy->ExistingAgent(), agent);
 }

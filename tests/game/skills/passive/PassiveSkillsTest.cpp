@@ -119,6 +119,39 @@ TEST(PassiveSkillsTest, ASkillAddedAfterInitIsDroppedAtTheNextTickLeavingNothing
   EXPECT_EQ(Decorators(f), 0u);
 }
 
+TEST(PassiveSkillsTest, TicksReachEverySkillAndLetGoOfTheOnesThatLeave) {
+  SkillWorld f;
+  game::PassiveSkillsManager manager(f.hero);
+  auto timed = Stats("Timed", {{"baseDamage", StatOperation::Plus, 1}});
+  timed->duration = 5;
+  auto kept = Stats("Kept", {{"baseDamage", StatOperation::Plus, 2}});
+  auto removed = Stats("Removed", {{"baseDamage", StatOperation::Plus, 3}});
+  for (const auto& model : {timed, kept, removed}) manager.Add(model);
+  manager.Init();
+  const auto skill = [&](const std::string& key) {
+    for (const auto& [name, s] : manager.Skills())
+      if (name.rfind(key, 0) == 0) return std::weak_ptr<game::IPassiveSkill>(s);
+    return std::weak_ptr<game::IPassiveSkill>();
+  };
+  const std::weak_ptr<game::IPassiveSkill> timedSkill = skill("Timed"), keptSkill = skill("Kept"), removedSkill = skill("Removed");
+  for (int i = 0; i < 3; ++i) manager.Tick(1);
+  EXPECT_FLOAT_EQ(keptSkill.lock()->Lifetime(), 3);
+  EXPECT_FLOAT_EQ(timedSkill.lock()->Lifetime(), 3);
+  manager.Remove(*removed);
+  EXPECT_TRUE(removedSkill.expired()) << "a removed skill is let go at once";
+  manager.Tick(1);
+  EXPECT_FLOAT_EQ(keptSkill.lock()->Lifetime(), 4);
+  manager.Tick(2);
+  EXPECT_EQ(timedSkill.lock()->TimeLeft(), 0.0f);  // the read that ends it
+  manager.Tick(1);
+  EXPECT_TRUE(timedSkill.expired()) << "a skill that went off is dropped and let go at the next tick";
+  EXPECT_EQ(manager.Skills().size(), 1u);
+  EXPECT_FLOAT_EQ(keptSkill.lock()->Lifetime(), 7);
+  manager.Clean();
+  EXPECT_TRUE(keptSkill.expired());
+  EXPECT_EQ(Decorators(f), 0u);
+}
+
 TEST(PassiveSkillsTest, FactoryPutsThePresetFirstThenTheExtrasByName) {
   SkillWorld f;
   class Factory : public game::AbstractPassiveSkillsFactory {
