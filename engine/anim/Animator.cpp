@@ -222,6 +222,10 @@ void Animator::Advance(float seconds) {
   RunPass(seconds > 0.0f ? seconds : 0.0, false);
 }
 
+std::uint64_t Animator::PassStamp() const { return _module ? _module->_passes : 0; }
+
+Vector3 Animator::deltaPosition() const { return _deltaPass == PassStamp() ? _deltaPosition : Vector3::zero(); }
+
 bool Animator::ConditionHolds(const AnimatorCondition& c) const {
   const Value& v = _values[static_cast<std::size_t>(c.parameter)];
   if (c.type == AnimatorParameterType::Bool) {
@@ -289,10 +293,10 @@ void Animator::RunPass(double seconds, bool respectFrame) {
   // Root motion of the pass, in world axes.
   if (_localMotion != Vector3::zero() && IsAlive()) {
     Transform& tf = transform();
-    _deltaPosition = tf.rotation() * Vector3::Scale(tf.lossyScale(), _localMotion);
+    SetDelta(tf.rotation() * Vector3::Scale(tf.lossyScale(), _localMotion));
     if (applyRootMotion) tf.setPosition(tf.position() + _deltaPosition);
   } else {
-    _deltaPosition = Vector3::zero();
+    ClearDelta();
   }
 }
 

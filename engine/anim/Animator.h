@@ -109,7 +109,7 @@ class Animator : public Component {
   float currentLength() const;
 
   // Root motion of the last pass, world metres (zero when the pass did not run).
-  Vector3 deltaPosition() const { return _deltaPosition; }
+  Vector3 deltaPosition() const;
 
   // The transform of a named bone of the preset; nullptr (and one warning) when the preset
   // has no such bone or its path does not lead to an object.
@@ -169,7 +169,14 @@ class Animator : public Component {
   bool Interrupted(std::uint64_t generation) const;
   void Deliver(const AnimationEventArgs& args);
   HandlerEvent& Handlers(const std::string& name);
-  void ClearDelta() { _deltaPosition = Vector3::zero(); }
+  // The module's pass count now (0 without a module): root motion made in an older pass
+  // reads zero, so a pass need not clear every animator's first.
+  std::uint64_t PassStamp() const;
+  void ClearDelta() { SetDelta(Vector3::zero()); }
+  void SetDelta(const Vector3& motion) {
+    _deltaPosition = motion;
+    _deltaPass = PassStamp();
+  }
 
   std::shared_ptr<const AnimatorPreset> _preset;
   std::vector<Value> _values;
@@ -186,6 +193,7 @@ class Animator : public Component {
   float _speed = 1.0f;
   Vector3 _localMotion;  // root motion of the pass so far, local axes
   Vector3 _deltaPosition;
+  std::uint64_t _deltaPass = 0;  // PassStamp() when _deltaPosition was made
   std::vector<Ref<GameObject>> _boneObjects;
   AnimatorModule* _module = nullptr;       // the module this animator joined
   std::vector<Component*> _ikReceivers;    // the object's components with an IK hook

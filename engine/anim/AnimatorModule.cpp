@@ -34,6 +34,8 @@ void AnimatorModule::Leave(Animator* animator) {
     if (a == animator) a = nullptr;
   for (Animator*& a : _animators)
     if (a == animator) a = nullptr;
+  for (Animator*& a : _ran)
+    if (a == animator) a = nullptr;
 }
 
 void AnimatorModule::OnAnimate() {
@@ -51,7 +53,7 @@ void AnimatorModule::OnAnimate() {
     _joining.clear();
   }
 
-  for (Animator* a : _animators) a->ClearDelta();
+  ++_passes;  // every animator's root motion of the last pass now reads zero
   const double dt = _engine->TimeData().deltaTime;
   if (dt > 0.0) {
     std::vector<Animator*>& ran = _ran;  // kept between frames: the pass allocates nothing
@@ -67,10 +69,11 @@ void AnimatorModule::OnAnimate() {
       }
       ran.push_back(a);
     }
-    // The IK pass hook, after every animator's events.
+    // The IK pass hook, after every animator's events. One destroyed meanwhile has left the
+    // list (Leave), so no alive flag need be read.
     for (std::size_t i = 0; i < ran.size(); ++i) {
       Animator* a = ran[i];
-      if (!a->IsAlive() || !a->isActiveAndEnabled()) continue;
+      if (!a || !a->isActiveAndEnabled()) continue;
       CallAnimatorIK(*a);
     }
     ran.clear();

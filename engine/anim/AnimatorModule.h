@@ -52,8 +52,9 @@ class AnimatorModule final : public EngineModule {
   // pointers: an animator leaves before its memory goes, and a pass reads no alive flags.
   std::vector<Animator*> _animators;
   std::vector<Animator*> _joining;
-  std::vector<Animator*> _ran;  // the pass's animators, for the IK hook
+  std::vector<Animator*> _ran;  // the pass's animators, for the IK hook (nullptr: one that left)
   bool _running = false;
+  std::uint64_t _passes = 0;  // passes begun (root motion is valid for the pass that made it)
 };
 
 }  // namespace engine

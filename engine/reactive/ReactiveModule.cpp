@@ -46,6 +46,12 @@ void ReactiveModule::AddWatch(std::shared_ptr<detail::ValueWatchBase> watch, Fra
     return;
   }
   pass.driven.push_back(watch);
+  // A watch is queued at most once at a time: room for all of them means a frame never
+  // grows the queues, however many values change in it.
+  if (pass.queue.capacity() < pass.driven.size()) {
+    pass.queue.reserve(2 * pass.driven.size());
+    pass.later.reserve(2 * pass.driven.size());
+  }
   Queue(*watch);  // its first check reads it whatever its source did
 }
 

@@ -91,9 +91,11 @@ float HealthSystem::MaxHp() {
 }
 
 float HealthSystem::Noramalized() {
-  const float limit = MaxHp();
+  const bool cached = Cached();  // one look at the store for both (skills read it every step)
+  const std::optional<int> kept = cached ? _limit->Value() : std::nullopt;
+  const float limit = cached ? (kept ? static_cast<float>(*kept) : kNoLimit) : MaxHp();
   if (limit <= 0) return 0;
-  return CurrentHp() / limit;
+  return (cached ? static_cast<float>(_amount->Value()) : CurrentHp()) / limit;
 }
 
 void HealthSystem::SubstractHealth(float damage) {

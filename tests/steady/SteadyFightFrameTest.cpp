@@ -4,7 +4,8 @@
 // line logged anyway builds its text, and that allocation is caught too). This executable
 // replaces the allocator so it can count (only on the test's thread, only while armed); on a
 // failure it names the frame phase of every allocation and the call stack of the first one,
-// so whoever added the per-frame allocation can find it.
+// so whoever added the per-frame allocation can find it. The log's line writing is counted
+// here too, for the same reason.
 
 #include <execinfo.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/ContentRoot.h"
+#include "engine/core/CountingSink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
@@ -31,6 +33,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/foundation/sound/SoundsDatabase.h"
 #include "game/foundation/sound/SoundsManager.h"
+#include "game/units/EnemyManager.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/PlayerMovement.h"
 #include "game/units/UnitUtility.h"
@@ -192,6 +195,48 @@ class AllocatesEveryFrame : public engine::Component {
  private:
   std::vector<std::unique_ptr<int>> _kept;
 };
+
+// Hurts every unit it is given and heals it back within its Update: each unit's health
+// watches are queued for the frame's check, all in one frame, which no frame before did.
+class HurtsAndHeals : public engine::Component {
+ public:
+  std::vector<HealthSystem*> healths;
+  void Update() override {
+    for (HealthSystem* h : healths) {
+      h->SubstractHealth(1);
+      h->AddHealth(1);
+    }
+  }
+};
+
+TEST_F(SteadyFight, AFrameThatChangesEveryUnitsHealthAllocatesNothing) {
+  Build(10);
+  w.Steps(600);
+  auto* hurts = w.engine().CreateGameObject("Hurts")->AddComponent<HurtsAndHeals>();
+  w.Steps(1);  // its first frame may grow the engine's component lists
+  for (AbstractUnit* enemy : EnemyManager::activeEnemies())
+    if (HealthSystem* h = enemy->Health()) hurts->healths.push_back(h);
+  ASSERT_EQ(hurts->healths.size(), 10u);
+  EXPECT_EQ(CountedFrames(5), "");
+}
+
+// The log hands a line to its sinks without copying their list: a line whose text is made
+// already costs no allocation to write.
+TEST(SteadyLog, WritingALineAllocatesNothingBeyondItsText) {
+  engine::Log log;
+  auto counts = std::make_shared<engine::CountingSink>();
+  log.AddSink(counts);
+  log.AddSink(std::make_shared<engine::CountingSink>());
+  std::string text(64, 'x');  // longer than any in-place string
+  t_counts.fill(0);
+  t_siteCount = 0;
+  t_phase = kOutside;
+  t_armed = true;
+  log.Warning(std::move(text));
+  t_armed = false;
+  EXPECT_EQ(t_counts[kOutside], 0);
+  EXPECT_EQ(counts->Count(engine::LogType::Warning), 1);
+}
 
 TEST_P(SteadyFightFrameTest, AllocatesNothing) {
   w.Steps(600);  // settle on the floor, the first turns are taken, kept buffers grow
