@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <string>
@@ -129,6 +130,8 @@ GameObject* EventSystem::GetEventHandler(GameObject* start, EventTriggerType typ
 bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEventData& data) {
   if (!Usable(target)) return false;
   if (Gated(type) && !CanvasGroup::IsInteractable(*target)) return false;
+  // A handler may change anything a hover raycast reads.
+  if (EventSystem* system = current()) ++system->_stamp;
   std::vector<Ref<Component>> snapshot;
   for (auto& c : target->components()) snapshot.emplace_back(c.get());
   bool any = false;
@@ -205,6 +208,7 @@ PointerEventData& EventSystem::Data(int pointerId) {
 
 void EventSystem::OnInput() {
   std::vector<PointerEvent> events = _input.BeginFrame();
+  ++_stamp;  // the game ran since the last phase
   Canvas::UpdateCanvases();
   for (const PointerEvent& e : events) Process(e);
   for (auto& [id, d] : _pointers) {
@@ -251,7 +255,13 @@ void EventSystem::MoveTo(PointerEventData& d, Vector2 position) {
 }
 
 void EventSystem::UpdateHover(PointerEventData& d) {
-  d.pointerCurrentRaycast = Raycast(d.position, nullptr);
+  // Bit for bit the same point, in this phase, with no handler run since: the same answer.
+  const bool same = d.raycastStamp == _stamp && std::memcmp(&d.raycastPosition, &d.position, sizeof(Vector2)) == 0;
+  if (!same) {
+    d.pointerCurrentRaycast = Raycast(d.position, nullptr);
+    d.raycastPosition = d.position;
+    d.raycastStamp = _stamp;
+  }
   GameObject* target = d.pointerCurrentRaycast.gameObject.Get();
 
   std::vector<GameObject*> chain;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // Turns pointer input into UI events, several pointers at once. An engine module: add it
 // with EventSystem::Install(engine); it runs in the input phase (phase 1), before the
 // fixed steps and Update, so handlers see this frame's input.
@@ -116,6 +118,9 @@ class EventSystem : public EngineModule {
   std::vector<TypeKinds> _kinds;  // sorted by type
   int _dragThreshold = kDefaultDragThreshold;
   std::map<int, std::unique_ptr<PointerEventData>> _pointers;
+  // Moves at the start of each input phase and whenever a handler may run: a pointer's hover
+  // raycast stamped with the current value is still the answer at its point.
+  std::uint64_t _stamp = 1;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // makes up an event of its own (a forced release) default-constructs one: its pointerId
 // is kAnyPointer, which widgets read as "whichever pointer you hold".
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -43,6 +44,11 @@ class PointerEventData {
   // The topmost hit now and at the press.
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
+  // Kept by the event system: where pointerCurrentRaycast was cast and the event system's
+  // count at that time, so a second hover test of the same point in one input phase with no
+  // handler run in between takes the same answer.
+  Vector2 raycastPosition;
+  std::uint64_t raycastStamp = 0;
   // Object the pointer is over (the topmost hit) and every ancestor it entered.
   Ref<GameObject> pointerEnter;
   std::vector<Ref<GameObject>> hovered;

@@ -72,6 +72,11 @@ bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform& rect, Vec
   return rect.rect().Contains(local);
 }
 
+bool RectTransformUtility::LocalPointAsPlaced(const RectTransform& rect, Vector2 screenPoint, const Camera* cam,
+                                              Vector2& localPoint) {
+  return LocalPoint(rect, screenPoint, cam, localPoint);
+}
+
 bool RectTransformUtility::ContainsScreenPointAsPlaced(const RectTransform& rect, Vector2 screenPoint,
                                                        const Camera* cam) {
   Vector2 local;

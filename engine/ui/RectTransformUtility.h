@@ -13,8 +13,9 @@
 // - RectangleContainsScreenPoint: that local point lies in rect() (min edges included,
 //   max edges excluded).
 // Each refreshes the rectangle's chain of ancestors first (RectTransform::RefreshChain);
-// ContainsScreenPointAsPlaced is RectangleContainsScreenPoint without it, for a tree its
-// canvas has just updated (the event system's raycasts).
+// ContainsScreenPointAsPlaced and LocalPointAsPlaced are RectangleContainsScreenPoint and
+// ScreenPointToLocalPointInRectangle without it, for a tree its canvas has just updated (the
+// event system's raycasts) or a chain the caller has just refreshed.
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -31,6 +32,8 @@ struct RectTransformUtility {
   static bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint, const Camera* cam,
                                                  Vector2& localPoint);
   static bool RectangleContainsScreenPoint(RectTransform& rect, Vector2 screenPoint, const Camera* cam = nullptr);
+  static bool LocalPointAsPlaced(const RectTransform& rect, Vector2 screenPoint, const Camera* cam,
+                                 Vector2& localPoint);
   static bool ContainsScreenPointAsPlaced(const RectTransform& rect, Vector2 screenPoint, const Camera* cam);
 };
 

@@ -97,8 +97,9 @@ void BattleHudScreen::LateUpdate() {
   if (_enemyHp.empty()) return;
   const engine::Camera* camera = MainCamera();
   if (!camera) return;
+  engine::RectTransform* placed = nullptr;  // the bars' parent, once its chain is refreshed
   for (auto it = _enemyHp.rbegin(); it != _enemyHp.rend(); ++it)
-    if (EnemyHealthBar* bar = it->Get()) bar->UpdatePosition(camera);
+    if (EnemyHealthBar* bar = it->Get()) bar->UpdatePosition(camera, &placed);
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ engine::Vector3 EnemyHealthBar::Anchor() const {
   return unit ? UnitFigure::HeadTop(*unit) + offset : offset;
 }
 
-engine::Vector2 EnemyHealthBar::CanvasPoint(const engine::Vector3& world, const engine::Camera* camera) const {
+engine::Vector2 EnemyHealthBar::CanvasPoint(const engine::Vector3& world, const engine::Camera* camera,
+                                            engine::RectTransform** placed) const {
   const engine::Vector2 offScreen(1500, 2000);
   auto* rect = gameObject().GetComponent<engine::RectTransform>();
   engine::Transform* parent = gameObject().transform().parent();
@@ -30,9 +31,13 @@ engine::Vector2 EnemyHealthBar::CanvasPoint(const engine::Vector3& world, const 
   if (!engine::ScreenProjection(*camera, w, h).Project(world, pixel)) return offScreen;
   engine::Vector2 local;
   // The projection's rows grow downward; the UI's screen points grow upward.
-  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-          *parentRect, engine::Vector2(pixel.x, static_cast<float>(h) - pixel.y), nullptr, local))
-    return offScreen;
+  const engine::Vector2 screen(pixel.x, static_cast<float>(h) - pixel.y);
+  // Placing a bar moves only the bar: its parent's chain stays as the last refresh left it.
+  if (!placed || *placed != parentRect) {
+    parentRect->RefreshChain();
+    if (placed) *placed = parentRect;
+  }
+  if (!engine::RectTransformUtility::LocalPointAsPlaced(*parentRect, screen, nullptr, local)) return offScreen;
   return local;
 }
 
@@ -55,7 +60,7 @@ void EnemyHealthBar::ChangeHealth(float fraction) {
   if (fraction == 0 && _hideIn < 0) _hideIn = HideDelay;
 }
 
-void EnemyHealthBar::UpdatePosition(const engine::Camera* camera) {
+void EnemyHealthBar::UpdatePosition(const engine::Camera* camera, engine::RectTransform** placed) {
   if (!camera) return;
   if (_hadUnit && !_unit.Get()) {
     if (gameObject().activeSelf()) gameObject().SetActive(false);
@@ -63,7 +68,7 @@ void EnemyHealthBar::UpdatePosition(const engine::Camera* camera) {
   }
   auto* rect = gameObject().GetComponent<engine::RectTransform>();
   if (!rect) return;
-  rect->setAnchoredPosition(engine::Vector2::MoveTowards(rect->anchoredPosition(), CanvasPoint(Anchor(), camera), moveSpeed));
+  rect->setAnchoredPosition(engine::Vector2::MoveTowards(rect->anchoredPosition(), CanvasPoint(Anchor(), camera, placed), moveSpeed));
 }
 
 void EnemyHealthBar::LateUpdate() {

@@ -8,7 +8,9 @@
 // - UpdatePosition(camera): an enemy that is gone hides the bar; otherwise the bar steps
 //   toward the anchor's canvas point by at most moveSpeed layout units this frame (a step
 //   per frame, not per second, so a fast enemy's bar lags and catches up). With no camera
-//   the point is far off the screen, (1500, 2000).
+//   the point is far off the screen, (1500, 2000). With `placed`, a parent whose chain is
+//   already refreshed this pass (the HUD's pool shares one) is not refreshed again, and the
+//   parent refreshed here is written to it.
 // - A bar is pooled by the HUD: hidden, it waits for the next enemy.
 
 #include "engine/core/Object.h"
@@ -16,6 +18,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/PlayerHud.h"
 
 namespace game {
@@ -37,7 +40,7 @@ class EnemyHealthBar : public engine::Component {
   engine::Ref<PlayerHud> hud;
 
   void InitUnit(AbstractUnit* unit, const engine::Camera* camera);
-  void UpdatePosition(const engine::Camera* camera);
+  void UpdatePosition(const engine::Camera* camera, engine::RectTransform** placed = nullptr);
   void ChangeHealth(float fraction);
   AbstractUnit* Unit() const;
   engine::Vector3 Anchor() const;
@@ -45,7 +48,8 @@ class EnemyHealthBar : public engine::Component {
   void LateUpdate() override;
 
  private:
-  engine::Vector2 CanvasPoint(const engine::Vector3& world, const engine::Camera* camera) const;
+  engine::Vector2 CanvasPoint(const engine::Vector3& world, const engine::Camera* camera,
+                              engine::RectTransform** placed = nullptr) const;
 
   engine::Ref<AbstractUnit> _unit;
   bool _hadUnit = false;

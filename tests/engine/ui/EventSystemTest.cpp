@@ -55,6 +55,16 @@ class DragProbe : public Probe, public IBeginDragHandler, public IDragHandler, p
   void OnEndDrag(PointerEventData& d) override { Note("end", d); }
 };
 
+// A probe that hides itself when pressed (a screen's button that closes the screen).
+class HidingProbe : public Probe {
+ public:
+  using Probe::Probe;
+  void OnPointerDown(PointerEventData& d) override {
+    Probe::OnPointerDown(d);
+    gameObject().SetActive(false);
+  }
+};
+
 using Log = std::vector<std::string>;
 
 class EventSystemTest : public ::testing::Test {
@@ -247,6 +257,18 @@ TEST_F(EventSystemTest, DeactivatedWidgetLosesItsPointer) {
 
   ui.Click("Hold");
   EXPECT_EQ(Take(), (Log{"Hold:enter:0", "Hold:down:0", "Hold:up:0", "Hold:click:0", "Hold:exit:0"}));
+}
+
+TEST_F(EventSystemTest, APressThatHidesItsWidgetUncoversWhatIsBehindInTheSameFrame) {
+  MakeProbe("Back", canvas, {0, 0}, {400, 300});
+  MakeImage("Front", canvas, {0, 0}, {200, 100})->gameObject().AddComponent<HidingProbe>(&log);
+
+  ui.Press("Front");
+  // The hover test after the press sees the tree the handler left, not the one before it.
+  EXPECT_EQ(Take(), (Log{"Front:enter:0", "Front:down:0", "Back:enter:0"}));
+  EXPECT_TRUE(world.engine().GetModule<EventSystem>()->IsPointerOverGameObject(0));
+  ui.Release(0);
+  EXPECT_EQ(Take(), (Log{"Back:exit:0"}));  // the up went with the hidden widget
 }
 
 TEST_F(EventSystemTest, MaskClipsPointers) {
