@@ -264,12 +264,19 @@ void EventSystem::UpdateHover(PointerEventData& d) {
   }
   GameObject* target = d.pointerCurrentRaycast.gameObject.Get();
 
-  std::vector<GameObject*> chain;
+  HoverLists nested;
+  const bool outer = !_hoverListsInUse;
+  HoverLists& lists = outer ? _hoverLists : nested;
+  _hoverListsInUse = true;
+  std::vector<GameObject*>& chain = lists.chain;
+  std::vector<GameObject*>& stillHovered = lists.stillHovered;
+  std::vector<Ref<GameObject>>& old = lists.old;
+  chain.clear();
+  stillHovered.clear();
+  old.clear();
   for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent()) chain.push_back(&t->gameObject());
 
-  std::vector<GameObject*> stillHovered;
-  std::vector<Ref<GameObject>> old = std::move(d.hovered);
-  d.hovered.clear();
+  old.swap(d.hovered);  // the pointer's list takes the kept room back
   for (auto& h : old) {
     GameObject* g = h.Get();
     if (!Usable(g)) continue;
@@ -283,6 +290,8 @@ void EventSystem::UpdateHover(PointerEventData& d) {
   for (GameObject* g : chain)
     if (std::find(stillHovered.begin(), stillHovered.end(), g) == stillHovered.end())
       Execute(g, EventTriggerType::PointerEnter, d);
+  old.clear();
+  if (outer) _hoverListsInUse = false;
 }
 
 void EventSystem::ExitAll(PointerEventData& d) {

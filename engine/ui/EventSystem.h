@@ -121,6 +121,15 @@ class EventSystem : public EngineModule {
   // Moves at the start of each input phase and whenever a handler may run: a pointer's hover
   // raycast stamped with the current value is still the answer at its point.
   std::uint64_t _stamp = 1;
+  // The hover walk's lists, kept so a held pointer's frame allocates nothing; a handler that
+  // starts another hover walk while one runs gets lists of its own.
+  struct HoverLists {
+    std::vector<GameObject*> chain;
+    std::vector<GameObject*> stillHovered;
+    std::vector<Ref<GameObject>> old;
+  };
+  HoverLists _hoverLists;
+  bool _hoverListsInUse = false;
 };
 
 }  // namespace engine

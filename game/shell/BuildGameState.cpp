@@ -47,10 +47,9 @@ void BuildGameState::Enter() {
   engine::Engine* engine = engine::Engine::Current();
   if (CameraFollow* camera = engine ? engine->FindObjectOfType<CameraFollow>() : nullptr) {
     camera->Construct(_gameBorders);
-    camera->EnemyPositions = [] {
-      std::vector<float> xs;
-      for (AbstractUnit* enemy : EnemyManager::activeEnemies()) xs.push_back(enemy->transform().position().x);
-      return xs;
+    camera->EnemyPositions = [](std::vector<float>& xs) {
+      xs.clear();
+      EnemyManager::ForEachActive([&xs](AbstractUnit* enemy) { xs.push_back(enemy->transform().position().x); });
     };
     camera->SetUnitTarget(hero);
   }

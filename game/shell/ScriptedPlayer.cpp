@@ -119,7 +119,8 @@ void ScriptedPlayer::Fight() {
   view.touch = &*_touch;
   if (hero && hero->IsActive()) {
     view.hero = hero;
-    view.target = UnitUtility::ClosestEnemy(hero, EnemyManager::activeEnemies());
+    EnemyManager::activeEnemies(_enemies);
+    view.target = UnitUtility::ClosestEnemy(hero, _enemies);
     if (AbstractUnit* target = view.target) {
       view.dx = target->transform().position().x - hero->transform().position().x;
       view.targetWebbed = IsReactionRunning(target, ReactionType::WebDisable);

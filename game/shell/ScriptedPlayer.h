@@ -81,6 +81,7 @@ class ScriptedPlayer : public engine::Component {
   double _lastProgressTime = 0;
   engine::Ref<engine::RectTransform> _tapped;  // the screen button the index finger is on
   engine::Ref<PlayerController> _hero;          // the hero fought with, found again once gone or off
+  std::vector<AbstractUnit*> _enemies;         // the active enemies, a list kept between frames
 };
 
 }  // namespace game

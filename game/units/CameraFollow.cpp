@@ -121,7 +121,11 @@ engine::Vector3 CameraFollow::MiddlePosition() const {
 float CameraFollow::MinLeft() const { return _gameBordersService ? _gameBordersService->HorizontalAxis().x : 0.0f; }
 float CameraFollow::MaxRight() const { return _gameBordersService ? _gameBordersService->HorizontalAxis().y : 0.0f; }
 
-bool CameraFollow::IsEnemySpawned() const { return EnemyPositions && !EnemyPositions().empty(); }
+bool CameraFollow::IsEnemySpawned() const {
+  if (!EnemyPositions) return false;
+  EnemyPositions(_enemyXs);
+  return !_enemyXs.empty();
+}
 
 float CameraFollow::HorizontalMoveScale() const { return Lerp(1, horizontalScaleFactor, StabilizeValue); }
 
@@ -189,7 +193,9 @@ void CameraFollow::LateUpdate() {
   engine::Camera* camera = Cam();
   if (!target || !camera) return;
   const float dt = engine::Time::deltaTime();
-  const std::vector<float> enemies = EnemyPositions ? EnemyPositions() : std::vector<float>{};
+  _enemyXs.clear();
+  if (EnemyPositions) EnemyPositions(_enemyXs);
+  const std::vector<float>& enemies = _enemyXs;
 
   // 1. zone state
   const bool spawned = !enemies.empty();

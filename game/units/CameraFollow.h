@@ -86,8 +86,9 @@ class CameraFollow : public engine::Component {
   bool FollowZAxis = true;
   float DampX = 3, DampY = 2, DampZ = 3;
   float DampXHard = 10, DampYHard = 10;
-  // The x of every enemy on the field (the level build hands the enemy registry in).
-  std::function<std::vector<float>()> EnemyPositions;
+  // Fills the list with the x of every enemy on the field (the level build hands the enemy
+  // registry in); the camera keeps the list, so a frame allocates nothing for it.
+  std::function<void(std::vector<float>&)> EnemyPositions;
 
   // The rig "BattleCamera" with its camera child "MainCamera" (tagged "MainCamera": the camera,
   // the shake, the slow motion and the zoom), at `position`, with the content's settings.
@@ -127,6 +128,7 @@ class CameraFollow : public engine::Component {
   float FollowDepth() const;
 
   engine::Ref<engine::GameObject> _target;
+  mutable std::vector<float> _enemyXs;  // the enemies' x, kept between frames
   bool _firstFrameActive = true;
   CameraRect _viewBounds, _areaBounds, _deathZoneBounds, _softZoneBounds;
   bool _isEnemySpawned = false;

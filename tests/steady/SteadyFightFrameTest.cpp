@@ -23,8 +23,10 @@
 #include "engine/core/CountingSink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/FieldTable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 #include "game/assembly/PlayerController.h"
 #include "game/assembly/TestScene.h"
 #include "game/assembly/UnitFactory.h"
@@ -33,6 +35,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/foundation/sound/SoundsDatabase.h"
 #include "game/foundation/sound/SoundsManager.h"
+#include "game/units/CameraFollow.h"
 #include "game/units/EnemyManager.h"
 #include "game/units/HealthSystem.h"
 #include "game/units/PlayerMovement.h"
@@ -218,6 +221,27 @@ TEST_F(SteadyFight, AFrameThatChangesEveryUnitsHealthAllocatesNothing) {
     if (HealthSystem* h = enemy->Health()) hurts->healths.push_back(h);
   ASSERT_EQ(hurts->healths.size(), 10u);
   EXPECT_EQ(CountedFrames(5), "");
+}
+
+// The battle camera following the hero among the enemies (their places read each frame, as
+// the level hands them in) allocates nothing either.
+TEST_F(SteadyFight, TheBattleCameraFollowingTheFightAllocatesNothing) {
+  engine::Screen::SetSize(1920, 1080);
+  Build(10);
+  CameraSettings content;
+  ASSERT_TRUE(engine::LoadJsonRecord(engine::ContentPath("config/cameraSettings.json"), content));
+  CameraFollow* follow = CameraFollow::CreateRig(w.engine(), content, {0, 3, 10});
+  follow->EnemyPositions = [](std::vector<float>& xs) {
+    xs.clear();
+    EnemyManager::ForEachActive([&xs](AbstractUnit* enemy) { xs.push_back(enemy->transform().position().x); });
+  };
+  follow->SetUnitTarget(hero);
+  w.Steps(600);
+  ASSERT_TRUE(follow->IsEnemySpawned());
+  // The camera moves in the late update; the fight's own frames are the other tests' concern
+  // (with a camera the enemies see the hero on screen and more of them strike at once).
+  const std::string report = CountedFrames(60);
+  EXPECT_EQ(report.find(" in LateUpdate;"), std::string::npos) << report;
 }
 
 // The log hands a line to its sinks without copying their list: a line whose text is made

@@ -86,7 +86,7 @@ TEST_F(BattleCameraTest, TheRigLooksAtTheHeroFromTheFrontAndKeepsHimInItsZonesOv
 }
 
 TEST_F(BattleCameraTest, AnEnemyPullsTheViewHalfWayAndTheBordersHoldIt) {
-  follow->EnemyPositions = [] { return std::vector<float>{10}; };
+  follow->EnemyPositions = [](std::vector<float>& xs) { xs.assign({10}); };
   // The hero off the dead zone (inside the soft one), so the dead-zone rule runs.
   follow->transform().setPosition({2.5f, follow->transform().position().y, follow->transform().position().z});
   w.Steps(300);
