@@ -6,10 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/reactive/ObserveEveryValueChanged.h"
 
-namespace engine {
-
-}  // namespace engine
-
 namespace engine::detail {
 
 void ValueWatchBase::RequestCheck() {

@@ -204,14 +204,9 @@ engine::NavMeshAgent* EnemyController::ExistingAgent() const { return _agent.Get
 engine::NavMeshAgent* EnemyController::Agent() {
   if (_agent) return _agent.Get();
   engine::Engine& engine = gameObject().engine();
-  // Asked at every step of a walk: a search that found no strip holds until the object tree
-  // changes (a strip can only come with a change), and the search itself is the engine's
-  // kept one, made once per change for every enemy.
-  if (_noStripAt == engine.TreeVersion()) return nullptr;
-  if (engine.ObjectsOfType<engine::NavStrip>().empty()) {
-    _noStripAt = engine.TreeVersion();
-    return nullptr;
-  }
+  // Asked at every step of a walk: the engine's search walks only the strips made (none in
+  // most levels), so it costs next to nothing.
+  if (!engine.FindObjectOfType<engine::NavStrip>()) return nullptr;
   engine::GameObject* object = engine.CreateGameObject(gameObject().name() + "Agent");
   object->transform().setPosition(transform().position());
   auto* agent = object->AddComponent<engine::NavMeshAgent>();

@@ -173,8 +173,6 @@ class EnemyController : public AbstractUnit, public IEnemyAttacker, public IEnem
   std::unique_ptr<IEnemyMoveStrategy> _moveStrategy;
   std::unique_ptr<IEnemyMoveStrategy> _moveToViewStrategy;
   engine::Ref<engine::NavMeshAgent> _agent;
-  // The object tree's version when Agent last found no navigation strip.
-  std::uint64_t _noStripAt = ~std::uint64_t{0};
   engine::Ref<CameraFollow> _camera;
 };
 

@@ -10,9 +10,9 @@
 #include "game/meta/IntResourceStorage.h"
 #include "game/meta/IntResourcesService.h"
 #include "game/meta/UnitResourcesList.h"
-#include "game/units/KeptComponent.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/AbstractUnitAnimator.h"
+#include "game/units/KeptComponent.h"
 #include "game/units/UnitStatsManager.h"
 
 namespace game {
