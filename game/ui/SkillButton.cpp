@@ -1,6 +1,8 @@
 #include "game/ui/SkillButton.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
@@ -23,8 +25,16 @@ void CooldownPanel::Cooldown(float lerp) {
   engine::Text* text = cooldownText.Get();
   if (!text) return;
   const float remaining = currentCooldownValue * (1 - lerp);
-  text->setText(remaining >= 1 ? engine::Format("{0}", static_cast<int>(std::floor(remaining)))
-                               : engine::Format("{0:0.0}", remaining));
+  if (remaining < 1) {
+    text->setText(engine::Format("{0:0.0}", remaining));
+    return;
+  }
+  // Whole seconds: the label changes once a second, so the digits are written on the stack
+  // and a new text is made only when they differ from the shown one.
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<int>(std::floor(remaining)));
+  const std::string_view shown(digits, static_cast<std::size_t>(written.ptr - digits));
+  if (text->text() != shown) text->setText(std::string(shown));
 }
 
 void CooldownPanel::StartCooldownSequence(float duration, std::function<void()> endAction,
