@@ -116,7 +116,10 @@ void CameraFollow::SetUnitTarget(AbstractUnit* unit) {
 
 engine::Vector3 CameraFollow::MiddlePosition() const {
   engine::GameObject* target = _target.Get();
-  const engine::Vector3 t = target ? target->transform().position() : engine::Vector3();
+  return MiddleOf(target ? target->transform().position() : engine::Vector3());
+}
+
+engine::Vector3 CameraFollow::MiddleOf(const engine::Vector3& t) const {
   return {t.x, t.y - offsets.heightOffset, t.z + offsets.depth + Zoom};
 }
 
@@ -152,14 +155,18 @@ engine::Vector2 CameraFollow::Borders() const {
 }
 
 void CameraFollow::UpdateZones(const engine::Vector2& borders) {
+  engine::GameObject* target = _target.Get();
+  UpdateZones(borders, target ? target->transform().position() : engine::Vector3(), target != nullptr);
+}
+
+void CameraFollow::UpdateZones(const engine::Vector2& borders, const engine::Vector3& targetPosition, bool hasTarget) {
   // The camera does not move while the zones are worked out: its pose and lens are read once.
   engine::Camera* camera = Cam();
-  engine::GameObject* target = _target.Get();
   std::optional<engine::CameraView> view;
   float distance = 0;
-  if (camera && target) {
+  if (camera && hasTarget) {
     view.emplace(*camera);
-    distance = std::fabs(view->position().z - target->transform().position().z);
+    distance = std::fabs(view->position().z - targetPosition.z);
   }
   auto zone = [&](float w, float h, float x, float y) {
     return view ? ZoneRect(*view, distance, w, h, x, y) : CameraRect{};
@@ -221,10 +228,12 @@ void CameraFollow::LateUpdate() {
   }
   // The level's borders hold still through the frame's follow: read once.
   const engine::Vector2 borders = Borders();
-  UpdateZones(borders);
+  // Nothing here moves the target: its position is read once.
+  const engine::Vector3 targetPosition = target->transform().position();
+  UpdateZones(borders, targetPosition, true);
 
   engine::Vector3 p = transform().position();
-  const engine::Vector3 middle = MiddlePosition();
+  const engine::Vector3 middle = MiddleOf(targetPosition);
   // 2. horizontal
   float x = p.x;
   const float m = middle.x;
@@ -247,7 +256,7 @@ void CameraFollow::LateUpdate() {
   }
   // 3. vertical
   float y = p.y;
-  const float vy = target->transform().position().y + targetVerticalOffset;
+  const float vy = targetPosition.y + targetVerticalOffset;
   if (vy < _softZoneBounds.minY || vy > _softZoneBounds.maxY)
     y = Lerp(p.y, ClosestBound(p.y, vy, _softZoneBounds.minY, _softZoneBounds.maxY), DampYHard * dt);
   else if (vy < _deathZoneBounds.minY || vy > _deathZoneBounds.maxY)
@@ -259,7 +268,7 @@ void CameraFollow::LateUpdate() {
   // 5. placed at once
   if (_firstFrameActive) {
     _firstFrameActive = false;
-    transform().setPosition({target->transform().position().x - _viewBounds.Width() * (currentZoneSettings.screenX - 0.5f),
+    transform().setPosition({targetPosition.x - _viewBounds.Width() * (currentZoneSettings.screenX - 0.5f),
                              ClosestBound(p.y, vy, _deathZoneBounds.minY, _deathZoneBounds.maxY),
                              FollowZAxis ? middle.z : z});
     transform().setRotation(rotation);

@@ -127,6 +127,8 @@ class CameraFollow : public engine::Component {
   // The level's horizontal borders (MinLeft, MaxRight); (0, 0) without the service.
   engine::Vector2 Borders() const;
   void UpdateZones(const engine::Vector2& borders);
+  void UpdateZones(const engine::Vector2& borders, const engine::Vector3& targetPosition, bool hasTarget);
+  engine::Vector3 MiddleOf(const engine::Vector3& targetPosition) const;
   static CameraRect ZoneRect(const engine::CameraView& view, float distance, float w, float h, float x, float y);
   float FollowDepth() const;
 
