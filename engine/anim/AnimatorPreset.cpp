@@ -198,13 +198,8 @@ class AnimatorPresetParser {
             break;
         }
       }
-      const std::pair<std::uint64_t, int> entry(AnimatorParameterId::HashOf(p.name),
-                                                static_cast<int>(_out._parameters.size()));
-      auto& hashes = _out._parameterHashes;
-      hashes.insert(std::upper_bound(hashes.begin(), hashes.end(), entry,
-                                     [](const auto& a, const auto& b) { return a.first < b.first; }),
-                    entry);
       _out._parameters.push_back(std::move(p));
+      _out.IndexParameters();
     }
   }
 
@@ -549,12 +544,30 @@ std::shared_ptr<const AnimatorPreset> AnimatorPreset::FromText(std::string_view 
   return FromJson(*json, name, file);
 }
 
+namespace {
+std::size_t SlotOf(std::uint64_t hash, std::size_t mask) { return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask; }
+}  // namespace
+
+void AnimatorPreset::IndexParameters() {
+  std::size_t size = 8;
+  while (size < _parameters.size() * 2) size *= 2;  // at most half full: a probe always ends
+  _parameterSlots.assign(size, {0, -1});
+  for (std::size_t i = 0; i < _parameters.size(); ++i) {
+    const std::uint64_t hash = AnimatorParameterId::HashOf(_parameters[i].name);
+    std::size_t at = SlotOf(hash, size - 1);
+    while (_parameterSlots[at].second >= 0) at = (at + 1) & (size - 1);
+    _parameterSlots[at] = {hash, static_cast<int>(i)};
+  }
+}
+
 int AnimatorPreset::FindParameter(AnimatorParameterId id) const {
-  auto it = std::lower_bound(_parameterHashes.begin(), _parameterHashes.end(), id.hash(),
-                             [](const std::pair<std::uint64_t, int>& e, std::uint64_t h) { return e.first < h; });
-  for (; it != _parameterHashes.end() && it->first == id.hash(); ++it)
-    if (_parameters[static_cast<std::size_t>(it->second)].name == id.name()) return it->second;
-  return -1;
+  if (_parameterSlots.empty()) return -1;
+  const std::size_t mask = _parameterSlots.size() - 1;
+  for (std::size_t at = SlotOf(id.hash(), mask);; at = (at + 1) & mask) {
+    const auto& [hash, index] = _parameterSlots[at];
+    if (index < 0) return -1;
+    if (hash == id.hash() && _parameters[static_cast<std::size_t>(index)].name == id.name()) return index;
+  }
 }
 
 int AnimatorPreset::FindState(std::string_view name) const {

@@ -205,9 +205,11 @@ class AnimatorPreset {
   std::vector<AnimatorStateTransitions> _transitionsFrom;  // by state
   int _defaultState = -1;
   Json _extra;
-  // (name hash, parameter index), sorted by hash: a lookup is a short search over numbers
-  // and one name comparison.
-  std::vector<std::pair<std::uint64_t, int>> _parameterHashes;
+  // Rebuilds _parameterSlots from _parameters (after each one is added while parsing).
+  void IndexParameters();
+  // (name hash, parameter index; -1 empty), open addressing on the hash over a power-of-two
+  // table at most half full: a lookup is a probe or two and one name comparison.
+  std::vector<std::pair<std::uint64_t, int>> _parameterSlots;
   std::map<std::string, int, std::less<>> _stateIndex;
 };
 

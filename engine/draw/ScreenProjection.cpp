@@ -10,13 +10,14 @@ namespace engine {
 
 ScreenProjection::ScreenProjection(const Camera& camera, int screenWidth, int screenHeight)
     : _camera(&camera),
+      _view(camera),
       _height(static_cast<float>(screenHeight)),
       _sx(static_cast<float>(screenWidth) / static_cast<float>(std::max(1, camera.pixelWidth()))),
       _sy(static_cast<float>(screenHeight) / static_cast<float>(std::max(1, camera.pixelHeight()))) {}
 
 bool ScreenProjection::Project(const Vector3& world, Vector2& out, float& depth) const {
-  Vector3 s = _camera->WorldToScreenPoint(world);
-  if (s.z <= _camera->nearClipPlane) return false;
+  Vector3 s = _view.WorldToScreenPoint(world);
+  if (s.z <= _view.nearClipPlane()) return false;
   out = Vector2(s.x * _sx, _height - s.y * _sy);
   depth = s.z;
   return true;

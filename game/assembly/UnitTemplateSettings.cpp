@@ -38,4 +38,13 @@ UnitTemplateSettings UnitTemplateSettings::Load(const std::string& name) {
   return settings;
 }
 
+const UnitTemplateSettings& KeptUnitTemplateSettings::Get() {
+  std::string path = UnitTemplateSettings::ContentPath(_name);
+  if (!_settings || path != _path) {
+    _settings = UnitTemplateSettings::Load(_name);
+    _path = std::move(path);
+  }
+  return *_settings;
+}
+
 }  // namespace game

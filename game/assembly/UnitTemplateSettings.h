@@ -6,6 +6,7 @@
 // Load(name): reads content/units/<name>.json all or nothing; a missing or bad file logs an
 // error naming the file and the JSON path, and the defaults below are used.
 
+#include <optional>
 #include <string>
 
 #include "engine/json/FieldTable.h"
@@ -42,6 +43,19 @@ struct UnitTemplateSettings {
   static std::string ContentPath(const std::string& name);
 
   static const engine::FieldTable<UnitTemplateSettings>& JsonFields();
+};
+
+// One template's settings, read on the first Get and kept for the later ones while they would
+// be read from the same file (a unit built per enemy of every level need not parse it again).
+class KeptUnitTemplateSettings {
+ public:
+  explicit KeptUnitTemplateSettings(std::string name) : _name(std::move(name)) {}
+  const UnitTemplateSettings& Get();
+
+ private:
+  std::string _name;
+  std::string _path;  // the file the kept settings were read from
+  std::optional<UnitTemplateSettings> _settings;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/assembly/UnitTemplates.h"
 
+#include <memory>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorPresetLibrary.h"
 #include "engine/core/Engine.h"
@@ -76,23 +78,24 @@ void UnitTemplates::Register(engine::Engine& engine) {
   WeaponTemplates::Register(engine);
   ThrowTemplates::Register(engine, TestScene::Animators().Get("poison_field"));
   engine::TemplateRegistry& registry = engine::TemplateRegistry::Of(engine);
+  // The registry keeps the builders as long as the engine: each keeps its settings read once.
   if (!registry.Has(Hero))
-    registry.Register(Hero, [](engine::GameObject& root) {
+    registry.Register(Hero, [kept = std::make_shared<KeptUnitTemplateSettings>("hero")](engine::GameObject& root) {
       AddBodyParts(root);
       auto* movement = root.AddComponent<PlayerMovement>();
       root.AddComponent<PlayerController>();
       root.AddComponent<PlayerCombatManager>();
-      ShapeBody(root, *movement, UnitTemplateSettings::Load("hero"), true);
+      ShapeBody(root, *movement, kept->Get(), true);
       LongAttackController::AddTo(*root.GetComponent<PlayerController>());
     });
   if (!registry.Has(MeleeEnemy))
-    registry.Register(MeleeEnemy, [](engine::GameObject& root) {
+    registry.Register(MeleeEnemy, [kept = std::make_shared<KeptUnitTemplateSettings>("melee_enemy")](engine::GameObject& root) {
       AddBodyParts(root);
       auto* movement = root.AddComponent<EnemyMovement>();
       auto* enemy = root.AddComponent<EnemyController>();
       root.AddComponent<EnemyCombatManager>();
       root.AddComponent<EnemyBehaviourProvider>();
-      const UnitTemplateSettings settings = UnitTemplateSettings::Load("melee_enemy");
+      const UnitTemplateSettings& settings = kept->Get();
       enemy->cameraAreaFollow = settings.cameraAreaFollow;
       enemy->moveToViewAreaSettings = settings.moveToViewAreaSettings;
       movement->moveSettings = settings.navMovement;

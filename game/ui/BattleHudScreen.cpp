@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/draw/ScreenProjection.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
 #include "game/units/AbstractUnit.h"
 #include "game/units/HealthSystem.h"
 
@@ -97,9 +99,11 @@ void BattleHudScreen::LateUpdate() {
   if (_enemyHp.empty()) return;
   const engine::Camera* camera = MainCamera();
   if (!camera) return;
+  // Nothing moves the camera while the bars are placed: one projection serves them all.
+  const engine::ScreenProjection view(*camera, engine::Screen::width(), engine::Screen::height());
   engine::RectTransform* placed = nullptr;  // the bars' parent, once its chain is refreshed
   for (auto it = _enemyHp.rbegin(); it != _enemyHp.rend(); ++it)
-    if (EnemyHealthBar* bar = it->Get()) bar->UpdatePosition(camera, &placed);
+    if (EnemyHealthBar* bar = it->Get()) bar->UpdatePosition(view, &placed);
 }
 
 }  // namespace game

@@ -19,25 +19,29 @@ engine::Vector3 EnemyHealthBar::Anchor() const {
   return unit ? UnitFigure::HeadTop(*unit) + offset : offset;
 }
 
-engine::Vector2 EnemyHealthBar::CanvasPoint(const engine::Vector3& world, const engine::Camera* camera,
+engine::Vector2 EnemyHealthBar::CanvasPoint(const engine::Vector3& world, const engine::Camera* camera) const {
+  if (!camera) return OffScreen();
+  const engine::ScreenProjection view(*camera, engine::Screen::width(), engine::Screen::height());
+  return CanvasPoint(world, view, nullptr);
+}
+
+engine::Vector2 EnemyHealthBar::CanvasPoint(const engine::Vector3& world, const engine::ScreenProjection& view,
                                             engine::RectTransform** placed) const {
-  const engine::Vector2 offScreen(1500, 2000);
   auto* rect = gameObject().GetComponent<engine::RectTransform>();
   engine::Transform* parent = gameObject().transform().parent();
   auto* parentRect = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-  if (!camera || !rect || !parentRect) return offScreen;
-  const int w = engine::Screen::width(), h = engine::Screen::height();
+  if (!rect || !parentRect) return OffScreen();
   engine::Vector2 pixel;
-  if (!engine::ScreenProjection(*camera, w, h).Project(world, pixel)) return offScreen;
+  if (!view.Project(world, pixel)) return OffScreen();
   engine::Vector2 local;
   // The projection's rows grow downward; the UI's screen points grow upward.
-  const engine::Vector2 screen(pixel.x, static_cast<float>(h) - pixel.y);
+  const engine::Vector2 screen(pixel.x, view.height() - pixel.y);
   // Placing a bar moves only the bar: its parent's chain stays as the last refresh left it.
   if (!placed || *placed != parentRect) {
     parentRect->RefreshChain();
     if (placed) *placed = parentRect;
   }
-  if (!engine::RectTransformUtility::LocalPointAsPlaced(*parentRect, screen, nullptr, local)) return offScreen;
+  if (!engine::RectTransformUtility::LocalPointAsPlaced(*parentRect, screen, nullptr, local)) return OffScreen();
   return local;
 }
 
@@ -62,13 +66,17 @@ void EnemyHealthBar::ChangeHealth(float fraction) {
 
 void EnemyHealthBar::UpdatePosition(const engine::Camera* camera, engine::RectTransform** placed) {
   if (!camera) return;
+  UpdatePosition(engine::ScreenProjection(*camera, engine::Screen::width(), engine::Screen::height()), placed);
+}
+
+void EnemyHealthBar::UpdatePosition(const engine::ScreenProjection& view, engine::RectTransform** placed) {
   if (_hadUnit && !_unit.Get()) {
     if (gameObject().activeSelf()) gameObject().SetActive(false);
     return;
   }
   auto* rect = gameObject().GetComponent<engine::RectTransform>();
   if (!rect) return;
-  rect->setAnchoredPosition(engine::Vector2::MoveTowards(rect->anchoredPosition(), CanvasPoint(Anchor(), camera, placed), moveSpeed));
+  rect->setAnchoredPosition(engine::Vector2::MoveTowards(rect->anchoredPosition(), CanvasPoint(Anchor(), view, placed), moveSpeed));
 }
 
 void EnemyHealthBar::LateUpdate() {

@@ -14,6 +14,7 @@
 // - A bar is pooled by the HUD: hidden, it waits for the next enemy.
 
 #include "engine/core/Object.h"
+#include "engine/draw/ScreenProjection.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Camera.h"
@@ -41,6 +42,8 @@ class EnemyHealthBar : public engine::Component {
 
   void InitUnit(AbstractUnit* unit, const engine::Camera* camera);
   void UpdatePosition(const engine::Camera* camera, engine::RectTransform** placed = nullptr);
+  // The same through a projection made once for every bar of the frame (the camera as it is now).
+  void UpdatePosition(const engine::ScreenProjection& view, engine::RectTransform** placed = nullptr);
   void ChangeHealth(float fraction);
   AbstractUnit* Unit() const;
   engine::Vector3 Anchor() const;
@@ -48,8 +51,10 @@ class EnemyHealthBar : public engine::Component {
   void LateUpdate() override;
 
  private:
-  engine::Vector2 CanvasPoint(const engine::Vector3& world, const engine::Camera* camera,
-                              engine::RectTransform** placed = nullptr) const;
+  static engine::Vector2 OffScreen() { return engine::Vector2(1500, 2000); }
+  engine::Vector2 CanvasPoint(const engine::Vector3& world, const engine::Camera* camera) const;
+  engine::Vector2 CanvasPoint(const engine::Vector3& world, const engine::ScreenProjection& view,
+                              engine::RectTransform** placed) const;
 
   engine::Ref<AbstractUnit> _unit;
   bool _hadUnit = false;

@@ -1,6 +1,7 @@
 #include "game/ui/SkillButton.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
@@ -18,13 +19,39 @@ void CooldownPanel::IsActive(bool value) {
   Cooldown(value ? 0.0f : 1.0f);
 }
 
+namespace {
+
+// What decides the label's text, or nothing where the text is made every time: whole
+// seconds from 1 up ("{0}" of the floor), below a second the tenth shown. A float's "0.0"
+// text rounds its shortest digits half away from zero, so it moves to the next tenth exactly
+// at the float nearest each x.x5: the count of those at or below the value is the tenth
+// (10 reads "1.0").
+std::optional<int> LabelKey(float remaining) {
+  if (remaining >= 1) {
+    if (remaining >= 2147483520.0f) return std::nullopt;  // beyond an int
+    return static_cast<int>(std::floor(remaining));
+  }
+  if (!(remaining >= 0)) return std::nullopt;
+  static constexpr float kNextTenth[] = {0.05f, 0.15f, 0.25f, 0.35f, 0.45f, 0.55f, 0.65f, 0.75f, 0.85f, 0.95f};
+  int tenth = 0;
+  for (float at : kNextTenth) tenth += remaining >= at ? 1 : 0;
+  return -1 - tenth;
+}
+
+}  // namespace
+
 void CooldownPanel::Cooldown(float lerp) {
   if (engine::Image* image = cooldownImage.Get()) image->setFillAmount(lerp);
   engine::Text* text = cooldownText.Get();
   if (!text) return;
   const float remaining = currentCooldownValue * (1 - lerp);
-  text->setText(remaining >= 1 ? engine::Format("{0}", static_cast<int>(std::floor(remaining)))
-                               : engine::Format("{0:0.0}", remaining));
+  // The label is made again only when what it shows changes (or something else wrote it).
+  const std::optional<int> key = LabelKey(remaining);
+  if (key && key == _labelKey && text->text() == _label) return;
+  _label = remaining >= 1 ? engine::Format("{0}", static_cast<int>(std::floor(remaining)))
+                          : engine::Format("{0:0.0}", remaining);
+  _labelKey = key;
+  text->setText(_label);
 }
 
 void CooldownPanel::StartCooldownSequence(float duration, std::function<void()> endAction,

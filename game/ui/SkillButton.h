@@ -63,6 +63,11 @@ struct CooldownPanel {
   // Fill = lerp; the label shows what is left of currentCooldownValue.
   void Cooldown(float lerp);
   void StartCooldownSequence(float duration, std::function<void()> endAction, engine::Component& routineParent);
+
+ private:
+  // The label last written and what decided it: the same seconds are not formatted again.
+  std::string _label;
+  std::optional<int> _labelKey;
 };
 
 class SkillButton : public engine::Component {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/draw/CameraView.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/utility/IGameBordersService.h"
@@ -101,7 +103,7 @@ void CameraFollow::Follow(engine::Transform* target) {
   engine::Vector3 p = transform().position();
   p.z = FollowDepth();
   transform().setPosition(p);
-  UpdateZones();
+  UpdateZones(Borders());
   _firstFrameActive = true;
 }
 
@@ -114,12 +116,15 @@ void CameraFollow::SetUnitTarget(AbstractUnit* unit) {
 
 engine::Vector3 CameraFollow::MiddlePosition() const {
   engine::GameObject* target = _target.Get();
-  const engine::Vector3 t = target ? target->transform().position() : engine::Vector3();
+  return MiddleOf(target ? target->transform().position() : engine::Vector3());
+}
+
+engine::Vector3 CameraFollow::MiddleOf(const engine::Vector3& t) const {
   return {t.x, t.y - offsets.heightOffset, t.z + offsets.depth + Zoom};
 }
 
-float CameraFollow::MinLeft() const { return _gameBordersService ? _gameBordersService->HorizontalAxis().x : 0.0f; }
-float CameraFollow::MaxRight() const { return _gameBordersService ? _gameBordersService->HorizontalAxis().y : 0.0f; }
+float CameraFollow::MinLeft() const { return Borders().x; }
+float CameraFollow::MaxRight() const { return Borders().y; }
 
 bool CameraFollow::IsEnemySpawned() const {
   if (!EnemyPositions) return false;
@@ -131,38 +136,55 @@ float CameraFollow::HorizontalMoveScale() const { return Lerp(1, horizontalScale
 
 float CameraFollow::FollowDepth() const { return FollowZAxis ? MiddlePosition().z : offsets.depth; }
 
-CameraRect CameraFollow::ZoneRect(float w, float h, float x, float y) const {
-  engine::Camera* camera = const_cast<CameraFollow*>(this)->Cam();
-  engine::GameObject* target = _target.Get();
-  if (!camera || !target) return {};
-  const float W = static_cast<float>(camera->pixelWidth());
-  const float H = static_cast<float>(camera->pixelHeight());
+CameraRect CameraFollow::ZoneRect(const engine::CameraView& view, float distance, float w, float h, float x,
+                                  float y) {
+  const float W = static_cast<float>(view.pixelWidth());
+  const float H = static_cast<float>(view.pixelHeight());
   const float halfW = std::floor(W / 2), halfH = std::floor(H / 2);
   const float hw = (1 - w) * halfW, sx = (x - 0.5f) * W;
   const float hh = (1 - h) * halfH, sy = (y - 0.5f) * H;
   const float ax = std::fmin(std::fmax(hw - sx, 0.0f), W), ay = std::fmin(std::fmax(hh - sy, 0.0f), H);
   const float bx = std::fmin(std::fmax(W - hw - sx, 0.0f), W), by = std::fmin(std::fmax(H - hh - sy, 0.0f), H);
-  const float distance = std::fabs(camera->transform().position().z - target->transform().position().z);
-  const engine::Vector3 a = camera->ScreenToWorldPoint({ax, ay, distance});
-  const engine::Vector3 b = camera->ScreenToWorldPoint({bx, by, distance});
+  const engine::Vector3 a = view.ScreenToWorldPoint({ax, ay, distance});
+  const engine::Vector3 b = view.ScreenToWorldPoint({bx, by, distance});
   return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmax(a.x, b.x), std::fmax(a.y, b.y)};
 }
 
-void CameraFollow::UpdateZones() {
-  _viewBounds = ZoneRect(1, 1, 0.5f, 0.5f);
+engine::Vector2 CameraFollow::Borders() const {
+  return _gameBordersService ? _gameBordersService->HorizontalAxis() : engine::Vector2(0, 0);
+}
+
+void CameraFollow::UpdateZones(const engine::Vector2& borders) {
+  engine::GameObject* target = _target.Get();
+  UpdateZones(borders, target ? target->transform().position() : engine::Vector3(), target != nullptr);
+}
+
+void CameraFollow::UpdateZones(const engine::Vector2& borders, const engine::Vector3& targetPosition, bool hasTarget) {
+  // The camera does not move while the zones are worked out: its pose and lens are read once.
+  engine::Camera* camera = Cam();
+  std::optional<engine::CameraView> view;
+  float distance = 0;
+  if (camera && hasTarget) {
+    view.emplace(*camera);
+    distance = std::fabs(view->position().z - targetPosition.z);
+  }
+  auto zone = [&](float w, float h, float x, float y) {
+    return view ? ZoneRect(*view, distance, w, h, x, y) : CameraRect{};
+  };
+  _viewBounds = zone(1, 1, 0.5f, 0.5f);
   _viewBounds.minX += cameraSideOffset;
   _viewBounds.maxX -= cameraSideOffset;
   // What the units take for the arena on screen ends at the level's borders, also where the
   // view shows past them.
   _areaBounds = _viewBounds;
-  if (_gameBordersService && (MinLeft() != 0 || MaxRight() != 0)) {
-    const float lo = std::fmin(MinLeft(), MaxRight()), hi = std::fmax(MinLeft(), MaxRight());
+  if (_gameBordersService && (borders.x != 0 || borders.y != 0)) {
+    const float lo = std::fmin(borders.x, borders.y), hi = std::fmax(borders.x, borders.y);
     _areaBounds.minX = std::clamp(_areaBounds.minX, lo, hi);
     _areaBounds.maxX = std::clamp(_areaBounds.maxX, lo, hi);
   }
   const CameraFollowSettings& z = currentZoneSettings;
-  _deathZoneBounds = ZoneRect(z.deadZoneWidth, z.deadZoneHeight, z.screenX, z.screenY);
-  _softZoneBounds = ZoneRect(z.softZoneWidth, z.softZoneHeight, z.screenX, z.screenY);
+  _deathZoneBounds = zone(z.deadZoneWidth, z.deadZoneHeight, z.screenX, z.screenY);
+  _softZoneBounds = zone(z.softZoneWidth, z.softZoneHeight, z.screenX, z.screenY);
 }
 
 engine::Routine CameraFollow::SwitchRoutine(CameraFollow* self, CameraFollowSettings from, CameraFollowSettings to) {
@@ -204,10 +226,14 @@ void CameraFollow::LateUpdate() {
     _setStateRoutine = StartCoroutine(SwitchRoutine(this, spawned ? emptyZoneSettings : enemyZoneSettings,
                                                     spawned ? enemyZoneSettings : emptyZoneSettings));
   }
-  UpdateZones();
+  // The level's borders hold still through the frame's follow: read once.
+  const engine::Vector2 borders = Borders();
+  // Nothing here moves the target: its position is read once.
+  const engine::Vector3 targetPosition = target->transform().position();
+  UpdateZones(borders, targetPosition, true);
 
   engine::Vector3 p = transform().position();
-  const engine::Vector3 middle = MiddlePosition();
+  const engine::Vector3 middle = MiddleOf(targetPosition);
   // 2. horizontal
   float x = p.x;
   const float m = middle.x;
@@ -230,7 +256,7 @@ void CameraFollow::LateUpdate() {
   }
   // 3. vertical
   float y = p.y;
-  const float vy = target->transform().position().y + targetVerticalOffset;
+  const float vy = targetPosition.y + targetVerticalOffset;
   if (vy < _softZoneBounds.minY || vy > _softZoneBounds.maxY)
     y = Lerp(p.y, ClosestBound(p.y, vy, _softZoneBounds.minY, _softZoneBounds.maxY), DampYHard * dt);
   else if (vy < _deathZoneBounds.minY || vy > _deathZoneBounds.maxY)
@@ -242,7 +268,7 @@ void CameraFollow::LateUpdate() {
   // 5. placed at once
   if (_firstFrameActive) {
     _firstFrameActive = false;
-    transform().setPosition({target->transform().position().x - _viewBounds.Width() * (currentZoneSettings.screenX - 0.5f),
+    transform().setPosition({targetPosition.x - _viewBounds.Width() * (currentZoneSettings.screenX - 0.5f),
                              ClosestBound(p.y, vy, _deathZoneBounds.minY, _deathZoneBounds.maxY),
                              FollowZAxis ? middle.z : z});
     transform().setRotation(rotation);
@@ -252,9 +278,9 @@ void CameraFollow::LateUpdate() {
   const float halfView = _viewBounds.Width() / 2;
   // Zero borders (no level set, as in the arena without a generated level) hold nothing, like
   // zero vertical borders: holding to them would park the view beside the fight.
-  if (_gameBordersService && (MinLeft() != 0 || MaxRight() != 0)) {
+  if (_gameBordersService && (borders.x != 0 || borders.y != 0)) {
     const float followed = x;
-    x = Hold(x, MaxRight() + halfView, MinLeft() - halfView);
+    x = Hold(x, borders.y + halfView, borders.x - halfView);
     // The borders never push the target out of the soft zone (a stage narrower than the
     // view, or the hero at the level's start, would leave him at the screen's edge): the
     // view shows a little past the border instead. Where the follow itself has not caught

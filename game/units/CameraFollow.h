@@ -47,6 +47,7 @@
 #include "game/units/CameraFollowSettings.h"
 
 namespace engine {
+class CameraView;
 class Engine;
 }
 
@@ -123,8 +124,12 @@ class CameraFollow : public engine::Component {
   static engine::Routine SwitchRoutine(CameraFollow* self, CameraFollowSettings from, CameraFollowSettings to);
   static engine::Routine StabilizeRoutine(CameraFollow* self);
   void ApplyAspect();
-  void UpdateZones();
-  CameraRect ZoneRect(float w, float h, float x, float y) const;
+  // The level's horizontal borders (MinLeft, MaxRight); (0, 0) without the service.
+  engine::Vector2 Borders() const;
+  void UpdateZones(const engine::Vector2& borders);
+  void UpdateZones(const engine::Vector2& borders, const engine::Vector3& targetPosition, bool hasTarget);
+  engine::Vector3 MiddleOf(const engine::Vector3& targetPosition) const;
+  static CameraRect ZoneRect(const engine::CameraView& view, float distance, float w, float h, float x, float y);
   float FollowDepth() const;
 
   engine::Ref<engine::GameObject> _target;

@@ -36,8 +36,11 @@ void InputManager::Awake() {
 void InputManager::Update() {
   if (!_states) return;
   if (_currentInput) _currentInput->ManipulateInputs(*_states);
-  for (const std::string& action : _states->ActionNames()) {
-    InputActionState& state = _states->GetActionState(action);
+  // The actions there are now, in order; one a listener makes meanwhile is appended past them
+  // and waits for the next frame. Read by index: the list may grow (and move) during the walk.
+  const std::vector<std::unique_ptr<InputActionState>>& inputs = _states->Inputs();
+  for (std::size_t i = 0, count = inputs.size(); i < count; ++i) {
+    InputActionState& state = *inputs[i];
     if (state.State() == BUTTONSTATE::RELEASE) state.Reset();
   }
   if (inputType == INPUTTYPE::KEYBOARD)

@@ -7,8 +7,8 @@
 //   over keyBoardControls for KEYBOARD); then inputManagerInited is raised, on which the
 //   on-screen buttons fetch the states.
 // - Every frame (Update): the strategy acts on the states; then every action in RELEASE
-//   becomes None (raising the events again), walking a copy of the action names in the
-//   states' order, so a listener that makes a new action does not disturb the walk; with
+//   becomes None (raising the events again), walking the actions there were when the walk
+//   began, in the states' order, so a listener that makes a new action does not disturb it; with
 //   KEYBOARD only, the direction (GetAxisValue "Left"/"Right", "Down"/"Up") goes out
 //   through DirectionEvent.
 // - Static events (they outlive any one manager; listeners remove themselves):

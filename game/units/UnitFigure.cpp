@@ -165,12 +165,16 @@ FigureAction UnitFigure::ActionOfClip(std::string_view clip, int& variant) {
       {"Death", FigureAction::Death},        {"Stun", FigureAction::Stunned},
       {"WebIdle", FigureAction::Stunned},
   };
+  // The first letter rules out most names before any comparison; the order stays the table's.
+  if (clip.empty()) return FigureAction::Idle;
   for (const Prefix& p : prefixes)
-    if (StartsWith(clip, p.name)) return p.action;
+    if (p.name[0] == clip[0] && StartsWith(clip, p.name)) return p.action;
   return FigureAction::Idle;
 }
 
-FigurePose UnitFigure::PoseFor(FigureAction action, int variant, float phase) {
+namespace {
+
+Angles AnglesFor(FigureAction action, int variant, float phase) {
   const float t = engine::Mathf::Clamp01(phase);
   const float wave = std::sin(2 * kPi * t);
   Angles a;
@@ -273,13 +277,32 @@ FigurePose UnitFigure::PoseFor(FigureAction action, int variant, float phase) {
       a.armLower[0] = a.armLower[1] = 5.0f;
       break;
   }
-  return Build(a);
+  return a;
 }
 
-FigurePose UnitFigure::PoseOf(AbstractUnit& unit) {
+// The head of Build(a) alone: an upright figure's head needs only the hips and the lean.
+Vector2 HeadOf(const Angles& a) {
+  if (a.tilt != 0) return Build(a).head;
+  const Vector2 hips(0, 0.95f - a.drop);
+  const Vector2 up = Rotate(Vector2(0, 1), a.lean);
+  const Vector2 neck = hips + up * 0.5f;
+  return neck + up * 0.2f;
+}
+
+}  // namespace
+
+FigurePose UnitFigure::PoseFor(FigureAction action, int variant, float phase) {
+  return Build(AnglesFor(action, variant, phase));
+}
+
+Vector2 UnitFigure::HeadFor(FigureAction action, int variant, float phase) {
+  return HeadOf(AnglesFor(action, variant, phase));
+}
+
+FigureAction UnitFigure::ActionOf(AbstractUnit& unit, int& variant, float& phase) {
   FigureAction action = FigureAction::Idle;
-  int variant = 0;
-  float phase = 0;
+  variant = 0;
+  phase = 0;
   AbstractUnitAnimator* animator = unit.UnitAnimator();
   if (engine::Animator* anim = animator ? animator->Anim() : nullptr) {
     action = ActionOfClip(anim->currentStateName(), variant);
@@ -295,6 +318,13 @@ FigurePose UnitFigure::PoseOf(AbstractUnit& unit) {
     variant = 0;
     phase = 1;
   }
+  return action;
+}
+
+FigurePose UnitFigure::PoseOf(AbstractUnit& unit) {
+  int variant = 0;
+  float phase = 0;
+  const FigureAction action = ActionOf(unit, variant, phase);
   return PoseFor(action, variant, phase);
 }
 
@@ -318,8 +348,10 @@ Vector3 UnitFigure::ToWorld(AbstractUnit& unit, const Vector2& local, float side
 }
 
 Vector3 UnitFigure::HeadTop(AbstractUnit& unit) {
-  FigurePose pose = PoseOf(unit);
-  return ToWorld(unit, pose.head + Vector2(0, pose.headRadius));
+  int variant = 0;
+  float phase = 0;
+  const FigureAction action = ActionOf(unit, variant, phase);
+  return ToWorld(unit, HeadFor(action, variant, phase) + Vector2(0, FigurePose().headRadius));
 }
 
 void UnitFigure::Draw(engine::DrawList& list, const engine::ScreenProjection& view, AbstractUnit& unit,

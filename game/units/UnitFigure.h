@@ -68,7 +68,11 @@ class UnitFigure {
   static FigureAction ActionOfClip(std::string_view clip, int& variant);
   // `phase` is the share of the clip played, 0..1.
   static FigurePose PoseFor(FigureAction action, int variant, float phase);
-  // The pose of the unit now, from its animator (idle without one).
+  // PoseFor(...).head alone, worked out with the same arithmetic.
+  static engine::Vector2 HeadFor(FigureAction action, int variant, float phase);
+  // What the unit does now, from its animator (idle without one; a dead unit lies dead).
+  static FigureAction ActionOf(AbstractUnit& unit, int& variant, float& phase);
+  // The pose of the unit now: PoseFor(ActionOf(unit)).
   static FigurePose PoseOf(AbstractUnit& unit);
   // The skin's template name (the model object's name), empty without a model.
   static std::string SkinOf(AbstractUnit& unit);

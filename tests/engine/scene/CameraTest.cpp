@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/draw/CameraView.h"
+#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
@@ -87,6 +89,42 @@ TEST_F(CameraTest, MainPrefersAnActiveTaggedCamera) {
   plain->setEnabled(false);
   tagged->gameObject().SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// A view read once gives the camera's own answers bit for bit (callers rely on it to keep a
+// fight's floats), over moved, turned, parented cameras and screen sizes; taken before a
+// move, it keeps the old pose.
+TEST_F(CameraTest, AViewTakenOnceAnswersExactlyAsTheCamera) {
+  Camera* camera = MakeCamera("cam");
+  GameObject* rig = world.engine().CreateGameObject("rig");
+  camera->transform().SetParent(&rig->transform());
+  RandomSource random(7);
+  const std::pair<int, int> sizes[] = {{1920, 1080}, {1080, 2400}, {640, 480}};
+  for (int round = 0; round < 60; ++round) {
+    Screen::SetSize(sizes[round % 3].first, sizes[round % 3].second);
+    rig->transform().SetPositionAndRotation({random.Range(-50.0f, 50.0f), random.Range(-5.0f, 5.0f), random.Range(-30.0f, 0.0f)},
+                                            Quaternion::Euler(random.Range(-30.0f, 30.0f), random.Range(0.0f, 360.0f), 0));
+    camera->transform().setLocalPosition({random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)});
+    camera->transform().setLocalRotation(Quaternion::Euler(random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f), 0));
+    camera->fieldOfView = random.Range(20.0f, 90.0f);
+    const CameraView view(*camera);
+    for (int i = 0; i < 8; ++i) {
+      const Vector3 world(random.Range(-60.0f, 60.0f), random.Range(-10.0f, 10.0f), random.Range(-40.0f, 40.0f));
+      const Vector3 screen(random.Range(0.0f, 1920.0f), random.Range(0.0f, 1080.0f), random.Range(-20.0f, 40.0f));
+      for (const auto& [mine, its] : {std::pair{view.WorldToScreenPoint(world), camera->WorldToScreenPoint(world)},
+                                      std::pair{view.ScreenToWorldPoint(screen), camera->ScreenToWorldPoint(screen)}}) {
+        EXPECT_EQ(mine.x, its.x) << round;
+        EXPECT_EQ(mine.y, its.y) << round;
+        EXPECT_EQ(mine.z, its.z) << round;
+      }
+    }
+  }
+  const CameraView before(*camera);
+  const Vector3 ahead = camera->transform().position() + camera->transform().forward() * 10;
+  const Vector3 seen = before.WorldToScreenPoint(ahead);
+  rig->transform().setPosition(rig->transform().position() + Vector3(3, 0, 0));
+  EXPECT_EQ(before.WorldToScreenPoint(ahead).x, seen.x) << "a view keeps the pose it was taken at";
+  EXPECT_NE(camera->WorldToScreenPoint(ahead).x, seen.x);
 }
 
 }  // namespace

@@ -240,7 +240,10 @@ TEST_F(InputScreenTest, SkillButtonsShowTheSkillSystemsAnswers) {
   world.StepFrames(60, 1.0 / 60);  // one second of 3.5
   EXPECT_NEAR(fill->fillAmount(), 1 / 3.5f, 0.02f);
   EXPECT_EQ(seconds->text(), "2");
-  world.StepFrames(120, 1.0 / 60);
+  seconds->setText("written over");
+  world.Step(1.0 / 60);
+  EXPECT_EQ(seconds->text(), "2") << "the next tick shows the seconds again";
+  world.StepFrames(119, 1.0 / 60);
   EXPECT_EQ(seconds->text(), "0.5");
   screen->HandleSkillResponse(InvokedSkillResponse("Jump", 9, SkillResponseType::SuccessUsage));  // not a skill button
   world.StepFrames(40, 1.0 / 60);

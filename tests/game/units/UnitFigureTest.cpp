@@ -66,3 +66,17 @@ TEST(UnitFigure, LooksComeFromContentAndFallBackByUnitType) {
   EXPECT_TRUE(broken.looks.empty());
   EXPECT_TRUE(broken.For("HeroSkin", game::UnitType::Player).mask);
 }
+
+// The head alone (where the health bar and the numbers start) is the head of the whole pose,
+// to the bit, for every action, variant and phase, upright or tipped over.
+TEST(UnitFigure, HeadAloneIsThePosesHead) {
+  for (int a = static_cast<int>(FigureAction::Idle); a <= static_cast<int>(FigureAction::Stunned); ++a)
+    for (int variant = 0; variant < 4; ++variant)
+      for (float phase : {-0.5f, 0.0f, 0.1f, 0.25f, 0.333f, 0.5f, 0.6f, 0.77f, 1.0f, 1.5f}) {
+        const auto action = static_cast<FigureAction>(a);
+        const engine::Vector2 head = UnitFigure::HeadFor(action, variant, phase);
+        const engine::Vector2 whole = UnitFigure::PoseFor(action, variant, phase).head;
+        EXPECT_EQ(head.x, whole.x) << a << " " << variant << " " << phase;
+        EXPECT_EQ(head.y, whole.y) << a << " " << variant << " " << phase;
+      }
+}
