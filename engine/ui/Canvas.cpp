@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <typeinfo>
 
@@ -27,6 +28,7 @@ namespace engine {
 
 namespace {
 float SafeInverse(float v) { return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f; }
+bool SameBits(Vector2 a, Vector2 b) { return std::memcmp(&a, &b, sizeof(Vector2)) == 0; }
 
 // 64-bit FNV-1a over whole words: a print of the tree's objects and their order.
 void Mix(std::uint64_t& print, std::uint64_t value) { print = (print ^ value) * 1099511628211ull; }
@@ -104,7 +106,13 @@ struct Canvas::Walk {
       Mix(layoutPrint, (static_cast<std::uint64_t>(depth) << 16) | (found & (kLayoutGroup | kFitter | kElement)));
     }
     if (rt) {
-      if (rt->_flags != root._flags) rt->_flags = root._flags;
+      if (rt->_flags != root._flags) {
+        // Sizes kept under either flags may have read this node's values.
+        if (rt->_flags) ++rt->_flags->sizes;
+        ++root._flags->sizes;
+        rt->_flags = root._flags;
+        rt->_sizeKept = false;
+      }
       rt->_placedByGroup = parentGroup;
       rt->_sizedByLayout = parentGroup || (found & kFitter);
       if (depth == 0) root._rect = rt;
@@ -245,9 +253,12 @@ void Canvas::PlaceRoot() {
   float s = scaleFactor();
   float w = static_cast<float>(Screen::width());
   float h = static_cast<float>(Screen::height());
-  rt->_anchorMin = rt->_anchorMax = rt->_pivot = Vector2(0.5f, 0.5f);
+  const Vector2 centre(0.5f, 0.5f), size(w / s, h / s);
+  if (!SameBits(rt->_anchorMin, centre) || !SameBits(rt->_anchorMax, centre) || !SameBits(rt->_sizeDelta, size))
+    rt->SizeValuesSet();
+  rt->_anchorMin = rt->_anchorMax = rt->_pivot = centre;
   rt->_anchoredPosition = Vector2::zero();
-  rt->_sizeDelta = Vector2(w / s, h / s);
+  rt->_sizeDelta = size;
   rt->_hasWritten = false;
 
   const Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;

@@ -1,10 +1,14 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -30,12 +34,24 @@ bool Gated(EventTriggerType type) {
   }
 }
 
-// The handler interface of `type` on `c`, called with `data`; false when `c` has none.
-bool Call(Component* c, EventTriggerType type, PointerEventData* data) {
+constexpr std::size_t kEventTypes = static_cast<std::size_t>(EventTriggerType::Scroll) + 1;
+
+// The handler interface of `type` on `c`, asked whether it takes `type` and then called with
+// `data` (when given); false when `c` has none. `offset` is where that interface lies in `c`
+// (as learned for c's dynamic type), or kUnknown to find it with a cast.
+constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+
+template <class Handler>
+Handler* HandlerAt(Component* c, std::ptrdiff_t offset) {
+  if (offset == kUnknown) return dynamic_cast<Handler*>(c);
+  return reinterpret_cast<Handler*>(reinterpret_cast<char*>(c) + offset);
+}
+
+bool Call(Component* c, EventTriggerType type, PointerEventData* data, std::ptrdiff_t offset) {
   switch (type) {
 #define SIDEBRAWL_UI_CASE(kind, iface, method)                 \
   case EventTriggerType::kind:                                 \
-    if (auto* h = dynamic_cast<iface*>(c)) {                   \
+    if (auto* h = HandlerAt<iface>(c, offset)) {               \
       if (!h->AcceptsEvent(type)) return false;                \
       if (data) h->method(*data);                              \
       return true;                                             \
@@ -56,11 +72,13 @@ bool Call(Component* c, EventTriggerType type, PointerEventData* data) {
   return false;
 }
 
-// Every handler interface `c` implements, a bit per EventTriggerType.
-unsigned Interfaces(Component* c) {
-  unsigned kinds = 0;
-  auto mark = [&kinds](bool has, EventTriggerType type) {
-    if (has) kinds |= 1u << static_cast<unsigned>(type);
+// Where each handler interface lies in `c` (kUnknown for those it does not implement). Every
+// object of one dynamic type has the same layout, so these hold for all of that type.
+std::array<std::ptrdiff_t, kEventTypes> Interfaces(Component* c) {
+  std::array<std::ptrdiff_t, kEventTypes> offsets;
+  offsets.fill(kUnknown);
+  auto mark = [&offsets, c](const void* h, EventTriggerType type) {
+    if (h) offsets[static_cast<std::size_t>(type)] = static_cast<const char*>(h) - reinterpret_cast<const char*>(c);
   };
   mark(dynamic_cast<IPointerEnterHandler*>(c), EventTriggerType::PointerEnter);
   mark(dynamic_cast<IPointerExitHandler*>(c), EventTriggerType::PointerExit);
@@ -72,43 +90,53 @@ unsigned Interfaces(Component* c) {
   mark(dynamic_cast<IDragHandler*>(c), EventTriggerType::Drag);
   mark(dynamic_cast<IEndDragHandler*>(c), EventTriggerType::EndDrag);
   mark(dynamic_cast<IScrollHandler*>(c), EventTriggerType::Scroll);
-  return kinds;
+  return offsets;
 }
 
 bool Usable(const GameObject* g) { return g && g->IsAlive() && !g->IsPendingDestroy() && g->activeInHierarchy(); }
 
-// Whether some enabled component of `g` takes `type` (the interactable gate only when asked).
-bool Takes(const GameObject& g, EventTriggerType type, bool gate) {
-  if (gate && Gated(type) && !CanvasGroup::IsInteractable(g)) return false;
-  for (auto& c : g.components())
-    if (c->isActiveAndEnabled() && EventSystem::Implements(*c, type) && Call(c.get(), type, nullptr)) return true;
-  return false;
-}
-
-bool HasAny(const GameObject* g, std::initializer_list<EventTriggerType> types) {
-  if (!Usable(g)) return false;
-  for (EventTriggerType t : types)
-    if (Takes(*g, t, false)) return true;
-  return false;
-}
-
 }  // namespace
 
-unsigned EventSystem::KindsOf(const Component& c) {
+const EventSystem::TypeKinds& EventSystem::KindsOf(const Component& c) {
   // The UI's objects are of a few dozen types: a sorted list of what each implements.
   const std::type_info* type = &typeid(c);
   auto at = std::lower_bound(_kinds.begin(), _kinds.end(), type,
                              [](const TypeKinds& k, const std::type_info* t) { return std::less<>{}(k.type, t); });
-  if (at != _kinds.end() && at->type == type) return at->kinds;
-  const unsigned kinds = Interfaces(const_cast<Component*>(&c));
-  _kinds.insert(at, TypeKinds{type, kinds});
-  return kinds;
+  if (at != _kinds.end() && at->type == type) return *at;
+  static_assert(std::tuple_size_v<decltype(TypeKinds::offsets)> == kEventTypes);
+  TypeKinds learned{type, 0, Interfaces(const_cast<Component*>(&c))};
+  for (std::size_t t = 0; t < kEventTypes; ++t)
+    if (learned.offsets[t] != kUnknown) learned.kinds |= 1u << t;
+  return *_kinds.insert(at, learned);
 }
 
 bool EventSystem::Implements(const Component& c, EventTriggerType type) {
   EventSystem* system = current();
   if (!system) return true;  // nothing learned: the handler casts decide
-  return system->KindsOf(c) & (1u << static_cast<unsigned>(type));
+  return system->KindsOf(c).kinds & (1u << static_cast<unsigned>(type));
+}
+
+bool EventSystem::Deliver(EventSystem* system, Component& c, EventTriggerType type, PointerEventData* data) {
+  if (!system) return Call(&c, type, data, kUnknown);
+  const TypeKinds& kinds = system->KindsOf(c);
+  const auto t = static_cast<std::size_t>(type);
+  if (!(kinds.kinds & (1u << t))) return false;
+  return Call(&c, type, data, kinds.offsets[t]);
+}
+
+bool EventSystem::Takes(const GameObject& g, EventTriggerType type, bool gate) {
+  if (gate && Gated(type) && !CanvasGroup::IsInteractable(g)) return false;
+  EventSystem* system = current();
+  for (auto& c : g.components())
+    if (c->isActiveAndEnabled() && Deliver(system, *c, type, nullptr)) return true;
+  return false;
+}
+
+bool EventSystem::HasAny(const GameObject* g, std::initializer_list<EventTriggerType> types) {
+  if (!Usable(g)) return false;
+  for (EventTriggerType t : types)
+    if (Takes(*g, t, false)) return true;
+  return false;
 }
 
 EventSystem* EventSystem::current() {
@@ -135,11 +163,12 @@ bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEven
   std::vector<Ref<Component>> snapshot;
   for (auto& c : target->components()) snapshot.emplace_back(c.get());
   bool any = false;
+  EventSystem* system = current();
   for (auto& ref : snapshot) {
     Component* c = ref.Get();
-    if (!c || !c->isActiveAndEnabled() || !Implements(*c, type)) continue;
+    if (!c || !c->isActiveAndEnabled()) continue;
     try {
-      any = Call(c, type, &data) || any;
+      any = Deliver(system, *c, type, &data) || any;
     } catch (const std::exception& ex) {
       Debug::LogError(std::string("Exception in a UI event handler of ") + target->name() + ": " + ex.what());
     } catch (...) {

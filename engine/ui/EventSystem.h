@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 // Turns pointer input into UI events, several pointers at once. An engine module: add it
 // with EventSystem::Install(engine); it runs in the input phase (phase 1), before the
 // fixed steps and Update, so handlers see this frame's input.
@@ -111,8 +114,18 @@ class EventSystem : public EngineModule {
   struct TypeKinds {
     const std::type_info* type;
     unsigned kinds;  // bit n: implements the handler of EventTriggerType n
+    // Where each implemented handler interface lies in an object of the type, from its
+    // Component: reached without a cast per call.
+    std::array<std::ptrdiff_t, 10> offsets;
   };
-  unsigned KindsOf(const Component& c);
+  const TypeKinds& KindsOf(const Component& c);
+  // Sends `type` to `c` with `data`, or without data only asks whether `c` takes it; false
+  // when it does not (no handler of `type`, or its AcceptsEvent says no). `system` holds what
+  // was learned of c's type; without one a cast finds the handler.
+  static bool Deliver(EventSystem* system, Component& c, EventTriggerType type, PointerEventData* data);
+  // Whether some enabled component of `g` takes `type` (the interactable gate only when asked).
+  static bool Takes(const GameObject& g, EventTriggerType type, bool gate);
+  static bool HasAny(const GameObject* g, std::initializer_list<EventTriggerType> types);
 
   InputState _input;
   std::vector<TypeKinds> _kinds;  // sorted by type

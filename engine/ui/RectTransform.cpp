@@ -76,18 +76,21 @@ void RectTransform::Changed(bool sizeChanged) {
 
 void RectTransform::setAnchorMin(Vector2 v) {
   Adopt();
+  SizeValuesSet();
   if (_anchorMin != v) MarkLayoutDirty();
   _anchorMin = v;
   Changed(true);
 }
 void RectTransform::setAnchorMax(Vector2 v) {
   Adopt();
+  SizeValuesSet();
   if (_anchorMax != v) MarkLayoutDirty();
   _anchorMax = v;
   Changed(true);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Adopt();
+  SizeValuesSet();
   if (_anchorMin != min || _anchorMax != max) MarkLayoutDirty();
   _anchorMin = min;
   _anchorMax = max;
@@ -107,6 +110,7 @@ void RectTransform::setAnchoredPosition(Vector2 v) {
 }
 void RectTransform::setSizeDelta(Vector2 v) {
   Adopt();
+  SizeValuesSet();
   if (_sizeDelta != v) MarkLayoutDirty();
   _sizeDelta = v;
   Changed(true);
@@ -121,6 +125,7 @@ void RectTransform::setOffsetMin(Vector2 v) {
   Vector2 offset = v - offsetMin();
   Adopt();
   if (offset != Vector2::zero()) MarkLayoutDirty();
+  SizeValuesSet();
   _sizeDelta -= offset;
   _anchoredPosition += Vector2::Scale(offset, Vector2::one() - _pivot);
   Changed(true);
@@ -130,6 +135,7 @@ void RectTransform::setOffsetMax(Vector2 v) {
   Vector2 offset = v - offsetMax();
   Adopt();
   if (offset != Vector2::zero()) MarkLayoutDirty();
+  SizeValuesSet();
   _sizeDelta += offset;
   _anchoredPosition += Vector2::Scale(offset, _pivot);
   Changed(true);
@@ -137,6 +143,7 @@ void RectTransform::setOffsetMax(Vector2 v) {
 
 void RectTransform::StretchToParent() {
   Adopt();
+  SizeValuesSet();
   if (_anchorMin != Vector2::zero() || _anchorMax != Vector2::one() || _sizeDelta != Vector2::zero() ||
       (_placedByGroup && _anchoredPosition != Vector2::zero()))
     MarkLayoutDirty();
@@ -154,6 +161,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   Adopt();
   const float delta = size - parentSize * (_anchorMax[i] - _anchorMin[i]);
   if (_sizeDelta[i] != delta) MarkLayoutDirty();
+  SizeValuesSet();
   _sizeDelta[i] = delta;
   Changed(true);
 }
@@ -170,10 +178,24 @@ RectTransform* RectTransform::parentRect() const {
   return _parentRect;
 }
 
-Rect RectTransform::rect() const {
+Vector2 RectTransform::LaidOutSize() const {
+  const std::uint64_t version = gameObject().engine().TreeVersion();
+  if (_sizeKept && _sizeVersion == version && _sizeEpoch == _flags->sizes) return _size;
   RectTransform* parent = parentRect();
-  Vector2 parentSize = parent ? parent->rect().size() : Vector2::zero();
-  Vector2 size = Vector2::Scale(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+  Vector2 parentSize = parent ? parent->LaidOutSize() : Vector2::zero();
+  _size = Vector2::Scale(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+  // A chain whose nodes do not all share one set of flags (not walked yet, or under more than
+  // one canvas's walk) has no single epoch telling of its changes: worked out at every call.
+  _sizeKept = _flags && (!parent || (parent->_sizeKept && parent->_flags == _flags));
+  if (_sizeKept) {
+    _sizeVersion = version;
+    _sizeEpoch = _flags->sizes;
+  }
+  return _size;
+}
+
+Rect RectTransform::rect() const {
+  const Vector2 size = LaidOutSize();
   return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
 }
 

@@ -56,6 +56,10 @@ struct LayoutFlags {
   // the last walk: a childless node among them is looked at again on its own (the rest of
   // the tree shown unchanged); more than kMaxChanged of them set `walk` instead.
   std::vector<Ref<RectTransform>> changed;
+  // Moves whenever the anchors or the size delta of a node sharing these flags change, and
+  // when a node's flags are replaced (for both flags): a node's size kept with a value of it
+  // holds while the value and the object tree are unchanged.
+  std::uint64_t sizes = 0;
 };
 
 class RectTransform : public Component {
@@ -147,6 +151,13 @@ class RectTransform : public Component {
   void Changed(bool sizeChanged);
   // Tells the root canvas of the last walk that this node's part of the tree changed.
   void NoteChanged();
+  // The size of rect(): kept while every node up the chain shares this node's flags, until
+  // their sizes epoch or the object tree moves.
+  Vector2 LaidOutSize() const;
+  // The anchors or the size delta were set.
+  void SizeValuesSet() {
+    if (_flags) ++_flags->sizes;
+  }
 
   Vector2 _anchorMin{0.5f, 0.5f};
   Vector2 _anchorMax{0.5f, 0.5f};
@@ -161,6 +172,10 @@ class RectTransform : public Component {
   bool _sizedByLayout = false;
   bool _walked = false;
   std::uint64_t _walkedParent = 0;  // instance id of the parent's RectTransform at the last walk
+  mutable Vector2 _size;
+  mutable std::uint64_t _sizeEpoch = 0;
+  mutable std::uint64_t _sizeVersion = 0;
+  mutable bool _sizeKept = false;
   // The parent's RectTransform, kept while the object tree is unchanged.
   mutable RectTransform* _parentRect = nullptr;
   mutable std::uint64_t _parentRectVersion = 0;

@@ -1,5 +1,7 @@
 #include "game/shell/ScriptedTouch.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -10,12 +12,19 @@ namespace game {
 
 namespace {
 
-engine::GameObject* FindActive(engine::GameObject& g, const std::string& name) {
-  if (!g.activeInHierarchy()) return nullptr;
-  if (g.name() == name) return &g;
-  for (engine::Transform* c : g.transform().children())
-    if (engine::GameObject* f = FindActive(c->gameObject(), name)) return f;
-  return nullptr;
+// Under `g` (itself included), in tree order over active objects: each entry not yet decided
+// is decided by the first object with its name, found when that object has a RectTransform.
+void FindActive(engine::GameObject& g, std::vector<ScriptedTouch::Found>& found, std::vector<char>& decided,
+                std::size_t& left) {
+  if (left == 0 || !g.activeInHierarchy()) return;
+  const std::string& name = g.name();
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (decided[i] || found[i].name != name) continue;
+    decided[i] = 1;
+    --left;
+    found[i].widget = g.GetComponent<engine::RectTransform>();
+  }
+  for (engine::Transform* c : g.transform().children()) FindActive(c->gameObject(), found, decided, left);
 }
 
 bool IsWithin(engine::Transform* t, const engine::Transform* ancestor) {
@@ -30,21 +39,40 @@ engine::Vector2 Centre(engine::RectTransform* widget) { return widget->screenRec
 
 engine::RectTransform* ScriptedTouch::Find(const std::string& name) const {
   if (_foundVersion != _engine->TreeVersion()) {
-    _found.clear();
+    // The tree changed: the names asked for since the last change are looked for again, all in
+    // one walk (a player's checks ask for the same few buttons frame after frame).
+    std::erase_if(_found, [](const Found& f) { return !f.asked; });
+    for (Found& f : _found) f.asked = false;
     _foundVersion = _engine->TreeVersion();
+    FindAll();
   }
-  for (const auto& [known, widget] : _found)
-    if (known == name) return widget;
-  engine::RectTransform* widget = nullptr;
+  for (Found& f : _found)
+    if (f.name == name) {
+      f.asked = true;
+      return f.widget;
+    }
+  _found.push_back(Found{name, nullptr, true});
+  FindAll(_found.size() - 1);
+  return _found.back().widget;
+}
+
+void ScriptedTouch::FindAll(std::size_t from) const {
+  // The first active object with the name under a root canvas, canvases in registration order:
+  // one whose first such object has no RectTransform leaves the name to the next canvas.
+  for (std::size_t i = from; i < _found.size(); ++i) _found[i].widget = nullptr;
+  _decided.assign(_found.size(), 1);
   static const std::vector<engine::Canvas*> none;
   const engine::CanvasRegistry* registry = engine::CanvasRegistry::Of(*_engine);
   for (engine::Canvas* canvas : registry ? registry->Canvases() : none) {
+    std::size_t left = 0;
+    for (std::size_t i = from; i < _found.size(); ++i) {
+      _decided[i] = _found[i].widget != nullptr;
+      if (!_decided[i]) ++left;
+    }
+    if (left == 0) break;
     if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-    if (engine::GameObject* found = FindActive(canvas->gameObject(), name))
-      if ((widget = found->GetComponent<engine::RectTransform>())) break;
+    FindActive(canvas->gameObject(), _found, _decided, left);
   }
-  _found.emplace_back(name, widget);
-  return widget;
 }
 
 bool ScriptedTouch::Reachable(engine::RectTransform* widget) const {

@@ -4,7 +4,8 @@
 // raycast, press, drag, release, click).
 //
 // - Find(name): the first active widget with that object name under a root canvas (what it
-//   found, or that it found none, is kept until the object tree changes).
+//   found, or that it found none, is kept until the object tree changes; then the names asked
+//   for since the change before are looked for again in one walk).
 // - Reachable(widget): a finger at the widget's centre would land on it: the topmost UI hit
 //   there is the widget or one of its children (it is shown, and no fade or page covers it).
 // - Down(finger, widget, offset): the finger goes down at the widget's centre (plus `offset`
@@ -35,6 +36,14 @@ class ScriptedTouch {
   // the screens' buttons.
   enum class Finger { LeftThumb = 0, RightThumb = 1, Index = 2 };
 
+  // A name asked for, what was found for it, and whether it was asked for since the tree last
+  // changed.
+  struct Found {
+    std::string name;
+    engine::RectTransform* widget = nullptr;
+    bool asked = false;
+  };
+
   explicit ScriptedTouch(engine::Engine& engine) : _engine(&engine) {}
 
   engine::RectTransform* Find(const std::string& name) const;
@@ -52,7 +61,11 @@ class ScriptedTouch {
   static int PointerId(Finger f) { return 700 + static_cast<int>(f); }
 
   engine::Engine* _engine;
-  mutable std::vector<std::pair<std::string, engine::RectTransform*>> _found;
+  // Looks for the names of _found from `from` on (the ones before are kept as found).
+  void FindAll(std::size_t from = 0) const;
+
+  mutable std::vector<Found> _found;
+  mutable std::vector<char> _decided;  // kept for its room: a walk's "first match seen" per name
   mutable std::uint64_t _foundVersion = 0;
   std::array<engine::Ref<engine::RectTransform>, 3> _held;
   std::array<bool, 3> _down{};

@@ -324,4 +324,54 @@ TEST_F(EventSystemTest, DraggingAScrollListCancelsTheClickOfTheRowUnderTheFinger
   EXPECT_FLOAT_EQ(content->anchoredPosition().y, 2.0f) << "a pointer-down trigger does not swallow the drag";
 }
 
+// A handler whose interfaces sit elsewhere in the object than a Probe's, and that takes only
+// some of the events it implements.
+class Picky : public IScrollHandler, public Component, public IPointerUpHandler, public IPointerDownHandler {
+ public:
+  explicit Picky(std::vector<std::string>* log) : _log(log) {}
+  bool AcceptsEvent(EventTriggerType type) const override { return type != EventTriggerType::PointerUp; }
+  void OnPointerDown(PointerEventData&) override { _log->push_back(GetName() + ":down"); }
+  void OnPointerUp(PointerEventData&) override { _log->push_back(GetName() + ":up"); }
+  void OnScroll(PointerEventData&) override { _log->push_back(GetName() + ":scroll"); }
+
+ private:
+  std::vector<std::string>* _log;
+};
+
+// Every component is reached through the interface of the event it is sent, for types whose
+// interfaces lie at different places, and takes exactly the events its type implements and
+// its AcceptsEvent allows: the first time its type is met and every time after.
+TEST_F(EventSystemTest, EachEventReachesItsOwnInterfaceInEveryKindOfHandler) {
+  using T = EventTriggerType;
+  auto* probe = MakeProbe("Probe", canvas);
+  auto* drag = MakeImage("Drag", canvas, {0, 0}, {10, 10})->gameObject().AddComponent<DragProbe>(&log);
+  auto* picky = MakeImage("Picky", canvas, {0, 0}, {10, 10})->gameObject().AddComponent<Picky>(&log);
+  auto* trigger = MakeImage("Trigger", canvas, {0, 0}, {10, 10})->gameObject().AddComponent<EventTrigger>();
+  trigger->AddListener(T::Drag, [this](PointerEventData&) { log.push_back("Trigger:drag"); });
+  struct Case {
+    Component* target;
+    T type;
+    const char* logged;  // nullptr: not taken
+  };
+  const Case cases[] = {
+      {probe, T::PointerEnter, "Probe:enter:0"}, {probe, T::PointerClick, "Probe:click:0"},
+      {probe, T::Drag, nullptr},                 {drag, T::PointerDown, "Drag:down:0"},
+      {drag, T::BeginDrag, "Drag:begin:0"},      {drag, T::EndDrag, "Drag:end:0"},
+      {drag, T::Scroll, nullptr},                {picky, T::PointerDown, "Picky:down"},
+      {picky, T::Scroll, "Picky:scroll"},        {picky, T::PointerUp, nullptr},
+      {picky, T::PointerClick, nullptr},         {trigger, T::Drag, "Trigger:drag"},
+      {trigger, T::PointerDown, nullptr},
+  };
+  PointerEventData data;
+  data.pointerId = 0;
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.target->GetName() + " event " + std::to_string(static_cast<int>(c.type)));
+      EXPECT_EQ(EventSystem::Execute(&c.target->gameObject(), c.type, data), c.logged != nullptr);
+      EXPECT_EQ(Take(), c.logged ? Log{c.logged} : Log{});
+      EXPECT_EQ(EventSystem::GetEventHandler(&c.target->gameObject(), c.type) == &c.target->gameObject(),
+                c.logged != nullptr);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/fixtures/UiDriver.h"
 
@@ -191,6 +193,93 @@ TEST_F(RectTransformTest, PointerPointsAndCornersAreTransformsOwnArithmeticThrou
       EXPECT_EQ(corners[i].z, expected.z) << "chain " << c << " corner " << i;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A node's size worked out from scratch up its parents, as the rules give it.
+Vector2 SizeFromScratch(const RectTransform& rt) {
+  const Transform* p = rt.transform().parent();
+  const RectTransform* parent = p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+  const Vector2 parentSize = parent ? SizeFromScratch(*parent) : Vector2::zero();
+  return Vector2::Scale(parentSize, rt.anchorMax() - rt.anchorMin()) + rt.sizeDelta();
+}
+
+// Sizes are kept between changes: after every kind of change anywhere up a node's chain
+// (with and without a frame's layout between), each node's rect has, to the bit, the size
+// worked out from scratch, shown or hidden, under one canvas or moved to another.
+TEST_F(RectTransformTest, KeptSizesFollowEveryChangeUpTheChain) {
+  RectTransform* canvasA = ui.MakeCanvas("A");
+  RectTransform* canvasB = ui.MakeCanvas("B", 1);
+  RectTransform* panel = ui.MakeNode("Panel", canvasA, {0, 0}, {600, 400});
+  RectTransform* row = ui.MakeNode("Row", panel, {0, 0}, {0, 100});
+  row->SetAnchors({0, 0.5f}, {1, 0.5f});
+  RectTransform* cell = ui.MakeNode("Cell", row, {0, 0}, {-10, -10});
+  cell->SetAnchors({0.25f, 0}, {0.75f, 1});
+  RectTransform* leaf = ui.MakeNode("Leaf", cell, {0, 0}, {0, 0});
+  leaf->StretchToParent();
+  RectTransform* other = ui.MakeNode("Other", canvasB, {0, 0}, {300, 300});
+  const std::vector<RectTransform*> nodes = {canvasA, canvasB, panel, row, cell, leaf, other};
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"a parent grows", [&] { panel->setSizeDelta({800, 500}); }},
+      {"a grandparent's anchors", [&] { row->SetAnchors({0.1f, 0.4f}, {0.9f, 0.6f}); }},
+      {"a node moved from outside (no size change)", [&] { cell->transform().setLocalPosition({40, 3, 0}); }},
+      {"offsets", [&] { cell->setOffsetMax({7, 2}); }},
+      {"a size along one axis", [&] { row->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 333); }},
+      {"a middle node hidden", [&] { cell->gameObject().SetActive(false); }},
+      {"the hidden node's parent resized", [&] { row->setSizeDelta({50, 80}); }},
+      {"the hidden node shown again", [&] { cell->gameObject().SetActive(true); }},
+      {"a node moved under the other canvas", [&] { cell->transform().SetParent(&other->transform(), false); }},
+      {"its new parent resized", [&] { other->setSizeDelta({120, 90}); }},
+      {"its old parent resized", [&] { row->setSizeDelta({10, 10}); }},
+      {"a hidden child of a moved node", [&] {
+         leaf->gameObject().SetActive(false);
+         cell->transform().SetParent(&row->transform(), false);
+       }},
+      {"the moved node resized over its hidden child", [&] { cell->setSizeDelta({-30, 5}); }},
+      {"the screen size, the canvas placed by a read of a world position", [&] {
+         Screen::SetSize(1000, 1000);
+         leaf->position();
+       }},
+      {"a pivot", [&] { leaf->setPivot({0, 1}); }},
+  };
+  ScreenSize screen(1920, 1080);
+  for (const Step& step : steps) {
+    for (bool frame : {false, true}) {
+      SCOPED_TRACE(std::string(step.what) + (frame ? ", after a frame" : ", at once"));
+      if (!frame) step.change();
+      if (frame) world.StepFrames(1);
+      for (RectTransform* rt : nodes) {
+        const Vector2 expected = SizeFromScratch(*rt);
+        const Rect r = rt->rect();
+        EXPECT_EQ(r.width, expected.x) << rt->gameObject().name();
+        EXPECT_EQ(r.height, expected.y) << rt->gameObject().name();
+        EXPECT_EQ(r.x, -rt->pivot().x * expected.x) << rt->gameObject().name();
+      }
+    }
+  }
+}
+
+// A pointer test reads the kept size: a button that grows under a still pointer is hit at once,
+// one that shrinks away is not.
+TEST_F(RectTransformTest, RaycastsSeeAResizeAtOnce) {
+  RectTransform* canvas = ui.MakeCanvas();
+  RectTransform* button = ui.MakeNode("Button", canvas, {0, 0}, {100, 100});
+  button->gameObject().AddComponent<Image>();
+  world.StepFrames(1);
+  const Vector2 point = button->screenRect().center() + Vector2(150, 0);
+  EXPECT_FALSE(ui.events().RaycastTopmost(point).isValid());
+  button->setSizeDelta({400, 100});
+  EXPECT_TRUE(ui.events().RaycastTopmost(point).isValid());
+  button->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+  EXPECT_FALSE(ui.events().RaycastTopmost(point).isValid());
 }
 
 }  // namespace
