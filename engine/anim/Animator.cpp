@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/AnimatorModule.h"
 #include "engine/core/Debug.h"
@@ -49,6 +50,7 @@ void Animator::SetPreset(std::shared_ptr<const AnimatorPreset> preset, bool keep
   std::shared_ptr<const AnimatorPreset> old = _preset;
   std::vector<Value> oldValues = std::move(_values);
   _preset = std::move(preset);
+  _found.fill(FoundParameter{});
   ResetValues(keepParameters ? &oldValues : nullptr, keepParameters ? old.get() : nullptr);
   _boneObjects.assign(_preset->bones().size(), Ref<GameObject>());
   _state = -1;
@@ -89,22 +91,39 @@ void Animator::Warn(const std::string& key, const std::string& text) const {
   Debug::LogWarning("Animator on " + GetName() + " (preset \"" + _preset->name() + "\"): " + text);
 }
 
+namespace {
+bool Accepts(AnimatorParameterType actual, AnimatorParameterType asked) {
+  return actual == asked || (asked == AnimatorParameterType::Trigger && actual == AnimatorParameterType::Bool) ||
+         (asked == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger);
+}
+}  // namespace
+
 int Animator::Param(AnimatorParameterId id, AnimatorParameterType type, const char* use) const {
+  const std::string_view name = id.name();
+  FoundParameter& found = _found[(id.hash() >> 17) & 3];
+  if (found.index >= 0 && found.hash == id.hash() && found.length == name.size() &&
+      std::memcmp(found.name, name.data(), name.size()) == 0 && Accepts(found.type, type))
+    return found.index;
   if (_preset->IsEmpty()) return -1;
   const int index = _preset->FindParameter(id);
   if (index < 0) {
-    const std::string name(id.name());
-    Warn(name, "no parameter \"" + name + "\"; " + use + " ignored");
+    const std::string text(name);
+    Warn(text, "no parameter \"" + text + "\"; " + use + " ignored");
     return -1;
   }
   const AnimatorParameterType actual = _preset->parameters()[static_cast<std::size_t>(index)].type;
-  const bool ok = actual == type || (type == AnimatorParameterType::Trigger && actual == AnimatorParameterType::Bool) ||
-                  (type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger);
-  if (!ok) {
-    const std::string name(id.name());
-    Warn(name, "parameter \"" + name + "\" is a " + AnimatorParameterTypeName(actual) + ", not a " +
+  if (!Accepts(actual, type)) {
+    const std::string text(name);
+    Warn(text, "parameter \"" + text + "\" is a " + AnimatorParameterTypeName(actual) + ", not a " +
                    AnimatorParameterTypeName(type) + "; " + use + " ignored");
     return -1;
+  }
+  if (name.size() <= kFoundNameSize) {
+    found.hash = id.hash();
+    found.index = index;
+    found.type = actual;
+    found.length = static_cast<std::uint8_t>(name.size());
+    std::memcpy(found.name, name.data(), name.size());
   }
   return index;
 }

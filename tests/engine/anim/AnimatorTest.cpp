@@ -337,6 +337,43 @@ TEST_F(AnimatorFixture, AParameterIsTheSameNamedByAConstantOrByText) {
   EXPECT_EQ(world.log().Count(LogType::Warning), 0);
 }
 
+// A name found once is found again by its text, not by where it was read from: the same buffer
+// holding another name, a name of another type, a long name, and a new preset where the same
+// name sits elsewhere or is missing all reach the right parameter (or are refused, once).
+TEST_F(AnimatorFixture, ParametersFoundBeforeStayRightAcrossNamesAndPresets) {
+  std::string name = "HitId";
+  anim->SetInteger(name, 2);
+  name = "Speed";  // the same length, in the same buffer
+  anim->SetFloat(name, 3.0f);
+  EXPECT_EQ(anim->GetInteger("HitId"), 2);
+  EXPECT_FLOAT_EQ(anim->GetFloat("Speed"), 3.0f);
+  anim->SetInteger("Speed", 9);  // found before as a float: still refused
+  EXPECT_EQ(world.log().Count(LogType::Warning, "\"Speed\" is a float, not a int"), 1);
+  EXPECT_FLOAT_EQ(anim->GetFloat("Speed"), 3.0f);
+
+  auto other = AnimatorPreset::FromText(R"({
+    "parameters": [
+      {"name": "AVeryLongParameterNameIndeed", "type": "float"},
+      {"name": "Speed", "type": "int"},
+      {"name": "HitId", "type": "float"}
+    ],
+    "defaultState": "Idle",
+    "states": [{"name": "Idle", "length": 1.0, "loop": true}]
+  })", "other", "other.json");
+  anim->SetPreset(other);
+  anim->SetInteger("Speed", 4);
+  anim->SetFloat("HitId", 0.25f);
+  anim->SetFloat("AVeryLongParameterNameIndeed", 1.5f);
+  anim->SetFloat("AVeryLongParameterNameIndeed", 2.5f);
+  EXPECT_EQ(anim->GetInteger("Speed"), 4);
+  EXPECT_FLOAT_EQ(anim->GetFloat("HitId"), 0.25f);
+  EXPECT_FLOAT_EQ(anim->GetFloat("AVeryLongParameterNameIndeed"), 2.5f);
+  anim->SetBool("Defend", true);
+  EXPECT_EQ(world.log().Count(LogType::Warning, "no parameter \"Defend\""), 1) << "gone with the old preset";
+  anim->SetPreset(preset);
+  EXPECT_FLOAT_EQ(anim->GetFloat("Speed"), 0.5f) << "back to the first preset's float";
+}
+
 TEST_F(AnimatorFixture, DeactivatedItKeepsItsTimeAndResumesWhereItWas) {
   world.Step(0.02);
   anim->SetTrigger("Attack");
