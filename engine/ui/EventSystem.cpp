@@ -201,8 +201,9 @@ RaycastResult EventSystem::Raycast(Vector2 screenPoint, std::vector<RaycastResul
     const std::vector<Graphic*>& graphics = root->Graphics();
     drawn -= static_cast<int>(graphics.size());
     const Camera* cam = root->eventCamera();
+    const Canvas::PointerTest test = root->BeginPointerTest(screenPoint, cam);
     for (std::size_t i = graphics.size(); i-- > 0;) {
-      if (!root->RaycastGraphic(i, screenPoint, cam)) continue;
+      if (!root->RaycastGraphic(i, test)) continue;
       RaycastResult hit;
       hit.gameObject = &graphics[i]->gameObject();
       hit.graphic = graphics[i];
