@@ -100,14 +100,23 @@ bool Usable(const GameObject* g) { return g && g->IsAlive() && !g->IsPendingDest
 const EventSystem::TypeKinds& EventSystem::KindsOf(const Component& c) {
   // The UI's objects are of a few dozen types: a sorted list of what each implements.
   const std::type_info* type = &typeid(c);
+  // The last type met in each of a few slots, by its address: most asks find it there.
+  std::size_t& recent = _recentKinds[(reinterpret_cast<std::uintptr_t>(type) >> 4) % _recentKinds.size()];
+  if (recent < _kinds.size() && _kinds[recent].type == type) return _kinds[recent];
   auto at = std::lower_bound(_kinds.begin(), _kinds.end(), type,
                              [](const TypeKinds& k, const std::type_info* t) { return std::less<>{}(k.type, t); });
-  if (at != _kinds.end() && at->type == type) return *at;
+  if (at != _kinds.end() && at->type == type) {
+    recent = static_cast<std::size_t>(at - _kinds.begin());
+    return *at;
+  }
   static_assert(std::tuple_size_v<decltype(TypeKinds::offsets)> == kEventTypes);
   TypeKinds learned{type, 0, Interfaces(const_cast<Component*>(&c))};
   for (std::size_t t = 0; t < kEventTypes; ++t)
     if (learned.offsets[t] != kUnknown) learned.kinds |= 1u << t;
-  return *_kinds.insert(at, learned);
+  // (An insert moves the entries behind it: the slots find them again by the search.)
+  at = _kinds.insert(at, learned);
+  recent = static_cast<std::size_t>(at - _kinds.begin());
+  return *at;
 }
 
 bool EventSystem::Implements(const Component& c, EventTriggerType type) {

@@ -129,6 +129,7 @@ class EventSystem : public EngineModule {
 
   InputState _input;
   std::vector<TypeKinds> _kinds;  // sorted by type
+  std::array<std::size_t, 16> _recentKinds{};  // places in _kinds, checked before a search
   int _dragThreshold = kDefaultDragThreshold;
   std::map<int, std::unique_ptr<PointerEventData>> _pointers;
   // Moves at the start of each input phase and whenever a handler may run: a pointer's hover
