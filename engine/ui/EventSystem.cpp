@@ -167,13 +167,20 @@ GameObject* EventSystem::GetEventHandler(GameObject* start, EventTriggerType typ
 bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEventData& data) {
   if (!Usable(target)) return false;
   if (Gated(type) && !CanvasGroup::IsInteractable(*target)) return false;
-  // A handler may change anything a hover raycast reads.
-  if (EventSystem* system = current()) ++system->_stamp;
-  std::vector<Ref<Component>> snapshot;
-  for (auto& c : target->components()) snapshot.emplace_back(c.get());
-  bool any = false;
   EventSystem* system = current();
-  for (auto& ref : snapshot) {
+  // A handler may change anything a hover raycast reads.
+  if (system) ++system->_stamp;
+  // The components as they are now (a handler may add or remove some), in a list kept for its
+  // room; a handler's own Execute takes the next one.
+  std::vector<Ref<Component>> own;
+  std::vector<Ref<Component>>* snapshot = &own;
+  if (system) {
+    if (system->_snapshotsInUse == system->_snapshots.size()) system->_snapshots.emplace_back();
+    snapshot = &system->_snapshots[system->_snapshotsInUse++];
+  }
+  for (auto& c : target->components()) snapshot->emplace_back(c.get());
+  bool any = false;
+  for (auto& ref : *snapshot) {
     Component* c = ref.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
     try {
@@ -184,6 +191,8 @@ bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEven
       Debug::LogError("Exception in a UI event handler of " + target->name());
     }
   }
+  snapshot->clear();
+  if (system) --system->_snapshotsInUse;
   return any;
 }
 

@@ -43,6 +43,7 @@
 //   up the tree). Enter, exit, up and end-drag still arrive, so every begin has its end.
 // - A handler that throws is logged as an error; dispatch goes on.
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -144,6 +145,10 @@ class EventSystem : public EngineModule {
   };
   HoverLists _hoverLists;
   bool _hoverListsInUse = false;
+  // Execute's lists of a target's components, one per Execute running (handlers nest them);
+  // a deque, so a nested one added keeps the outer ones in place.
+  std::deque<std::vector<Ref<Component>>> _snapshots;
+  std::size_t _snapshotsInUse = 0;
 };
 
 }  // namespace engine
