@@ -23,6 +23,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/TransformChain.h"
 
 namespace engine {
 
@@ -487,7 +488,65 @@ void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : RootCanvasesInDrawOrder()) c->UpdateLayout(true);
 }
 
-bool Canvas::RaycastGraphic(std::size_t index, Vector2 screenPoint, const Camera* eventCamera) {
+Canvas::PointerTest Canvas::BeginPointerTest(Vector2 screenPoint, const Camera* eventCamera) const {
+  CanvasRegistry* registry = CanvasRegistry::Of(gameObject().engine());
+  return PointerTest{screenPoint, eventCamera, registry ? registry->NextPointerTest() : 0};
+}
+
+const RectTransform::PointMemo& Canvas::PointIn(const RectTransform& rect, const PointerTest& test) {
+  RectTransform::PointMemo& memo = rect._point;
+  if (memo.test == test.id) return memo;
+  memo.test = test.id;
+  memo.plain = false;
+  const Transform& t = rect.transform();
+  // The steps of TransformChain::InversePoint from the top down, x and y only: unrotated, a
+  // step changes x and y by x and y alone, so a node takes its parent's result one step on.
+  Vector2 q = test.screenPoint;
+  double scaleAbove = 1, positionAbove = 0;
+  int depth = 1;
+  if (t.parent()) {
+    const RectTransform* parent = rect.parentRect();
+    if (!parent) return memo;
+    const RectTransform::PointMemo& above = PointIn(*parent, test);
+    if (!above.plain) return memo;
+    q = above.local;
+    scaleAbove = above.scaleBound;
+    positionAbove = above.positionBound;
+    depth = above.depth + 1;
+  }
+  if (depth > TransformChain::kMax || !TransformChain::IsIdentity(t.localRotation())) return memo;
+  const Vector3 p = t.localPosition(), s = t.localScale();
+  const auto maxAbs = [](const Vector3& v) {
+    return std::max({std::fabs(static_cast<double>(v.x)), std::fabs(static_cast<double>(v.y)),
+                     std::fabs(static_cast<double>(v.z))});
+  };
+  // |world position| <= positionBound, with room for the rounding of float steps to spare.
+  const double positionBound = positionAbove + scaleAbove * maxAbs(p);
+  const double scaleBound = scaleAbove * maxAbs(s);
+  if (!(positionBound < 1e30) || !(scaleBound < 1e30)) return memo;
+  q = Vector2(q.x - p.x, q.y - p.y);
+  if (!TransformChain::IsOne(s)) q = Vector2(q.x * TransformChain::SafeInverse(s.x), q.y * TransformChain::SafeInverse(s.y));
+  memo.plain = true;
+  memo.depth = depth;
+  memo.local = q;
+  memo.scaleBound = scaleBound;
+  memo.positionBound = positionBound;
+  return memo;
+}
+
+bool Canvas::Contains(const RectTransform& rect, const PointerTest& test) {
+  // Without a camera the ray runs straight into the screen: through an unrotated chain whose
+  // plane point is finite it meets the node's plane at the screen point's x and y, so the local
+  // point is the inverse steps of those alone (the same numbers the full ray gives, up to the
+  // sign of a zero, which no comparison sees).
+  if (!test.camera && std::isfinite(test.screenPoint.x) && std::isfinite(test.screenPoint.y)) {
+    const RectTransform::PointMemo& memo = PointIn(rect, test);
+    if (memo.plain) return rect.rect().Contains(memo.local);
+  }
+  return RectTransformUtility::ContainsScreenPointAsPlaced(rect, test.screenPoint, test.camera);
+}
+
+bool Canvas::RaycastGraphic(std::size_t index, const PointerTest& test) {
   if (index >= _graphics.size()) return false;
   const Graphic* g = _graphics[index];
   const Target& t = _targets[index];
@@ -501,9 +560,9 @@ bool Canvas::RaycastGraphic(std::size_t index, Vector2 screenPoint, const Camera
     if (!on.group->blocksRaycasts) return false;
     if (on.group->ignoreParentGroups) stopBelow = on.depth;
   }
-  if (!RectTransformUtility::ContainsScreenPointAsPlaced(*t.rect, screenPoint, eventCamera)) return false;
+  if (!Contains(*t.rect, test)) return false;
   for (std::uint32_t i = t.masksBegin; i < t.masksEnd; ++i)
-    if (!RectTransformUtility::ContainsScreenPointAsPlaced(*_masks[i], screenPoint, eventCamera)) return false;
+    if (!Contains(*_masks[i], test)) return false;
   return true;
 }
 

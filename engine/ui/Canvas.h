@@ -102,10 +102,19 @@ class Canvas : public Component {
   // How many times this root laid its tree out.
   long long LayoutPasses() const { return _layoutPasses; }
 
-  // Whether a pointer at `screenPoint` hits the root's graphic number `index` (in the order
+  // The pointer tests of one screen point through one camera, made once for many graphics:
+  // the point's way into a node is worked out once per node and test, and shared by every
+  // graphic below it. Valid while nothing in the tree moves (within one raycast).
+  struct PointerTest {
+    Vector2 screenPoint;
+    const Camera* camera = nullptr;
+    std::uint64_t id = 0;
+  };
+  PointerTest BeginPointerTest(Vector2 screenPoint, const Camera* eventCamera) const;
+  // Whether a pointer at the test's point hits the root's graphic number `index` (in the order
   // of Graphics()): a raycast target, not under a canvas group that lets pointers through,
   // inside its rectangle and every mask above it, as the tree is placed now.
-  bool RaycastGraphic(std::size_t index, Vector2 screenPoint, const Camera* eventCamera);
+  bool RaycastGraphic(std::size_t index, const PointerTest& test);
 
  private:
   // What a pointer test of one graphic needs, found by the walk: the canvas groups and masks
@@ -172,6 +181,10 @@ class Canvas : public Component {
   void WalkLeaf(std::size_t slot);
   LeafSlot& NextLeaf();
   std::uint64_t ObjectsPrint() const;
+  // Whether the test's point lies in `rect` (RectTransformUtility::ContainsScreenPointAsPlaced).
+  static bool Contains(const RectTransform& rect, const PointerTest& test);
+  // The test's point in the space of an unrotated node (see RectTransform::PointMemo).
+  static const RectTransform::PointMemo& PointIn(const RectTransform& rect, const PointerTest& test);
   Placement CurrentPlacement() const;
 
   std::vector<Graphic*> _graphics;

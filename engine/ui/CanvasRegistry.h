@@ -37,6 +37,9 @@ class CanvasRegistry : public EngineModule {
   const std::vector<Canvas*>& Roots();
   // Whether `c` is a CanvasGroup (or of a type derived from one), learned once per type.
   bool IsCanvasGroup(const Component& c);
+  // A number for one screen point's pointer tests, never given before in this engine (what a
+  // node keeps of a test is known by it).
+  std::uint64_t NextPointerTest() { return ++_pointerTests; }
 
   void OnShutdown() override {
     _canvases.clear();
@@ -53,6 +56,7 @@ class CanvasRegistry : public EngineModule {
   };
   std::vector<TypeAnswer> _groupTypes;  // sorted by type
   std::uint64_t _rootsVersion = 0;
+  std::uint64_t _pointerTests = 0;
   bool _rootsKept = false;
 };
 

@@ -100,14 +100,23 @@ bool Usable(const GameObject* g) { return g && g->IsAlive() && !g->IsPendingDest
 const EventSystem::TypeKinds& EventSystem::KindsOf(const Component& c) {
   // The UI's objects are of a few dozen types: a sorted list of what each implements.
   const std::type_info* type = &typeid(c);
+  // The last type met in each of a few slots, by its address: most asks find it there.
+  std::size_t& recent = _recentKinds[(reinterpret_cast<std::uintptr_t>(type) >> 4) % _recentKinds.size()];
+  if (recent < _kinds.size() && _kinds[recent].type == type) return _kinds[recent];
   auto at = std::lower_bound(_kinds.begin(), _kinds.end(), type,
                              [](const TypeKinds& k, const std::type_info* t) { return std::less<>{}(k.type, t); });
-  if (at != _kinds.end() && at->type == type) return *at;
+  if (at != _kinds.end() && at->type == type) {
+    recent = static_cast<std::size_t>(at - _kinds.begin());
+    return *at;
+  }
   static_assert(std::tuple_size_v<decltype(TypeKinds::offsets)> == kEventTypes);
   TypeKinds learned{type, 0, Interfaces(const_cast<Component*>(&c))};
   for (std::size_t t = 0; t < kEventTypes; ++t)
     if (learned.offsets[t] != kUnknown) learned.kinds |= 1u << t;
-  return *_kinds.insert(at, learned);
+  // (An insert moves the entries behind it: the slots find them again by the search.)
+  at = _kinds.insert(at, learned);
+  recent = static_cast<std::size_t>(at - _kinds.begin());
+  return *at;
 }
 
 bool EventSystem::Implements(const Component& c, EventTriggerType type) {
@@ -158,13 +167,20 @@ GameObject* EventSystem::GetEventHandler(GameObject* start, EventTriggerType typ
 bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEventData& data) {
   if (!Usable(target)) return false;
   if (Gated(type) && !CanvasGroup::IsInteractable(*target)) return false;
-  // A handler may change anything a hover raycast reads.
-  if (EventSystem* system = current()) ++system->_stamp;
-  std::vector<Ref<Component>> snapshot;
-  for (auto& c : target->components()) snapshot.emplace_back(c.get());
-  bool any = false;
   EventSystem* system = current();
-  for (auto& ref : snapshot) {
+  // A handler may change anything a hover raycast reads.
+  if (system) ++system->_stamp;
+  // The components as they are now (a handler may add or remove some), in a list kept for its
+  // room; a handler's own Execute takes the next one.
+  std::vector<Ref<Component>> own;
+  std::vector<Ref<Component>>* snapshot = &own;
+  if (system) {
+    if (system->_snapshotsInUse == system->_snapshots.size()) system->_snapshots.emplace_back();
+    snapshot = &system->_snapshots[system->_snapshotsInUse++];
+  }
+  for (auto& c : target->components()) snapshot->emplace_back(c.get());
+  bool any = false;
+  for (auto& ref : *snapshot) {
     Component* c = ref.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
     try {
@@ -175,6 +191,8 @@ bool EventSystem::Execute(GameObject* target, EventTriggerType type, PointerEven
       Debug::LogError("Exception in a UI event handler of " + target->name());
     }
   }
+  snapshot->clear();
+  if (system) --system->_snapshotsInUse;
   return any;
 }
 
@@ -201,8 +219,9 @@ RaycastResult EventSystem::Raycast(Vector2 screenPoint, std::vector<RaycastResul
     const std::vector<Graphic*>& graphics = root->Graphics();
     drawn -= static_cast<int>(graphics.size());
     const Camera* cam = root->eventCamera();
+    const Canvas::PointerTest test = root->BeginPointerTest(screenPoint, cam);
     for (std::size_t i = graphics.size(); i-- > 0;) {
-      if (!root->RaycastGraphic(i, screenPoint, cam)) continue;
+      if (!root->RaycastGraphic(i, test)) continue;
       RaycastResult hit;
       hit.gameObject = &graphics[i]->gameObject();
       hit.graphic = graphics[i];

@@ -43,6 +43,7 @@
 //   up the tree). Enter, exit, up and end-drag still arrive, so every begin has its end.
 // - A handler that throws is logged as an error; dispatch goes on.
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -129,6 +130,7 @@ class EventSystem : public EngineModule {
 
   InputState _input;
   std::vector<TypeKinds> _kinds;  // sorted by type
+  std::array<std::size_t, 16> _recentKinds{};  // places in _kinds, checked before a search
   int _dragThreshold = kDefaultDragThreshold;
   std::map<int, std::unique_ptr<PointerEventData>> _pointers;
   // Moves at the start of each input phase and whenever a handler may run: a pointer's hover
@@ -143,6 +145,10 @@ class EventSystem : public EngineModule {
   };
   HoverLists _hoverLists;
   bool _hoverListsInUse = false;
+  // Execute's lists of a target's components, one per Execute running (handlers nest them);
+  // a deque, so a nested one added keeps the outer ones in place.
+  std::deque<std::vector<Ref<Component>>> _snapshots;
+  std::size_t _snapshotsInUse = 0;
 };
 
 }  // namespace engine

@@ -172,6 +172,17 @@ class RectTransform : public Component {
   bool _sizedByLayout = false;
   bool _walked = false;
   std::uint64_t _walkedParent = 0;  // instance id of the parent's RectTransform at the last walk
+  // A pointer test's point in this node's space (Canvas::PointerTest), for the test numbered
+  // `test`. `plain`: the node and every node above are unrotated, the top one has no parent,
+  // and the node's world position is surely finite (bounds of the scales and positions above).
+  struct PointMemo {
+    std::uint64_t test = 0;
+    bool plain = false;
+    int depth = 0;
+    Vector2 local;
+    double scaleBound = 0, positionBound = 0;
+  };
+  mutable PointMemo _point;
   mutable Vector2 _size;
   mutable std::uint64_t _sizeEpoch = 0;
   mutable std::uint64_t _sizeVersion = 0;

@@ -52,10 +52,12 @@ class TransformChain {
     return q;
   }
 
- private:
+  // The tests and the inverse each step uses.
   static bool IsIdentity(const Quaternion& q) { return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1; }
   static bool IsOne(const Vector3& s) { return s.x == 1 && s.y == 1 && s.z == 1; }
   static float SafeInverse(float v) { return v == 0 ? 0 : 1.0f / v; }
+
+ private:
 
   // `p` in the space of node `from`, carried up through it and every node above.
   Vector3 ToWorld(Vector3 p, int from) const {

@@ -142,7 +142,7 @@ bool DefendTactic::Act(const FightView& view) {
     if (_dodge.Step(touch, dodging)) return true;
     _dodging = nullptr;
   }
-  CombatManager* enemy = view.target ? CombatManager::Of(view.target) : nullptr;
+  CombatManager* enemy = view.target ? CombatManager::Of(view.target, _targetHub) : nullptr;
   const bool attacking = enemy && enemy->HasActiveSkills();
   const bool started = attacking && _attacker.Get() != view.target;
   _attacker = attacking ? view.target : nullptr;
@@ -193,7 +193,7 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   // The one press made during a move, at once: on every other launch that takes an enemy up,
   // the web button on him (the hero yanks him down from the air; on the others he jumps
   // after him into an air combo). A launch that takes nobody up has no turn.
-  CombatManager* launching = CombatManager::Of(view.hero);
+  CombatManager* launching = CombatManager::Of(view.hero, _heroHub);
   InputScreen* screen = UI::GetScreen<InputScreen>();
   const bool launch = launching && LaunchRuns(launching) && view.target && view.targetAirborne;
   if (launch && !_launchSeen) _yankThisLaunch = !_yankThisLaunch;
@@ -215,7 +215,7 @@ bool SkillButtonsTactic::Act(const FightView& view) {
   if ((!view.InReach() && !fromAfar) || _wait > 0) return false;
   // As a player waits for the hero's move to end (a skill pressed meanwhile would not start),
   // and leaves an enemy lying in front to the attack button's blow on the ground.
-  CombatManager* hub = CombatManager::Of(view.hero);
+  CombatManager* hub = CombatManager::Of(view.hero, _heroHub);
   InputScreen* controls = UI::GetScreen<InputScreen>();
   if (hub && (hub->HasActiveSkills() || hub->IsNearbyEnemyDown())) return false;
   if (!controls) return false;

@@ -46,6 +46,7 @@
 namespace game {
 
 class AbstractUnit;
+class CombatManager;
 class HealthPickup;
 class PlayerController;
 
@@ -112,6 +113,7 @@ class DefendTactic : public IFightTactic {
   static engine::RectTransform* EvadeButton(ScriptedTouch& touch);
 
   engine::Ref<AbstractUnit> _attacker;  // the enemy whose skill was running last frame
+  engine::Ref<CombatManager> _targetHub;  // the target's combat manager, kept while it is his
   bool _holding = false;
   int _heldFrames = 0;
   bool _dodgeTurn = false;  // the next attack is dodged when the Evade button is ready
@@ -133,6 +135,7 @@ class SkillButtonsTactic : public IFightTactic {
   std::map<std::string, int> _ordinaryPresses;  // presses per family but the throws: the least
                                                 // pressed goes first; every other one is held
   int _wait = 0;
+  engine::Ref<CombatManager> _heroHub;  // the hero's combat manager, kept while it is his
 };
 
 class AttackTactic : public IFightTactic {

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/fixtures/UiDriver.h"
 
@@ -372,6 +376,85 @@ TEST_F(EventSystemTest, EachEventReachesItsOwnInterfaceInEveryKindOfHandler) {
       EXPECT_EQ(EventSystem::GetEventHandler(&c.target->gameObject(), c.type) == &c.target->gameObject(),
                 c.logged != nullptr);
     }
+}
+
+// Every graphic a pointer at `p` hits, topmost first, each worked out on its own through the
+// rectangle's full ray (nothing shared between graphics or kept between tests).
+std::vector<Graphic*> HitsOneByOne(Vector2 p) {
+  std::vector<Graphic*> graphics = Canvas::GraphicsInDrawOrder();
+  std::vector<Graphic*> hits;
+  for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+    if (!(*g)->raycastTarget) continue;
+    bool hit = RectTransformUtility::ContainsScreenPointAsPlaced(*(*g)->rectTransform(), p, nullptr);
+    for (Transform* t = &(*g)->transform(); t && hit; t = t->parent())
+      if (auto* mask = t->gameObject().GetComponent<Mask>(); mask && mask->isActiveAndEnabled())
+        hit = RectTransformUtility::ContainsScreenPointAsPlaced(*t->gameObject().GetComponent<RectTransform>(), p,
+                                                                nullptr);
+    if (hit) hits.push_back(*g);
+  }
+  return hits;
+}
+
+// The pointer's way into each node is shared by the graphics below it within one raycast: the
+// hits are those of every graphic tested alone, at points inside, outside and on the edges,
+// after moves from outside, scaling, rotating, re-parenting, hiding and resizing.
+TEST_F(EventSystemTest, SharedPointerTestsHitWhatEachGraphicHitsAlone) {
+  RectTransform* panel = MakeImage("Panel", canvas, {-200, 50}, {900, 500});
+  RectTransform* row = MakeImage("Row", panel, {30, -40}, {700, 120});
+  RectTransform* a = MakeImage("A", row, {-200, 0}, {150, 100});
+  RectTransform* b = MakeImage("B", row, {0, 10}, {150, 100});
+  RectTransform* c = MakeImage("C", row, {200, -10}, {150, 100});
+  RectTransform* view = MakeImage("View", panel, {0, 150}, {300, 100});
+  view->gameObject().AddComponent<Mask>();
+  RectTransform* clipped = MakeImage("Clipped", view, {100, 0}, {200, 80});
+  RectTransform* other = MakeImage("Other", canvas, {500, -200}, {200, 200});
+  world.StepFrames(1);
+  struct ScreenBack {  // the screen size is process-wide
+    ~ScreenBack() { engine::Screen::SetSize(1920, 1080); }
+  } screenBack;
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"as built", [] {}},
+      {"moved through the Transform", [&] { b->transform().setLocalPosition({13.5f, -7.25f, 0}); }},
+      {"moved through the anchors", [&] { c->setAnchoredPosition({260, 20}); }},
+      {"a parent scaled", [&] { row->transform().setLocalScale({1.5f, 0.75f, 1}); }},
+      {"a parent rotated", [&] { row->transform().setLocalRotation(Quaternion::Euler(0, 0, 20)); }},
+      {"rotated back", [&] { row->transform().setLocalRotation(Quaternion::identity()); }},
+      {"a zero scale", [&] { a->transform().setLocalScale({0, 1, 1}); }},
+      {"a node in front", [&] { b->transform().setLocalPosition({0, 0, -50}); }},
+      {"re-parented", [&] { clipped->transform().SetParent(&other->transform(), false); }},
+      {"back under the mask", [&] { clipped->transform().SetParent(&view->transform(), false); }},
+      {"hidden", [&] { row->gameObject().SetActive(false); }},
+      {"shown", [&] { row->gameObject().SetActive(true); }},
+      {"resized", [&] { panel->setSizeDelta({400, 900}); }},
+      {"the canvas placed for another screen", [&] { engine::Screen::SetSize(1280, 1024); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (int frame = 0; frame < 2; ++frame) {
+      SCOPED_TRACE(std::string(step.what) + (frame ? ", after a frame" : ""));
+      std::vector<Vector2> points;
+      for (float x = 0; x <= 1920; x += 60)
+        for (float y = 0; y <= 1080; y += 45) points.emplace_back(x, y);
+      for (RectTransform* rt : {panel, row, a, b, c, view, clipped, other}) {
+        const Rect r = rt->screenRect();
+        for (Vector2 p : {r.min(), r.max(), r.center(), Vector2(r.xMin(), r.center().y), Vector2(r.center().x, r.yMax())})
+          points.push_back(p);
+      }
+      for (Vector2 p : points) {
+        const std::vector<RaycastResult> hits = ui.events().RaycastAll(p);
+        const std::vector<Graphic*> expected = HitsOneByOne(p);
+        std::vector<Graphic*> got;
+        for (const RaycastResult& hit : hits) got.push_back(hit.graphic);
+        ASSERT_EQ(got, expected) << "at " << p.x << ", " << p.y;
+      }
+      world.StepFrames(1);
+    }
+  }
 }
 
 }  // namespace
