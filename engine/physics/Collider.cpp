@@ -25,7 +25,7 @@ Collider::~Collider() {
 int Collider::layer() const { return gameObject().layer(); }
 
 Bounds Collider::bounds() const {
-  WorldShape s = ComputeWorldShape();
+  const WorldShape& s = worldShape();
   return Bounds::FromMinMax(s.min, s.max);
 }
 
