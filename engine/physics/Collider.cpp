@@ -22,8 +22,6 @@ Collider::~Collider() {
   if (_world) _world->Unregister(*this, false);
 }
 
-int Collider::layer() const { return gameObject().layer(); }
-
 Bounds Collider::bounds() const {
   const WorldShape& s = worldShape();
   return Bounds::FromMinMax(s.min, s.max);

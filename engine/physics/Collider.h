@@ -22,6 +22,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ class Collider : public Component {
 
   bool isTrigger = false;
 
-  int layer() const;
+  int layer() const { return gameObject().layer(); }
   // World bounds at the current pose.
   Bounds bounds() const;
   Rigidbody* attachedRigidbody() const;
@@ -58,7 +59,7 @@ class Collider : public Component {
   // The kept shape when the pose and `key` are those it was made from, else make() kept.
   template <class F>
   const WorldShape& KeptShape(const ShapeKey& key, F&& make) const {
-    const std::uint64_t stamp = transform().WorldStamp();
+    const std::uint64_t stamp = gameObject().transform().WorldStamp();
     if (stamp != _shapeStamp || key != _shapeKey) {
       _shape = make();
       _shapeStamp = stamp;

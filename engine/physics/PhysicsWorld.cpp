@@ -277,7 +277,7 @@ void PhysicsWorld::GatherColliders() {
     Collider* c = _colliders[i];
     c->_stepIndex = -1;
     if (!c->isActiveAndEnabled()) continue;
-    StepCollider e;
+    StepCollider& e = _sc.emplace_back();
     e.collider = c;
     e.id = c->GetInstanceID();
     Rigidbody* rb = FindBody(*c);
@@ -286,7 +286,7 @@ void PhysicsWorld::GatherColliders() {
     e.trigger = c->isTrigger;
     e.shape = c->worldShape();
     e.capsule = c->_capsule;
-    const int index = static_cast<int>(_sc.size());
+    const int index = static_cast<int>(_sc.size()) - 1;
     if (e.body >= 0) {
       // Shapes start at the pose after this step's move; pushes move them with the body.
       StepBody& sb = _sb[e.body];
@@ -295,7 +295,6 @@ void PhysicsWorld::GatherColliders() {
       sb.firstCollider = index;
     }
     c->_stepIndex = index;
-    _sc.push_back(e);
   }
 }
 
@@ -348,7 +347,10 @@ void PhysicsWorld::BroadPhase() {
     for (int a : _active)
       if (_sc[a].shape.max.x + m2 >= s.min.x) _active[keep++] = a;
     _active.resize(keep);
+    const int body = _sc[idx].body;
     for (int a : _active) {
+      // Two static colliders, or two of one body, never pair (Classify would drop them).
+      if (_sc[a].body == body) continue;
       const WorldShape& o = _sc[a].shape;
       if (s.min.y <= o.max.y + m2 && o.min.y <= s.max.y + m2 && s.min.z <= o.max.z + m2 && o.min.z <= s.max.z + m2)
         _candidates.push_back(a < idx ? IndexPair{a, idx} : IndexPair{idx, a});
