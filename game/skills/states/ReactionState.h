@@ -18,9 +18,9 @@ class ReactionState : public IPayloadSkillState<IUnitReaction*> {
   void Interrupt() override { _reaction = nullptr; }
 
  private:
-  static engine::Routine Run(ReactionState* state) {
-    co_await engine::While([state] { return state->_reaction && state->_reaction->Status() == SkillStatus::Running; });
-  }
+  // Defined in one file: a routine's frame made in every file that includes this would be a
+  // type defined many times over.
+  static engine::Routine Run(ReactionState* state);
 
   IUnitReaction* _reaction = nullptr;
 };

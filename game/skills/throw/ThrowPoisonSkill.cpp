@@ -27,6 +27,13 @@ void AbstractThrowSkill<TModel, TContainer>::MakeContainer() {
 }
 
 template <class TModel, class TContainer>
+engine::Routine AbstractThrowSkill<TModel, TContainer>::ThrowRoutine(AbstractThrowSkill* skill) {
+  skill->MakeContainer();
+  co_await skill->StartTrigger(skill->Data().throwTrigger);
+  skill->SkillComplete();
+}
+
+template <class TModel, class TContainer>
 void AbstractThrowSkill<TModel, TContainer>::AnimatorEventsListener(const std::string& eventName) {
   if (eventName != AnimatorEventsConfig::THROW) return;
   MakeContainer();

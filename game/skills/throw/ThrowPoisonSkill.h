@@ -42,11 +42,9 @@ class AbstractThrowSkill : public AbstractActiveSkill<TModel> {
   void AnimatorEventsListener(const std::string& eventName) override;
 
  private:
-  static engine::Routine ThrowRoutine(AbstractThrowSkill* skill) {
-    skill->MakeContainer();
-    co_await skill->StartTrigger(skill->Data().throwTrigger);
-    skill->SkillComplete();
-  }
+  // Defined with the two skills' instances in one file (a routine's frame made in every file
+  // that includes this would be a type defined many times over).
+  static engine::Routine ThrowRoutine(AbstractThrowSkill* skill);
   void MakeContainer();
 
   engine::Ref<TContainer> _container;
