@@ -10,6 +10,8 @@
 //   on their own layer, each with a wide trigger on another: a ray straight down against the
 //   floor's layer (a blob shadow) and a small sphere at the feet against the floor's layer
 //   (a ground probe), then the step. Reports seconds per unit ("time_per_body").
+// - BM_PhysicsQueriesAfterPhase: the same, with the phase boundary a frame puts between the
+//   step and the queries (the first query syncs the bounds from the current poses).
 
 #include <benchmark/benchmark.h>
 
@@ -91,13 +93,14 @@ void Run(benchmark::State& state, float spacing) {
   state.SetItemsProcessed(steps * n);
 }
 
-void BM_PhysicsQueries(benchmark::State& state) {
+void Queries(benchmark::State& state, bool afterPhase) {
   const int n = static_cast<int>(state.range(0));
   Strip strip = MakeStrip(n, 1.5f, true);
   for (int i = 0; i < 10; ++i) strip.world->Step(0.02f);  // settle on the floor
   std::vector<engine::Collider*> found;
   long long steps = 0, hits = 0;
   for (auto _ : state) {
+    if (afterPhase) strip.world->OnAfterUpdate();
     for (engine::Rigidbody* rb : strip.bodies) {
       const Vector3 at = rb->transform().position();
       engine::RaycastHit hit;
@@ -114,12 +117,15 @@ void BM_PhysicsQueries(benchmark::State& state) {
   state.SetItemsProcessed(steps * n);
 }
 
+void BM_PhysicsQueries(benchmark::State& state) { Queries(state, false); }
+void BM_PhysicsQueriesAfterPhase(benchmark::State& state) { Queries(state, true); }
 void BM_PhysicsStep(benchmark::State& state) { Run(state, 10.0f); }
 void BM_PhysicsStepCrowded(benchmark::State& state) { Run(state, 0.9f); }
 
 BENCHMARK(BM_PhysicsStep)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepCrowded)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsQueries)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsQueriesAfterPhase)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

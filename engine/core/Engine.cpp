@@ -213,6 +213,7 @@ void Engine::ProcessDestroyQueue() {
       FinalizeObject(o);
       if (parent && parent->gameObject().IsAlive()) parent->RemoveChild(&o->_transform);
       o->_transform._parent = nullptr;
+      o->_transform.Touch();
     }
   }
   FreeDead();

@@ -161,6 +161,9 @@ class Engine {
   // Counts the changes of any object's layer (queries that keep layers read them afresh after one).
   std::uint64_t LayerVersion() const { return _layerVersion; }
   void LayerChanged() { ++_layerVersion; }
+  // A fresh stamp for a transform whose local pose or parent changed: stamps only grow, so
+  // the largest stamp up a transform's chain moves whenever anything that places it moves.
+  std::uint64_t NextPoseStamp() { return ++_poseClock; }
   // Exact dynamic type only (a subclass does not match).
   template <class T>
   T* FindObjectOfExactType(bool includeInactive = false) const {
@@ -265,6 +268,7 @@ class Engine {
 
   std::uint64_t _treeVersion = 0;
   std::uint64_t _layerVersion = 0;
+  std::uint64_t _poseClock = 0;
   mutable std::vector<std::unique_ptr<TypeCacheBase>> _typeCaches;
   mutable std::vector<KindList> _kinds;        // by detail::KindSlot
   mutable std::vector<std::size_t> _keptKinds;  // the slots of _kinds being kept

@@ -15,6 +15,7 @@ class BoxCollider : public Collider {
   Vector3 size{1.0f, 1.0f, 1.0f};
 
   WorldShape ComputeWorldShape() const override;
+  const WorldShape& worldShape() const override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/scene/Transform.h"
@@ -20,6 +21,13 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
   Vector3 dir = q == Quaternion::identity() ? unit : (q * unit).Normalized();
   Vector3 c = t.TransformPoint(center);
   return WorldShape::Capsule(c - dir * halfSegment, c + dir * halfSegment, r);
+}
+
+const WorldShape& CapsuleCollider::worldShape() const {
+  const ShapeKey key{std::bit_cast<std::uint32_t>(center.x), std::bit_cast<std::uint32_t>(center.y),
+                     std::bit_cast<std::uint32_t>(center.z), std::bit_cast<std::uint32_t>(radius),
+                     std::bit_cast<std::uint32_t>(height),   static_cast<std::uint32_t>(direction)};
+  return KeptShape(key, [this] { return CapsuleCollider::ComputeWorldShape(); });
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class CapsuleCollider : public Collider {
   int direction = 1;
 
   WorldShape ComputeWorldShape() const override;
+  const WorldShape& worldShape() const override;
 };
 
 }  // namespace engine

@@ -22,10 +22,8 @@ Collider::~Collider() {
   if (_world) _world->Unregister(*this, false);
 }
 
-int Collider::layer() const { return gameObject().layer(); }
-
 Bounds Collider::bounds() const {
-  WorldShape s = ComputeWorldShape();
+  const WorldShape& s = worldShape();
   return Bounds::FromMinMax(s.min, s.max);
 }
 

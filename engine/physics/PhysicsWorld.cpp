@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include "engine/core/Debug.h"
@@ -276,16 +277,16 @@ void PhysicsWorld::GatherColliders() {
     Collider* c = _colliders[i];
     c->_stepIndex = -1;
     if (!c->isActiveAndEnabled()) continue;
-    StepCollider e;
+    StepCollider& e = _sc.emplace_back();
     e.collider = c;
     e.id = c->GetInstanceID();
     Rigidbody* rb = FindBody(*c);
     e.body = rb ? rb->_stepIndex : -1;
     e.layer = c->layer();
     e.trigger = c->isTrigger;
-    e.shape = c->ComputeWorldShape();
+    e.shape = c->worldShape();
     e.capsule = c->_capsule;
-    const int index = static_cast<int>(_sc.size());
+    const int index = static_cast<int>(_sc.size()) - 1;
     if (e.body >= 0) {
       // Shapes start at the pose after this step's move; pushes move them with the body.
       StepBody& sb = _sb[e.body];
@@ -294,7 +295,6 @@ void PhysicsWorld::GatherColliders() {
       sb.firstCollider = index;
     }
     c->_stepIndex = index;
-    _sc.push_back(e);
   }
 }
 
@@ -347,7 +347,10 @@ void PhysicsWorld::BroadPhase() {
     for (int a : _active)
       if (_sc[a].shape.max.x + m2 >= s.min.x) _active[keep++] = a;
     _active.resize(keep);
+    const int body = _sc[idx].body;
     for (int a : _active) {
+      // Two static colliders, or two of one body, never pair (Classify would drop them).
+      if (_sc[a].body == body) continue;
       const WorldShape& o = _sc[a].shape;
       if (s.min.y <= o.max.y + m2 && o.min.y <= s.max.y + m2 && s.min.z <= o.max.z + m2 && o.min.z <= s.max.z + m2)
         _candidates.push_back(a < idx ? IndexPair{a, idx} : IndexPair{idx, a});
@@ -645,65 +648,117 @@ void PhysicsWorld::Deliver(std::vector<ContactEvent>& events) {
 
 // ---- queries ---------------------------------------------------------------------------
 
-void PhysicsWorld::BuildQueryCache(bool fromStep) {
-  _query.clear();
-  _queryLarge.clear();
-  _queryLayerVersion = _engine->LayerVersion();
-  if (fromStep) {
-    // The step's colliders are the usable ones, gathered this step with their layers; no hook
-    // ran since.
-    for (int idx : _order) {
-      const StepCollider& e = _sc[idx];
-      _query.push_back({e.collider, e.id, e.shape.min, e.shape.max, e.layer});
+namespace {
+
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
+// Insertion sort: cheap on a list that is nearly in order already.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+  for (std::size_t k = 1; k < v.size(); ++k) {
+    T x = v[k];
+    std::size_t m = k;
+    while (m > 0 && less(x, v[m - 1])) {
+      v[m] = v[m - 1];
+      --m;
     }
-  } else {
-    for (Collider* c : _colliders) {
-      if (!c->isActiveAndEnabled()) continue;
-      WorldShape s = c->ComputeWorldShape();
-      _query.push_back({c, c->GetInstanceID(), s.min, s.max, c->layer()});
-    }
+    v[m] = x;
   }
+}
+
+// More newcomers than this and a plain sort beats inserting each into a long sorted list.
+constexpr std::size_t kInsertNewcomers = 8;
+
+}  // namespace
+
+void PhysicsWorld::BuildQueryCache(bool fromStep) {
+  _queryLayerVersion = _engine->LayerVersion();
+  _queryDirty = false;
   auto less = [](const QueryEntry& x, const QueryEntry& y) {
     return x.min.x != y.min.x ? x.min.x < y.min.x : x.id < y.id;
   };
   if (fromStep) {
-    for (std::size_t k = 1; k < _query.size(); ++k) {
-      QueryEntry v = _query[k];
-      std::size_t m = k;
-      while (m > 0 && less(v, _query[m - 1])) {
-        _query[m] = _query[m - 1];
-        --m;
-      }
-      _query[m] = v;
+    // The step's colliders are the usable ones, gathered this step with their layers; no hook
+    // ran since.
+    _queryAll.clear();
+    for (int idx : _order) {
+      const StepCollider& e = _sc[idx];
+      _queryAll.push_back({e.collider, e.id, e.shape.min, e.shape.max, e.layer});
     }
+    InsertionSort(_queryAll, less);
+  } else if (!RefreshQueryEntries()) {
+    return;  // every entry is what it was: the bounds, their order and the split stand
+  } else if (_queryArrivals.size() > kInsertNewcomers) {
+    _queryAll.insert(_queryAll.end(), _queryArrivals.begin(), _queryArrivals.end());
+    std::sort(_queryAll.begin(), _queryAll.end(), less);
   } else {
-    std::sort(_query.begin(), _query.end(), less);
+    _queryAll.insert(_queryAll.end(), _queryArrivals.begin(), _queryArrivals.end());
+    InsertionSort(_queryAll, less);
   }
+  // (min.x, id) is a total order, so any of these sorts gives the one same list.
+
   // Very wide entries (floors, long walls) are kept apart so the sorted search stays narrow.
+  _query.clear();
+  _queryLarge.clear();
   _queryMaxWidth = 0.0f;
-  if (!_query.empty()) {
+  if (!_queryAll.empty()) {
     std::vector<float>& widths = _queryWidths;
     widths.clear();
-    for (const QueryEntry& e : _query) widths.push_back(e.max.x - e.min.x);
+    for (const QueryEntry& e : _queryAll) widths.push_back(e.max.x - e.min.x);
     auto mid = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
     std::nth_element(widths.begin(), mid, widths.end());
     const float limit = Mathf::Max(1.0f, 4.0f * *mid);
-    std::size_t keep = 0;
-    for (std::size_t k = 0; k < _query.size(); ++k) {
-      const QueryEntry& e = _query[k];
+    for (std::size_t k = 0; k < _queryAll.size(); ++k) {
+      const QueryEntry& e = _queryAll[k];
+      e.collider->_querySlot = static_cast<int>(k);
       float w = e.max.x - e.min.x;
       if (w > limit) {
         _queryLarge.push_back(e);
       } else {
         _queryMaxWidth = Mathf::Max(_queryMaxWidth, w);
-        _query[keep++] = e;
+        _query.push_back(e);
       }
     }
-    _query.resize(keep);
   }
   _queryMinX.clear();
   for (const QueryEntry& e : _query) _queryMinX.push_back(e.min.x);
-  _queryDirty = false;
+}
+
+bool PhysicsWorld::RefreshQueryEntries() {
+  // Entries of the last sync are matched to their colliders by slot and id; a pointer of an
+  // entry is only compared here, never followed, since its collider may be gone.
+  const std::size_t before = _queryAll.size();
+  _queryKept.assign(before, 0);
+  _queryArrivals.clear();
+  bool changed = false;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < _colliders.size(); ++i) {
+    FetchAhead(_colliders, i);
+    Collider* c = _colliders[i];
+    if (!c->isActiveAndEnabled()) continue;
+    const WorldShape& s = c->worldShape();
+    const QueryEntry e{c, c->GetInstanceID(), s.min, s.max, c->layer()};
+    const std::size_t slot = static_cast<std::size_t>(c->_querySlot);
+    if (c->_querySlot >= 0 && slot < before && _queryAll[slot].collider == c && _queryAll[slot].id == e.id &&
+        !_queryKept[slot]) {
+      _queryKept[slot] = 1;
+      ++kept;
+      QueryEntry& old = _queryAll[slot];
+      if (!SameBits(old.min, e.min) || !SameBits(old.max, e.max) || old.layer != e.layer) {
+        old = e;
+        changed = true;
+      }
+    } else {
+      _queryArrivals.push_back(e);
+    }
+  }
+  if (!changed && kept == before && _queryArrivals.empty()) return false;
+  // Keep the survivors in their last order; the newcomers join at the end.
+  std::size_t keep = 0;
+  for (std::size_t k = 0; k < before; ++k)
+    if (_queryKept[k]) _queryAll[keep++] = _queryAll[k];
+  _queryAll.resize(keep);
+  return true;
 }
 
 void PhysicsWorld::SyncTransforms() { BuildQueryCache(false); }
@@ -757,7 +812,7 @@ void PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
   LayerMask mask(layerMask);
   ForQueryCandidates(box.min, box.max, layerMask, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
-    if (Penetrate(c.ComputeWorldShape(), box).depth >= 0.0f) out.push_back(&c);
+    if (Penetrate(c.worldShape(), box).depth >= 0.0f) out.push_back(&c);
   });
 }
 
@@ -774,7 +829,7 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerM
   LayerMask mask(layerMask);
   ForQueryCandidates(sphere.min, sphere.max, layerMask, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
-    if (Penetrate(sphere, c.ComputeWorldShape()).depth >= 0.0f) out.push_back(&c);
+    if (Penetrate(sphere, c.worldShape()).depth >= 0.0f) out.push_back(&c);
   });
 }
 
@@ -794,7 +849,7 @@ void PhysicsWorld::ForRayHits(const Vector3& origin, const Vector3& direction, f
   LayerMask mask(layerMask);
   ForQueryCandidates(min, max, layerMask, [&](Collider& c) {
     if (!c.isActiveAndEnabled() || !mask.Contains(c.layer())) return;
-    RayResult r = RayCast(c.ComputeWorldShape(), origin, dir, maxDistance);
+    RayResult r = RayCast(c.worldShape(), origin, dir, maxDistance);
     if (r.hit) hit(RaycastHit{&c, r.point, r.normal, r.distance});
   });
 }

@@ -220,7 +220,11 @@ class PhysicsWorld : public EngineModule {
                      const Vector3& relativeVelocity);
   Pair* FindPair(std::vector<Pair>& pairs, std::uint64_t ka, std::uint64_t kb, std::uint64_t generation);
 
-  void BuildQueryCache(bool alreadyNearlySorted);
+  // Synchronises the query bounds: from this step's colliders, or from the current poses.
+  void BuildQueryCache(bool fromStep);
+  // Brings _queryAll up to the current poses, matching each usable collider to its entry of
+  // the last sync; false when nothing at all changed. Newcomers wait in _queryArrivals.
+  bool RefreshQueryEntries();
   // Calls `visit` with every collider whose query bounds touch min..max and whose layer is
   // in `layerMask`, in creation order.
   template <class F>
@@ -259,7 +263,11 @@ class PhysicsWorld : public EngineModule {
   std::vector<Pair> _nextPairs;
   std::vector<ContactEvent> _exits, _enters, _collisionEnters;
 
-  // Query bounds.
+  // Query bounds. Each sync brings _queryAll up to date (reusing the entries of colliders
+  // that did not move, in their last order) and splits it into _query and _queryLarge.
+  std::vector<QueryEntry> _queryAll;    // every entry, by min.x, then id
+  std::vector<char> _queryKept;         // per entry of _queryAll: its collider is still usable
+  std::vector<QueryEntry> _queryArrivals;  // usable colliders without an entry yet
   std::vector<QueryEntry> _query;       // by min.x, then id
   std::vector<float> _queryMinX;        // _query's min.x, packed for the search
   std::uint64_t _queryLayerVersion = 0;  // the engine's LayerVersion when the layers were read

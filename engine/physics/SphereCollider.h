@@ -14,6 +14,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   WorldShape ComputeWorldShape() const override;
+  const WorldShape& worldShape() const override;
 };
 
 }  // namespace engine

@@ -12,28 +12,57 @@ namespace {
 float SafeInverse(float v) { return v == 0 ? 0 : 1.0f / v; }
 }  // namespace
 
-Vector3 Transform::localEulerAngles() const { return _localRotation.eulerAngles(); }
-void Transform::setLocalEulerAngles(const Vector3& e) { _localRotation = Quaternion::Euler(e.x, e.y, e.z); }
+void Transform::Touch() { _stamp = _gameObject->engine().NextPoseStamp(); }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::localEulerAngles() const { return _localRotation.eulerAngles(); }
+void Transform::setLocalEulerAngles(const Vector3& e) {
+  _localRotation = Quaternion::Euler(e.x, e.y, e.z);
+  Touch();
+}
+
+Vector3 Transform::position() const {
+  if (!_parent) return _localPosition;
+  const std::uint64_t stamp = WorldStamp();
+  if (stamp != _positionStamp) {
+    _position = _parent->TransformPoint(_localPosition);
+    _positionStamp = stamp;
+  }
+  return _position;
+}
 
 void Transform::setPosition(const Vector3& p) {
   _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+  Touch();
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+  if (!_parent) return _localRotation;
+  const std::uint64_t stamp = WorldStamp();
+  if (stamp != _rotationStamp) {
+    _rotation = _parent->rotation() * _localRotation;
+    _rotationStamp = stamp;
+  }
+  return _rotation;
+}
 
 void Transform::setRotation(const Quaternion& q) {
   _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * q : q;
+  Touch();
 }
 
 Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
 void Transform::setEulerAngles(const Vector3& e) { setRotation(Quaternion::Euler(e.x, e.y, e.z)); }
 
 Vector3 Transform::lossyScale() const {
-  Vector3 s = _localScale;
-  for (Transform* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
-  return s;
+  if (!_parent) return _localScale;
+  const std::uint64_t stamp = WorldStamp();
+  if (stamp != _scaleStamp) {
+    Vector3 s = _localScale;
+    for (Transform* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
+    _lossyScale = s;
+    _scaleStamp = stamp;
+  }
+  return _lossyScale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -62,7 +91,10 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
 }
 
 void Transform::Translate(const Vector3& delta) { setPosition(position() + delta); }
-void Transform::Rotate(const Vector3& e) { _localRotation = _localRotation * Quaternion::Euler(e.x, e.y, e.z); }
+void Transform::Rotate(const Vector3& e) {
+  _localRotation = _localRotation * Quaternion::Euler(e.x, e.y, e.z);
+  Touch();
+}
 
 void Transform::LookAt(const Vector3& point, const Vector3& worldUp) {
   Vector3 dir = point - position();
@@ -94,6 +126,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   bool wasActive = _gameObject->activeInHierarchy();
   if (_parent) _parent->RemoveChild(this);
   _parent = newParent;
+  Touch();
   if (_parent) _parent->_children.push_back(this);
   _gameObject->engine().TreeChanged();
   if (worldPositionStays) {
@@ -101,6 +134,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     setRotation(wr);
     Vector3 ps = _parent ? _parent->lossyScale() : Vector3(1, 1, 1);
     _localScale = Vector3(ws.x * SafeInverse(ps.x), ws.y * SafeInverse(ps.y), ws.z * SafeInverse(ps.z));
+    Touch();
   }
   _gameObject->OnParentChanged(wasActive);
   return true;

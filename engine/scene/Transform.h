@@ -3,7 +3,15 @@
 // World values compose the parent chain (translation, rotation, axis-wise scale).
 // The world is left-handed and y-up: forward is +z, right is +x.
 // Children keep their order; the sibling index is the position among the parent's children.
+//
+// Change stamps: every write that can move a transform (a local or world setter, Rotate,
+// Translate, LookAt, SetParent) gives it a fresh stamp from its engine, and stamps only
+// grow. WorldStamp() is the largest stamp up the chain, so it moves whenever this
+// transform's world pose may have moved, and stays the same while nothing placing it was
+// written. position(), rotation() and lossyScale() keep their last answer under that stamp;
+// a kept answer is the very value the chain gives (same arithmetic, same order).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +32,20 @@ class Transform {
 
   // Local pose.
   Vector3 localPosition() const { return _localPosition; }
-  void setLocalPosition(const Vector3& p) { _localPosition = p; }
+  void setLocalPosition(const Vector3& p) {
+    _localPosition = p;
+    Touch();
+  }
   Quaternion localRotation() const { return _localRotation; }
-  void setLocalRotation(const Quaternion& q) { _localRotation = q; }
+  void setLocalRotation(const Quaternion& q) {
+    _localRotation = q;
+    Touch();
+  }
   Vector3 localScale() const { return _localScale; }
-  void setLocalScale(const Vector3& s) { _localScale = s; }
+  void setLocalScale(const Vector3& s) {
+    _localScale = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const;
   void setLocalEulerAngles(const Vector3& e);
 
@@ -56,6 +73,13 @@ class Transform {
   // Turns forward toward `point` with `worldUp` as up.
   void LookAt(const Vector3& point, const Vector3& worldUp = Vector3::up());
 
+  // The largest change stamp of this transform and its parents (see above); walks the chain.
+  std::uint64_t WorldStamp() const {
+    std::uint64_t s = _stamp;
+    for (const Transform* p = _parent; p; p = p->_parent) s = p->_stamp > s ? p->_stamp : s;
+    return s;
+  }
+
   // Hierarchy.
   Transform* parent() const { return _parent; }
   Transform& root();
@@ -78,6 +102,10 @@ class Transform {
   friend class GameObject;
   friend class Engine;
   void RemoveChild(Transform* child);
+  // Gives this transform a fresh change stamp.
+  void Touch();
+
+  static constexpr std::uint64_t kNoStamp = ~std::uint64_t{0};
 
   GameObject* _gameObject;
   Transform* _parent = nullptr;
@@ -85,6 +113,14 @@ class Transform {
   Vector3 _localPosition{0, 0, 0};
   Quaternion _localRotation = Quaternion::identity();
   Vector3 _localScale{1, 1, 1};
+  std::uint64_t _stamp = 0;
+  // The last world values, each valid under the WorldStamp() it was computed at.
+  mutable std::uint64_t _positionStamp = kNoStamp;
+  mutable std::uint64_t _rotationStamp = kNoStamp;
+  mutable std::uint64_t _scaleStamp = kNoStamp;
+  mutable Vector3 _position;
+  mutable Quaternion _rotation;
+  mutable Vector3 _lossyScale;
 };
 
 }  // namespace engine

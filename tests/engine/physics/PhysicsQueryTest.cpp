@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ struct QueryFixture : ::testing::Test {
     enemy->AddComponent<CapsuleCollider>(Vector3::zero(), 0.8f, 2.0f)->isTrigger = true;
   }
 };
+
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+bool SameShape(const WorldShape& x, const WorldShape& y) {
+  return x.kind == y.kind && SameBits(x.center, y.center) && SameBits(x.axis[0], y.axis[0]) &&
+         SameBits(x.axis[1], y.axis[1]) && SameBits(x.axis[2], y.axis[2]) && SameBits(x.half, y.half) &&
+         SameBits(x.a, y.a) && SameBits(x.b, y.b) && std::memcmp(&x.radius, &y.radius, sizeof(float)) == 0 &&
+         SameBits(x.min, y.min) && SameBits(x.max, y.max);
+}
 
 }  // namespace
 
@@ -198,4 +207,54 @@ TEST_F(QueryFixture, MovedCollidersAreFoundAtTheirCurrentPose) {
   PhysicsWorld::Of(E()).autoSyncTransforms = true;
   crate->transform().setPosition({-40, 1, 0});
   EXPECT_EQ(NamesOf(Physics::OverlapSphere({-40, 1, 0}, 0.1f)), (Names{"crate"}));
+}
+
+// The bounds of a collider that did not move are kept from one sync to the next; each of
+// these changes must still reach the next sync, and the kept shape must be a fresh one.
+TEST(QueryKeptBoundsTest, EveryChangeThatPlacesAColliderReachesTheNextSync) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& holder, GameObject& box, GameObject& elsewhere);
+    Vector3 foundAt;
+    bool leavesOldPlace;
+  };
+  const Case cases[] = {
+      {"holder moved", [](GameObject& h, GameObject&, GameObject&) { h.transform().setPosition({30, 0, 0}); },
+       {30, 1, 0}, true},
+      {"holder scaled", [](GameObject& h, GameObject&, GameObject&) { h.transform().setLocalScale({1, 9, 1}); },
+       {0, 6, 0}, true},
+      {"holder turned",
+       [](GameObject& h, GameObject&, GameObject&) { h.transform().setRotation(Quaternion::Euler(0, 0, 90)); },
+       {-1, 0, 0}, true},
+      {"box resized", [](GameObject&, GameObject& b, GameObject&) { b.GetComponent<BoxCollider>()->size = {1, 9, 1}; },
+       {0, 4.5f, 0}, false},
+      {"box centre moved",
+       [](GameObject&, GameObject& b, GameObject&) { b.GetComponent<BoxCollider>()->center = {0, 5, 0}; }, {0, 6, 0}, true},
+      {"box moved to another parent keeping its local pose",
+       [](GameObject&, GameObject& b, GameObject& e) { b.transform().SetParent(&e.transform(), false); }, {-30, 1, 0}, true},
+      {"holder moved to another parent keeping its local pose",
+       [](GameObject& h, GameObject&, GameObject& e) { h.transform().SetParent(&e.transform(), false); }, {-30, 1, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* elsewhere = e.CreateGameObject("elsewhere");
+    elsewhere->transform().setPosition({-30, 0, 0});
+    GameObject* holder = e.CreateGameObject("holder");
+    GameObject* box = e.CreateGameObject("box", true, &holder->transform());
+    box->transform().setLocalPosition({0, 1, 0});
+    box->AddComponent<BoxCollider>(Vector3::zero(), Vector3(1, 1, 1));
+    world.Step(0.02);
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere({0, 1, 0}, 0.1f)), (Names{"box"}));
+    Physics::SyncTransforms();  // a sync with nothing moved keeps every entry
+    c.change(*holder, *box, *elsewhere);
+    Physics::SyncTransforms();
+    EXPECT_EQ(NamesOf(Physics::OverlapSphere(c.foundAt, 0.1f)), (Names{"box"}));
+    if (c.leavesOldPlace) {
+      EXPECT_EQ(NamesOf(Physics::OverlapSphere({0, 1, 0}, 0.1f)), Names{});
+    }
+    const BoxCollider& collider = *box->GetComponent<BoxCollider>();
+    EXPECT_TRUE(SameShape(collider.worldShape(), collider.ComputeWorldShape()));
+  }
 }
