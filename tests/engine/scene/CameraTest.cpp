@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/draw/CameraView.h"
+#include "engine/scene/CameraView.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"

@@ -1,4 +1,4 @@
-#include "engine/draw/CameraView.h"
+#include "engine/scene/CameraView.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr float kMinDepth = 1e-6f;  // as the camera: nothing divides by zero
+constexpr float kMinDepth = 1e-6f;  // nothing divides by zero
 }  // namespace
 
 CameraView::CameraView(const Camera& camera)
