@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/anim/AnimatorModule.h"
 #include "engine/core/Debug.h"
@@ -50,7 +49,6 @@ void Animator::SetPreset(std::shared_ptr<const AnimatorPreset> preset, bool keep
   std::shared_ptr<const AnimatorPreset> old = _preset;
   std::vector<Value> oldValues = std::move(_values);
   _preset = std::move(preset);
-  _found.fill(FoundParameter{});
   ResetValues(keepParameters ? &oldValues : nullptr, keepParameters ? old.get() : nullptr);
   _boneObjects.assign(_preset->bones().size(), Ref<GameObject>());
   _state = -1;
@@ -100,10 +98,6 @@ bool Accepts(AnimatorParameterType actual, AnimatorParameterType asked) {
 
 int Animator::Param(AnimatorParameterId id, AnimatorParameterType type, const char* use) const {
   const std::string_view name = id.name();
-  FoundParameter& found = _found[(id.hash() >> 17) & 3];
-  if (found.index >= 0 && found.hash == id.hash() && found.length == name.size() &&
-      std::memcmp(found.name, name.data(), name.size()) == 0 && Accepts(found.type, type))
-    return found.index;
   if (_preset->IsEmpty()) return -1;
   const int index = _preset->FindParameter(id);
   if (index < 0) {
@@ -117,13 +111,6 @@ int Animator::Param(AnimatorParameterId id, AnimatorParameterType type, const ch
     Warn(text, "parameter \"" + text + "\" is a " + AnimatorParameterTypeName(actual) + ", not a " +
                    AnimatorParameterTypeName(type) + "; " + use + " ignored");
     return -1;
-  }
-  if (name.size() <= kFoundNameSize) {
-    found.hash = id.hash();
-    found.index = index;
-    found.type = actual;
-    found.length = static_cast<std::uint8_t>(name.size());
-    std::memcpy(found.name, name.data(), name.size());
   }
   return index;
 }

@@ -37,7 +37,6 @@
 // quietly. SetTrigger/ResetTrigger on a bool parameter set it true/false, so a list of
 // "trigger" names that mixes in bools resets them all.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -153,16 +152,6 @@ class Animator : public Component {
   void ResetValues(const std::vector<Value>* keepFrom, const AnimatorPreset* keepPreset);
   // Index of a parameter usable with `type` (Trigger also accepts Bool), or -1 with a warning.
   int Param(AnimatorParameterId name, AnimatorParameterType type, const char* use) const;
-  // A parameter found lately by name (names up to kFoundNameSize bytes), kept with a copy of
-  // its name so the per-frame setters need not search the preset; every preset empties them.
-  static constexpr std::size_t kFoundNameSize = 19;
-  struct FoundParameter {
-    std::uint64_t hash = 0;
-    int index = -1;  // -1: empty
-    AnimatorParameterType type = AnimatorParameterType::Float;
-    std::uint8_t length = 0;
-    char name[kFoundNameSize] = {};
-  };
   void Warn(const std::string& key, const std::string& text) const;
   // Sets a bool or trigger value, keeping the count of triggers set.
   void SetFlag(int index, bool value);
@@ -190,7 +179,6 @@ class Animator : public Component {
   }
 
   std::shared_ptr<const AnimatorPreset> _preset;
-  mutable std::array<FoundParameter, 4> _found{};  // by two bits of the name's hash
   std::vector<Value> _values;
   int _triggersSet = 0;  // trigger parameters now set: none set, no transition with a trigger can hold
   int _state = -1;

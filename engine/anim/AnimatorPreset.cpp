@@ -198,8 +198,7 @@ class AnimatorPresetParser {
             break;
         }
       }
-      _out._parameters.push_back(std::move(p));
-      _out.IndexParameters();
+      _out.AddParameter(std::move(p));
     }
   }
 
@@ -548,16 +547,21 @@ namespace {
 std::size_t SlotOf(std::uint64_t hash, std::size_t mask) { return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask; }
 }  // namespace
 
-void AnimatorPreset::IndexParameters() {
-  std::size_t size = 8;
-  while (size < _parameters.size() * 2) size *= 2;  // at most half full: a probe always ends
-  _parameterSlots.assign(size, {0, -1});
-  for (std::size_t i = 0; i < _parameters.size(); ++i) {
+void AnimatorPreset::AddParameter(AnimatorParameter p) {
+  _parameters.push_back(std::move(p));
+  const auto place = [this](std::size_t i) {
+    const std::size_t mask = _parameterSlots.size() - 1;
     const std::uint64_t hash = AnimatorParameterId::HashOf(_parameters[i].name);
-    std::size_t at = SlotOf(hash, size - 1);
-    while (_parameterSlots[at].second >= 0) at = (at + 1) & (size - 1);
+    std::size_t at = SlotOf(hash, mask);
+    while (_parameterSlots[at].second >= 0) at = (at + 1) & mask;
     _parameterSlots[at] = {hash, static_cast<int>(i)};
-  }
+  };
+  // At most half full, so a probe always ends: past that the table doubles and is filled again.
+  if (_parameterSlots.size() >= 2 * _parameters.size()) return place(_parameters.size() - 1);
+  std::size_t size = 8;
+  while (size < _parameters.size() * 2) size *= 2;
+  _parameterSlots.assign(size, {0, -1});
+  for (std::size_t i = 0; i < _parameters.size(); ++i) place(i);
 }
 
 int AnimatorPreset::FindParameter(AnimatorParameterId id) const {

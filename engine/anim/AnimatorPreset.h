@@ -205,8 +205,8 @@ class AnimatorPreset {
   std::vector<AnimatorStateTransitions> _transitionsFrom;  // by state
   int _defaultState = -1;
   Json _extra;
-  // Rebuilds _parameterSlots from _parameters (after each one is added while parsing).
-  void IndexParameters();
+  // Appends a parameter and enters it in _parameterSlots (the table grows as it fills).
+  void AddParameter(AnimatorParameter p);
   // (name hash, parameter index; -1 empty), open addressing on the hash over a power-of-two
   // table at most half full: a lookup is a probe or two and one name comparison.
   std::vector<std::pair<std::uint64_t, int>> _parameterSlots;

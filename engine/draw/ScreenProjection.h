@@ -9,9 +9,9 @@
 // - PixelsPerMetre: the size in pixels of one world metre at that point's depth, measured
 //   along the camera's right; 0 when the point cannot be projected.
 
-#include "engine/scene/CameraView.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/CameraView.h"
 
 namespace engine {
 

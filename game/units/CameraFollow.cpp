@@ -6,8 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/scene/CameraView.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/CameraView.h"
 #include "engine/scene/GameObject.h"
 #include "game/foundation/utility/IGameBordersService.h"
 #include "game/units/AbstractUnit.h"

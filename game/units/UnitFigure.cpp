@@ -47,12 +47,27 @@ Vector2 Rotate(const Vector2& p, float degrees) {
   return Vector2(p.x * c + p.y * s, -p.x * s + p.y * c);
 }
 
+// The upright body's line: hips, the lean's up, neck and head.
+struct Spine {
+  Vector2 hips, up, neck, head;
+};
+
+Spine SpineOf(const Angles& a) {
+  Spine s;
+  s.hips = Vector2(0, 0.95f - a.drop);
+  s.up = Rotate(Vector2(0, 1), a.lean);
+  s.neck = s.hips + s.up * 0.5f;
+  s.head = s.neck + s.up * 0.2f;
+  return s;
+}
+
 FigurePose Build(const Angles& a) {
   FigurePose p;
-  p.hips = Vector2(0, 0.95f - a.drop);
-  Vector2 up = Rotate(Vector2(0, 1), a.lean);
-  p.neck = p.hips + up * 0.5f;
-  p.head = p.neck + up * 0.2f;
+  const Spine spine = SpineOf(a);
+  p.hips = spine.hips;
+  p.neck = spine.neck;
+  p.head = spine.head;
+  const Vector2 up = spine.up;
   Vector2 shoulder = p.neck - up * 0.05f;
   for (int i = 0; i < 2; ++i) {
     p.elbow[i] = shoulder + Dir(a.armUpper[i]) * 0.3f;
@@ -280,14 +295,8 @@ Angles AnglesFor(FigureAction action, int variant, float phase) {
   return a;
 }
 
-// The head of Build(a) alone: an upright figure's head needs only the hips and the lean.
-Vector2 HeadOf(const Angles& a) {
-  if (a.tilt != 0) return Build(a).head;
-  const Vector2 hips(0, 0.95f - a.drop);
-  const Vector2 up = Rotate(Vector2(0, 1), a.lean);
-  const Vector2 neck = hips + up * 0.5f;
-  return neck + up * 0.2f;
-}
+// The head of Build(a) alone: an upright figure's head is its spine's.
+Vector2 HeadOf(const Angles& a) { return a.tilt != 0 ? Build(a).head : SpineOf(a).head; }
 
 }  // namespace
 

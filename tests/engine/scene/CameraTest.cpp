@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/scene/CameraView.h"
 #include "engine/math/Random.h"
+#include "engine/scene/CameraView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Transform.h"
